@@ -1,0 +1,23 @@
+#pragma once
+
+#include "vkprompt.h"
+
+#include <QPointer>
+
+class QProgressDialog;
+
+// The prompt of the running application: modal message boxes and a progress dialog.
+class VkDialogPrompt : public VkPrompt
+{
+public:
+    ~VkDialogPrompt() override;
+    bool question(const QString& title, const QString& text) override;
+    void warning(const QString& title, const QString& text) override;
+    void information(const QString& title, const QString& text) override;
+    void progressStart(const QString& label, const QString& cancelText, int maximum) override;
+    void progressSet(int value) override;
+    void progressEnd() override;
+
+private:
+    QPointer<QProgressDialog> m_progress;
+};

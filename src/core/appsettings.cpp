@@ -1,0 +1,170 @@
+#include "appsettings.h"
+
+#include "qslog.h"
+
+namespace {
+
+QSettings* g_store = nullptr;
+
+using T = SettingType;
+namespace K = SettingKey;
+
+const QVector<SettingDef>& table()
+{
+    static const QVector<SettingDef> defs = {
+        {K::highDpiAndScale, T::Double, -1.0},
+        {K::theme, T::String, QStringLiteral("dark")},
+        {K::language, T::String, QStringLiteral("tr")},
+        {K::osdKeyboardEnabled, T::Bool, true},
+        {K::fontBase, T::Double, 11},
+        {K::logLevel, T::Int, QStringLiteral("2")},
+        {K::updateScope, T::String, QString()},
+        // Empty: no update server is asked.
+        {K::updateServerUrl, T::String, QString()},
+        {K::tlsVerifyPeers, T::Bool, QStringLiteral("true")},
+        {K::databaseType, T::String, QStringLiteral("QSQLITE")},
+        {K::databaseName, T::String, QStringLiteral("velkaro.db")},
+        {K::databaseHost, T::String, QStringLiteral("localhost")},
+        {K::databasePort, T::Int, QStringLiteral("5432")},
+        {K::databaseUser, T::String, QStringLiteral("postgres")},
+        {K::databasePass, T::String, QVariant()},
+        {K::databaseWALMode, T::Bool, QStringLiteral("true")},
+        {K::repositoryType, T::Int, -9999},
+        {K::repositoryHost, T::String, QVariant()},
+        {K::terminalId, T::String, QString()},
+        {K::backofficeType, T::Int, -9999},
+        {K::demo_type, T::String, QStringLiteral("rst")},
+        // Built-in demo content travels the same download path as a remote server.
+        {K::demoContentUrl, T::String, QStringLiteral("qrc:")},
+        {K::nmb_email, T::String, QVariant()},
+        {K::nmb_api_key, T::String, QVariant()},
+        {K::lastActiveUser, T::String, QVariant()},
+        {K::serviceUserCode, T::String, QStringLiteral("tavo")},
+        {K::serviceUserPassword, T::String, QStringLiteral("480317")},
+        {K::saleItemsMerge, T::Bool, QStringLiteral("false")},
+        {K::customerOnlySalesMode, T::Bool, QVariant()},
+        {K::navProductColumns, T::Int, 0},
+        {K::navProductItemDisplayMode, T::Int, 0},
+        {K::productMenuTouchClickThreshold, T::Int, 0},
+        {K::saledItemsTouchClickThreshold, T::Int, 0},
+        {K::printerModel, T::String, QVariant()},
+        {K::printerPort, T::String, QVariant()},
+        {K::billPrinterModel, T::String, QVariant()},
+        {K::billPrinterPort, T::String, QVariant()},
+        {K::vfdModel, T::String, QVariant()},
+        {K::vfdPort, T::String, QVariant()},
+        {K::hwFlowVFD, T::Bool, QStringLiteral("false")},
+        {K::keyboardModel, T::String, QVariant()},
+        {K::customerCardNoPrefix, T::Int, QVariant()},
+        {K::lookInCodeForCustomerCards, T::Bool, QVariant()},
+        {K::barcodeModel, T::String, QVariant()},
+        {K::barcodePort, T::String, QVariant()},
+        {K::scaleModel, T::String, QVariant()},
+        {K::scalePort, T::String, QVariant()},
+        {K::scaleContinousRead, T::Bool, QVariant()},
+        {K::callerIDModel, T::String, QVariant()},
+        {K::callerIDPort, T::String, QVariant()},
+        {K::cashDrawerModel, T::String, QVariant()},
+        {K::panelWelcomeMessage1, T::String, QVariant()},
+        {K::panelWelcomeMessage2, T::String, QVariant()},
+        {K::panelByeMessage1, T::String, QVariant()},
+        {K::panelByeMessage2, T::String, QVariant()},
+        {K::panelClosedMessage1, T::String, QVariant()},
+        {K::panelClosedMessage2, T::String, QVariant()},
+    };
+    return defs;
+}
+
+QSettings& storeOrFallback()
+{
+    if (!g_store) {
+        // Used only when nothing registered a store (a library used on its own).
+        static QSettings fallback(QStringLiteral("58kodlama"), QStringLiteral("velkaro"));
+        return fallback;
+    }
+    return *g_store;
+}
+
+QVariant convert(const QVariant& raw, SettingType type, bool* ok)
+{
+    *ok = true;
+    switch (type) {
+    case T::String: return raw.toString();
+    case T::Int: {
+        if (!raw.isValid())
+            return 0;
+        const int v = raw.toString().trimmed().toInt(ok);
+        return v;
+    }
+    case T::Double: {
+        if (!raw.isValid())
+            return 0.0;
+        const double v = raw.toString().trimmed().toDouble(ok);
+        return v;
+    }
+    case T::Bool: {
+        if (!raw.isValid())
+            return false;
+        if (raw.type() == QVariant::Bool)
+            return raw.toBool();
+        const QString s = raw.toString().trimmed().toLower();
+        if (s == QLatin1String("true") || s == QLatin1String("1"))
+            return true;
+        if (s == QLatin1String("false") || s == QLatin1String("0") || s.isEmpty())
+            return false;
+        *ok = false;
+        return false;
+    }
+    }
+    return raw;
+}
+
+} // namespace
+
+namespace AppSettings {
+
+void setStore(QSettings* store) { g_store = store; }
+QSettings* store() { return &storeOrFallback(); }
+
+QVariant value(const QString& key, const QVariant& defaultValue)
+{
+    return storeOrFallback().value(key, defaultValue);
+}
+QVariant value(const QString& key) { return storeOrFallback().value(key); }
+bool contains(const QString& key) { return storeOrFallback().contains(key); }
+void setValue(const QString& key, const QVariant& v) { storeOrFallback().setValue(key, v); }
+
+qreal fontBase() { return getDouble(QLatin1String(SettingKey::fontBase)); }
+
+const QVector<SettingDef>& definitions() { return table(); }
+
+const SettingDef* definition(const QString& key)
+{
+    for (const SettingDef& d : table())
+        if (key == QLatin1String(d.key))
+            return &d;
+    return nullptr;
+}
+
+QVariant get(const QString& key)
+{
+    const SettingDef* def = definition(key);
+    Q_ASSERT_X(def, "AppSettings::get", "key missing from the key index");
+    if (!def)
+        return value(key);
+    const QVariant raw = value(key, def->defaultValue);
+    bool ok = true;
+    QVariant v = convert(raw, def->type, &ok);
+    if (!ok) {
+        QLOG_WARN() << "Unreadable setting" << key << raw.toString() << "- using its default";
+        v = convert(def->defaultValue, def->type, &ok);
+    }
+    return v;
+}
+
+QString getString(const QString& key) { return get(key).toString(); }
+int getInt(const QString& key) { return get(key).toInt(); }
+bool getBool(const QString& key) { return get(key).toBool(); }
+double getDouble(const QString& key) { return get(key).toDouble(); }
+
+} // namespace AppSettings

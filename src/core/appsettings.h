@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+// Names of every settings key; the type and default of each live in one table in appsettings.cpp.
+namespace SettingKey {
+#define VK_KEY(name) inline constexpr const char name[] = #name
+VK_KEY(highDpiAndScale);
+VK_KEY(theme);
+VK_KEY(language);
+VK_KEY(osdKeyboardEnabled);
+VK_KEY(fontBase);
+VK_KEY(logLevel);
+VK_KEY(updateScope);
+VK_KEY(updateServerUrl);
+VK_KEY(tlsVerifyPeers);
+VK_KEY(databaseType);
+VK_KEY(databaseName);
+VK_KEY(databaseHost);
+VK_KEY(databasePort);
+VK_KEY(databaseUser);
+VK_KEY(databasePass);
+VK_KEY(databaseWALMode);
+VK_KEY(repositoryType);
+VK_KEY(repositoryHost);
+VK_KEY(terminalId);
+VK_KEY(backofficeType);
+VK_KEY(demo_type);
+VK_KEY(demoContentUrl);
+VK_KEY(nmb_email);
+VK_KEY(nmb_api_key);
+VK_KEY(lastActiveUser);
+VK_KEY(serviceUserCode);
+VK_KEY(serviceUserPassword);
+VK_KEY(saleItemsMerge);
+VK_KEY(customerOnlySalesMode);
+VK_KEY(navProductColumns);
+VK_KEY(navProductItemDisplayMode);
+VK_KEY(productMenuTouchClickThreshold);
+VK_KEY(saledItemsTouchClickThreshold);
+VK_KEY(printerModel);
+VK_KEY(printerPort);
+VK_KEY(billPrinterModel);
+VK_KEY(billPrinterPort);
+VK_KEY(vfdModel);
+VK_KEY(vfdPort);
+VK_KEY(hwFlowVFD);
+VK_KEY(keyboardModel);
+VK_KEY(customerCardNoPrefix);
+VK_KEY(lookInCodeForCustomerCards);
+VK_KEY(barcodeModel);
+VK_KEY(barcodePort);
+VK_KEY(scaleModel);
+VK_KEY(scalePort);
+VK_KEY(scaleContinousRead);
+VK_KEY(callerIDModel);
+VK_KEY(callerIDPort);
+VK_KEY(cashDrawerModel);
+VK_KEY(panelWelcomeMessage1);
+VK_KEY(panelWelcomeMessage2);
+VK_KEY(panelByeMessage1);
+VK_KEY(panelByeMessage2);
+VK_KEY(panelClosedMessage1);
+VK_KEY(panelClosedMessage2);
+#undef VK_KEY
+} // namespace SettingKey
+
+enum class SettingType { String, Int, Bool, Double };
+
+struct SettingDef {
+    const char* key;
+    SettingType type;
+    QVariant defaultValue; // invalid: no default (reads as empty, 0 or false)
+};
+
+namespace AppSettings {
+
+// The process-wide store. main() registers the one it creates; tests register their own.
+void setStore(QSettings* store);
+QSettings* store();
+
+QVariant value(const QString& key, const QVariant& defaultValue);
+QVariant value(const QString& key);
+bool contains(const QString& key);
+void setValue(const QString& key, const QVariant& value);
+qreal fontBase();
+
+// The key index: every key with its type and default. Null for an unknown key.
+const SettingDef* definition(const QString& key);
+const QVector<SettingDef>& definitions();
+
+// Read a key with the default of the index, converted to its type. A stored value that does not
+// convert is logged once per read and answered with the default, so a hand-edited file never stops
+// the program.
+QVariant get(const QString& key);
+QString getString(const QString& key);
+int getInt(const QString& key);
+bool getBool(const QString& key);
+double getDouble(const QString& key);
+
+} // namespace AppSettings

@@ -1,0 +1,78 @@
+#include "qslog.h"
+
+#include <cstring>
+
+namespace QsLogging {
+
+QString levelText(LogLevel level)
+{
+    switch (level) {
+    case TraceLevel: return QStringLiteral("TRACE");
+    case DebugLevel: return QStringLiteral("DEBUG");
+    case InfoLevel: return QStringLiteral("INFO ");
+    case WarnLevel: return QStringLiteral("WARN ");
+    case ErrorLevel: return QStringLiteral("ERROR");
+    case FatalLevel: return QStringLiteral("FATAL");
+    case OffLevel: break;
+    }
+    return QString();
+}
+
+LogManager& LogManager::get()
+{
+    static LogManager instance;
+    return instance;
+}
+
+void LogManager::setLevel(int level)
+{
+    m_level = qBound(int(TraceLevel), level, int(OffLevel));
+}
+
+void LogManager::addOutput(DestinationPtr destination)
+{
+    QMutexLocker lock(&m_mutex);
+    if (destination)
+        m_destinations.append(std::move(destination));
+}
+
+void LogManager::removeAllOutputs()
+{
+    QMutexLocker lock(&m_mutex);
+    m_destinations.clear();
+}
+
+void LogManager::write(const QString& line, LogLevel level)
+{
+    QMutexLocker lock(&m_mutex);
+    for (const auto& d : qAsConst(m_destinations))
+        d->write(line, level);
+}
+
+LogMessage::LogMessage(const char* file, int line, LogLevel level) : m_level(level)
+{
+    m_stream.emplace(&m_text);
+    *m_stream << shortFileName(file).constData() << "@" << line;
+}
+
+LogMessage::~LogMessage()
+{
+    m_stream.reset(); // flushes the stream into m_text
+    LogManager::get().write(formatLine(m_level, QDateTime::currentDateTimeUtc(), m_text.trimmed()), m_level);
+}
+
+QString LogMessage::formatLine(LogLevel level, const QDateTime& utcTime, const QString& text)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(levelText(level), utcTime.toLocalTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")), text);
+}
+
+QByteArray LogMessage::shortFileName(const char* file)
+{
+    const char* start = std::strstr(file, "/src/");
+    start = start ? start + 5 : file;
+    const char* dot = std::strrchr(start, '.');
+    return dot ? QByteArray(start, int(dot - start)) : QByteArray(start);
+}
+
+} // namespace QsLogging

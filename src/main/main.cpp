@@ -1,0 +1,7 @@
+#include "startup.h"
+#include "vkdialogprompt.h"
+
+int main(int argc, char** argv)
+{
+    return VkStartup::run(argc, argv, std::make_unique<VkDialogPrompt>());
+}

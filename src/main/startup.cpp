@@ -1,0 +1,98 @@
+#include "startup.h"
+
+#include "appsettings.h"
+#include "logsetup.h"
+#include "qslog.h"
+#include "theme.h"
+#include "updatecheck.h"
+#include "vkiconpainter.h"
+#include "vkmainwindow.h"
+#include "vkplatform.h"
+#include "vkprompt.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+
+namespace VkStartup {
+
+HighDpiPlan highDpiPlan(double value)
+{
+    HighDpiPlan plan;
+    if (value == -1.0) {
+        plan.autoScreenScale = true;
+    } else if (value > 0.0) {
+        plan.attributes = true;
+        if (value != 1.0)
+            plan.scaleFactor = QString::number(value, 'f', 2);
+    }
+    return plan;
+}
+
+void applyHighDpi(const HighDpiPlan& plan)
+{
+    if (plan.autoScreenScale)
+        qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
+    if (plan.attributes) {
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    }
+    if (!plan.scaleFactor.isEmpty())
+        qputenv("QT_SCALE_FACTOR", plan.scaleFactor.toLatin1());
+}
+
+QString loadApplicationFont()
+{
+    QFile res(QStringLiteral(":/fonts/BrandonText"));
+    if (!res.open(QIODevice::ReadOnly))
+        return QString();
+    const int id = QFontDatabase::addApplicationFontFromData(res.readAll());
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    return families.value(0);
+}
+
+int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
+{
+    // Lives as long as the process: every part reads settings until the very end.
+    auto* settings = new QSettings(QStringLiteral("58kodlama"), QStringLiteral("velkaro"));
+    AppSettings::setStore(settings);
+
+    applyHighDpi(highDpiPlan(AppSettings::getDouble(QLatin1String(SettingKey::highDpiAndScale))));
+
+    auto app = std::make_unique<QApplication>(argc, argv);
+    VkLog::setup(QStringLiteral("velkaro.log"));
+    QLOG_WARN() << "Using Settings file from " << settings->fileName();
+    if (prompt)
+        VkPrompt::install(std::move(prompt));
+
+    if (!Update::checkForUpdates()) {
+        QLOG_FATAL() << "Update error";
+        app.reset();
+        return updateExitCode;
+    }
+
+    const double fontBase = AppSettings::fontBase();
+    const QString styleSheet = Theme::load(AppSettings::getString(QLatin1String(SettingKey::theme)));
+    if (!styleSheet.isEmpty())
+        app->setStyleSheet(Theme::process(styleSheet, fontBase));
+
+    VkPlatform::installTranslations(QStringLiteral("velkaro"),
+                                    AppSettings::getString(QLatin1String(SettingKey::language)));
+
+    VkIconPainter::instance().init();
+    const QString family = loadApplicationFont();
+    QFont font(family.isEmpty() ? QStringLiteral("Brandon Text") : family);
+    font.setPointSizeF(fontBase);
+    QApplication::setFont(font);
+
+    int result = 0;
+    {
+        VkMainWindow window;
+        window.showFullScreen();
+        result = QApplication::exec();
+    }
+    app.reset();
+    return result;
+}
+
+} // namespace VkStartup

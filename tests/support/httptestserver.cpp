@@ -1,0 +1,138 @@
+#include "httptestserver.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+class Worker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Worker(HttpTestServer* owner) : m_owner(owner) {}
+
+public slots:
+    quint16 start()
+    {
+        m_server = new QTcpServer(this);
+        m_server->listen(QHostAddress::LocalHost, 0);
+        connect(m_server, &QTcpServer::newConnection, this, &Worker::accept);
+        return m_server->serverPort();
+    }
+    void stop() { delete m_server; }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* s = m_server->nextPendingConnection()) {
+            s->setParent(this);
+            connect(s, &QTcpSocket::readyRead, this, [this, s] { readFrom(s); });
+            connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        }
+    }
+
+    void readFrom(QTcpSocket* s)
+    {
+        QByteArray& buf = m_buffers[s];
+        buf += s->readAll();
+        const int headerEnd = buf.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        HttpTestServer::Request req;
+        const QList<QByteArray> lines = buf.left(headerEnd).split('\n');
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        req.method = first.value(0);
+        req.path = first.value(1);
+        for (int i = 1; i < lines.size(); ++i) {
+            const int colon = lines[i].indexOf(':');
+            if (colon > 0)
+                req.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+        }
+        const int length = req.headers.value("content-length").toInt();
+        if (buf.size() < headerEnd + 4 + length)
+            return;
+        req.body = buf.mid(headerEnd + 4, length);
+        buf.remove(0, headerEnd + 4 + length);
+        m_owner->record(req);
+        const HttpTestServer::Response resp = m_owner->responseFor(req.path);
+        if (resp.neverAnswer)
+            return;
+        QPointer<QTcpSocket> guard(s);
+        auto send = [guard, resp] {
+            if (!guard)
+                return;
+            QByteArray out = "HTTP/1.1 " + QByteArray::number(resp.status) + " X\r\nContent-Type: " +
+                             resp.contentType + "\r\nContent-Length: " + QByteArray::number(resp.body.size()) +
+                             "\r\nConnection: close\r\n\r\n" + resp.body;
+            guard->write(out);
+            guard->disconnectFromHost();
+        };
+        if (resp.delayMs > 0)
+            QTimer::singleShot(resp.delayMs, this, send);
+        else
+            send();
+    }
+
+    HttpTestServer* m_owner;
+    QTcpServer* m_server = nullptr;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+};
+
+} // namespace
+
+HttpTestServer::HttpTestServer() : m_thread(new QThread), m_worker(new Worker(this))
+{
+    m_worker->moveToThread(m_thread);
+    m_thread->start();
+    QMetaObject::invokeMethod(m_worker, "start", Qt::BlockingQueuedConnection, Q_RETURN_ARG(quint16, m_port));
+}
+
+HttpTestServer::~HttpTestServer()
+{
+    QMetaObject::invokeMethod(m_worker, "deleteLater", Qt::QueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+QString HttpTestServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
+
+void HttpTestServer::setRoute(const QByteArray& path, const Response& response)
+{
+    QMutexLocker lock(&m_mutex);
+    m_routes.insert(path, response);
+}
+
+void HttpTestServer::setRoute(const QByteArray& path, const QByteArray& body, int status)
+{
+    Response r;
+    r.body = body;
+    r.status = status;
+    setRoute(path, r);
+}
+
+QList<HttpTestServer::Request> HttpTestServer::requests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_requests;
+}
+
+HttpTestServer::Response HttpTestServer::responseFor(const QByteArray& path)
+{
+    QMutexLocker lock(&m_mutex);
+    Response notFound;
+    notFound.status = 404;
+    notFound.body = "not found";
+    return m_routes.value(path, notFound);
+}
+
+void HttpTestServer::record(const Request& request)
+{
+    QMutexLocker lock(&m_mutex);
+    m_requests << request;
+}
+
+#include "httptestserver.moc"

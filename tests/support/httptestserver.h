@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+class QThread;
+
+// A small HTTP/1.1 server on loopback, running in its own thread so that code under test may block
+// in its wait loop while the server answers.
+class HttpTestServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Response {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+        int delayMs = 0;          // answer after this delay
+        bool neverAnswer = false; // keep the connection open and silent
+    };
+    struct Request {
+        QByteArray method, path, body;
+        QHash<QByteArray, QByteArray> headers; // lower-case names
+    };
+
+    HttpTestServer();
+    ~HttpTestServer() override;
+
+    // "http://127.0.0.1:PORT/"
+    QString baseUrl() const;
+    quint16 port() const { return m_port; }
+    void setRoute(const QByteArray& path, const Response& response);
+    void setRoute(const QByteArray& path, const QByteArray& body, int status = 200);
+    QList<Request> requests() const;
+
+    // Called from the server thread.
+    Response responseFor(const QByteArray& path);
+    void record(const Request& request);
+
+private:
+    QThread* m_thread;
+    QObject* m_worker;
+    quint16 m_port = 0;
+    mutable QMutex m_mutex;
+    QHash<QByteArray, Response> m_routes;
+    QList<Request> m_requests;
+};

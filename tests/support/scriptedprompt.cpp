@@ -1,0 +1,40 @@
+#include "scriptedprompt.h"
+
+ScriptedPrompt* ScriptedPrompt::install()
+{
+    auto prompt = std::make_unique<ScriptedPrompt>();
+    ScriptedPrompt* raw = prompt.get();
+    VkPrompt::install(std::move(prompt));
+    return raw;
+}
+
+bool ScriptedPrompt::question(const QString& title, const QString& text)
+{
+    asked << QStringLiteral("question|") + title + QLatin1Char('|') + text;
+    return answers.isEmpty() ? false : answers.dequeue();
+}
+
+void ScriptedPrompt::warning(const QString& title, const QString& text)
+{
+    asked << QStringLiteral("warning|") + title + QLatin1Char('|') + text;
+}
+
+void ScriptedPrompt::information(const QString& title, const QString& text)
+{
+    asked << QStringLiteral("information|") + title + QLatin1Char('|') + text;
+}
+
+void ScriptedPrompt::progressStart(const QString& label, const QString&, int maximum)
+{
+    asked << QStringLiteral("progress|") + label + QLatin1Char('|') + QString::number(maximum);
+}
+
+void ScriptedPrompt::progressSet(int value) { progress << value; }
+
+int ScriptedPrompt::count(const QString& kind) const
+{
+    int n = 0;
+    for (const QString& a : asked)
+        n += a.startsWith(kind + QLatin1Char('|'));
+    return n;
+}

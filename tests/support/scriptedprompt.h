@@ -1,0 +1,25 @@
+#pragma once
+
+#include "vkprompt.h"
+
+#include <QQueue>
+#include <QStringList>
+
+// Answers questions from a queue (then "no") and records everything it was shown.
+class ScriptedPrompt : public VkPrompt
+{
+public:
+    // Installs a fresh scripted prompt as the process-wide one and answers it.
+    static ScriptedPrompt* install();
+
+    QQueue<bool> answers;
+    QStringList asked; // "question|title|text", "warning|...", "information|..."
+    QList<int> progress;
+
+    bool question(const QString& title, const QString& text) override;
+    void warning(const QString& title, const QString& text) override;
+    void information(const QString& title, const QString& text) override;
+    void progressStart(const QString& label, const QString& cancelText, int maximum) override;
+    void progressSet(int value) override;
+    int count(const QString& kind) const;
+};
