@@ -69,8 +69,12 @@ QString LogMessage::formatLine(LogLevel level, const QDateTime& utcTime, const Q
 
 QByteArray LogMessage::shortFileName(const char* file)
 {
-    const char* start = std::strstr(file, "/src/");
-    start = start ? start + 5 : file;
+    const char* start = file;
+    const size_t rootLen = std::strlen(VK_SOURCE_DIR);
+    if (std::strncmp(start, VK_SOURCE_DIR, rootLen) == 0)
+        start += rootLen;
+    if (std::strncmp(start, "src/", 4) == 0)
+        start += 4;
     const char* dot = std::strrchr(start, '.');
     return dot ? QByteArray(start, int(dot - start)) : QByteArray(start);
 }

@@ -37,8 +37,14 @@ QString platformFolder()
 #endif
 }
 
+static QString g_scriptOverride;
+
+void setUpdaterScriptPath(const QString& path) { g_scriptOverride = path; }
+
 QString updaterScriptPath()
 {
+    if (!g_scriptOverride.isEmpty())
+        return g_scriptOverride;
 #if defined(Q_OS_WIN)
     const char* script = "updater.bat";
 #else

@@ -21,5 +21,7 @@ bool checkForUpdates();
 // The folder of this platform on the update server ("linux/x64/").
 QString platformFolder();
 QString updaterScriptPath();
+// Tests point the hand-over at a script of their own; empty restores the one beside the program.
+void setUpdaterScriptPath(const QString& path);
 
 } // namespace Update

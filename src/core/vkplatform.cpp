@@ -231,11 +231,22 @@ qint64 parseAmount(const QString& input)
 
 qint64 includedTax(double amount, int rate, int decimals)
 {
-    if (amount == 0 || rate == 0 || rate == -100)
+    if (amount == 0 || rate == 0 || rate <= -100)
         return 0;
-    const double scale = std::pow(10.0, decimals);
-    const double tax = amount - amount * 100 / (rate + 100);
-    return qint64(std::trunc(std::round(tax * scale) / scale * 100));
+    // Exact integer arithmetic on hundredths: in floating point 99,99 at 20 % lands just below the
+    // half and rounds the wrong way.
+    decimals = qBound(0, decimals, 6);
+    __int128 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const __int128 hundredths = roundHalfAway(amount * 100);
+    const __int128 num = hundredths * rate * scale;
+    const __int128 den = __int128(100) * (rate + 100);
+    __int128 q = num / den;
+    const __int128 rem = num % den;
+    if (2 * (rem < 0 ? -rem : rem) >= den)
+        q += num < 0 ? -1 : 1;
+    return qint64(q * 100 / scale);
 }
 
 QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }

@@ -1,0 +1,109 @@
+#include "httptestserver.h"
+#include "rest.h"
+#include "vktestenv.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QtTest>
+
+class TstRest : public QObject
+{
+    Q_OBJECT
+    VkTestEnv env;
+    HttpTestServer server;
+
+private slots:
+    void initTestCase()
+    {
+        server.setRoute("/api/items", R"({"ok":true})");
+        server.setRoute("/file.bin", QByteArray(100000, 'x'));
+        server.setRoute("/missing", "gone", 404);
+        HttpTestServer::Response silent;
+        silent.neverAnswer = true;
+        server.setRoute("/silent", silent);
+    }
+
+    void getAndPost()
+    {
+        QNetworkReply* reply = Rest::get(server.baseUrl(), QStringLiteral("api/items"), nullptr, 5000);
+        QVERIFY(reply);
+        QCOMPARE(reply->readAll(), QByteArray(R"({"ok":true})"));
+        reply = Rest::post(server.baseUrl(), QStringLiteral("api/items"), nullptr,
+                           QJsonDocument(QJsonObject{{"name", "Çay"}}), 5000);
+        QVERIFY(reply);
+        const auto last = server.requests().last();
+        QCOMPARE(last.method, QByteArray("POST"));
+        QCOMPARE(QJsonDocument::fromJson(last.body).object().value("name").toString(), QStringLiteral("Çay"));
+        QCOMPARE(last.headers.value("content-type"), QByteArray("application/json"));
+    }
+
+    void nullBodyIsNotSent()
+    {
+        const int before = server.requests().size();
+        QVERIFY(!Rest::post(server.baseUrl(), QStringLiteral("api/items"), nullptr, QJsonDocument(), 5000));
+        QTest::qWait(100);
+        QCOMPARE(server.requests().size(), before);
+    }
+
+    void authKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("basic") << 0 << "" << "user:şifre" << QByteArray("authorization")
+                               << "Basic " + QString("user:şifre").toLocal8Bit().toBase64();
+        QTest::newRow("raw") << 2 << "X-Api-Key" << "k123" << QByteArray("x-api-key") << QByteArray("k123");
+        QTest::newRow("cookie") << 1 << "" << "X-DEZ-SESS=abc" << QByteArray("set-cookie")
+                                << QByteArray("X-DEZ-SESS=abc");
+    }
+    void authKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, expected);
+        Rest::RestAuth auth{kind, name, value};
+        QVERIFY(Rest::get(server.baseUrl(), QStringLiteral("api/items"), &auth, 5000));
+        QCOMPARE(server.requests().last().headers.value(header), expected);
+    }
+
+    void timeouts()
+    {
+        QVERIFY(!Rest::get(server.baseUrl(), QStringLiteral("api/items"), nullptr, 0));
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!Rest::get(server.baseUrl(), QStringLiteral("silent"), nullptr, 300));
+        QVERIFY(t.elapsed() >= 250);
+        QVERIFY(t.elapsed() < 3000);
+        // The manager is still usable afterwards.
+        QVERIFY(Rest::get(server.baseUrl(), QStringLiteral("api/items"), nullptr, 5000));
+    }
+
+    void wholeBodyTransfers()
+    {
+        QByteArray data;
+        QVERIFY(Rest::getBytes(server.baseUrl() + QStringLiteral("file.bin"), QStringLiteral("u"), QStringLiteral("p"), data));
+        QCOMPARE(data.size(), 100000);
+        QCOMPARE(server.requests().last().headers.value("authorization"), "Basic " + QByteArray("u:p").toBase64());
+        QString error;
+        QVERIFY(!Rest::getBytes(server.baseUrl() + QStringLiteral("missing"), QString(), QString(), data, &error));
+        QVERIFY(!error.isEmpty());
+
+        const QString file = env.path(QStringLiteral("pkg.bin"));
+        QVERIFY(Rest::download(server.baseUrl() + QStringLiteral("file.bin"), QString(), QString(), file));
+        QCOMPARE(QFileInfo(file).size(), qint64(100000));
+        const QString notThere = env.path(QStringLiteral("notthere.bin"));
+        QVERIFY(!Rest::download(server.baseUrl() + QStringLiteral("missing"), QString(), QString(), notThere));
+        QVERIFY(!QFile::exists(notThere));
+        // Built-in content travels the same path.
+        QVERIFY(Rest::getBytes(QStringLiteral("qrc:/main/dark.qss"), QString(), QString(), data));
+        QVERIFY(data.contains("badgeTextColor"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstRest)
+#include "tst_rest.moc"

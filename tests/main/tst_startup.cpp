@@ -1,0 +1,123 @@
+#include "httptestserver.h"
+#include "startup.h"
+#include "vkiconpainter.h"
+#include "vktestenv.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+class TstStartup : public QObject
+{
+    Q_OBJECT
+    VkTestEnv env;
+
+    // Copies a program into a folder of its own: the log file is written beside the program.
+    QString installCopy(const QString& program, const QString& folder)
+    {
+        QDir(env.dir()).mkpath(folder);
+        const QString target = env.path(folder + QStringLiteral("/") + QFileInfo(program).fileName());
+        QFile::remove(target);
+        if (!QFile::copy(program, target))
+            return QString();
+        return target;
+    }
+
+    QProcessEnvironment childEnvironment(const QString& folder, const QMap<QString, QString>& settings)
+    {
+        const QString config = env.path(folder + QStringLiteral("/config"));
+        QSettings s(config + QStringLiteral("/58kodlama/velkaro.conf"), QSettings::IniFormat);
+        for (auto it = settings.begin(); it != settings.end(); ++it)
+            s.setValue(it.key(), it.value());
+        s.sync();
+        QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
+        pe.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        pe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return pe;
+    }
+
+private slots:
+    void highDpi_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("autoScale");
+        QTest::addColumn<bool>("attributes");
+        QTest::addColumn<QString>("factor");
+        QTest::newRow("absent") << -1.0 << true << false << "";
+        QTest::newRow("one") << 1.0 << false << true << "";
+        QTest::newRow("one and a half") << 1.5 << false << true << "1.50";
+        QTest::newRow("two") << 2.0 << false << true << "2.00";
+        QTest::newRow("zero") << 0.0 << false << false << "";
+        QTest::newRow("other negative") << -2.0 << false << false << "";
+    }
+    void highDpi()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, autoScale);
+        QFETCH(bool, attributes);
+        QFETCH(QString, factor);
+        const auto plan = VkStartup::highDpiPlan(value);
+        QCOMPARE(plan.autoScreenScale, autoScale);
+        QCOMPARE(plan.attributes, attributes);
+        QCOMPARE(plan.scaleFactor, factor);
+    }
+
+    void fonts()
+    {
+        QCOMPARE(VkStartup::loadApplicationFont(), QStringLiteral("Lato"));
+        auto& icons = VkIconPainter::instance();
+        icons.init();
+        QVERIFY(icons.isLoaded());
+        QCOMPARE(icons.family(), QStringLiteral("Font Awesome 5 Free"));
+        QCOMPARE(icons.font(14).pointSizeF(), 14.0);
+        QVERIFY(QFontMetrics(icons.font(14)).inFontUcs4(0xf0c7)); // floppy disk glyph
+        QCOMPARE(icons.defaultColor(), QColor(190, 192, 193, 255));
+    }
+
+    void refusedCriticalUpdateExits999()
+    {
+        HttpTestServer server;
+        server.setRoute("/linux/x64/script/update.json",
+                        "{\"1.0.128\":{\"link\":\"http://127.0.0.1:1/p\",\"critical\":true}}");
+        const QString probe = installCopy(QStringLiteral(VK_PROBE), QStringLiteral("probe"));
+        QVERIFY(!probe.isEmpty());
+        QProcess p;
+        p.setProcessEnvironment(childEnvironment(QStringLiteral("probe"),
+                                                 {{QStringLiteral("updateServerUrl"), server.baseUrl()}}));
+        auto pe = p.processEnvironment();
+        pe.insert(QStringLiteral("VK_PROBE_ANSWERS"), QStringLiteral("no"));
+        p.setProcessEnvironment(pe);
+        p.start(probe, QStringList());
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode() & 0xff, 999 & 0xff); // the shell sees the low byte
+        const QString log = readFile(env.path(QStringLiteral("probe/velkaro.log")));
+        QVERIFY2(log.contains(QStringLiteral("WARN  ")) && log.contains(QStringLiteral("Using Settings file from ")),
+                 qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("FATAL")) && log.contains(QStringLiteral("Update error")));
+    }
+
+    void programStartsAndLogs()
+    {
+        const QString program = installCopy(QStringLiteral(VK_BIN_DIR "/velkaro"), QStringLiteral("app"));
+        QVERIFY(!program.isEmpty());
+        QProcess p;
+        p.setProcessEnvironment(childEnvironment(QStringLiteral("app"), {}));
+        p.start(program, QStringList());
+        QVERIFY(p.waitForStarted());
+        const QString logPath = env.path(QStringLiteral("app/velkaro.log"));
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(logPath).contains(QStringLiteral("update check skipped")), 20000);
+        // Start-up goes on to the window and its event loop: the program is still running.
+        QTest::qWait(500);
+        QCOMPARE(p.state(), QProcess::Running);
+        const QString log = readFile(logPath);
+        QVERIFY(log.startsWith(QStringLiteral("WARN  ")));
+        QVERIFY(log.contains(QStringLiteral("Using Settings file from ")));
+        QVERIFY(!log.contains(QStringLiteral("Couldnt load translations")));
+        p.terminate();
+        QVERIFY(p.waitForFinished(10000));
+    }
+};
+
+QTEST_MAIN(TstStartup)
+#include "tst_startup.moc"
