@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+// Rows are plain values; look-ups hand them out as std::unique_ptr, lists as std::vector.
+class BaseEntity
+{
+public:
+    virtual ~BaseEntity() = default;
+};
+
+// A query on a named connection whose failures throw VkDBException.
+class DaoQuery : public QSqlQuery
+{
+public:
+    explicit DaoQuery(const QString& connectionName);
+    bool prepare(const QString& sql);
+    bool exec();
+    bool exec(const QString& sql);
+    // For inserts that may hit a unique key: answers false on a duplicate and leaves the transaction
+    // usable (PostgreSQL aborts a transaction on any error, so the insert runs inside a savepoint).
+    bool execInsert();
+    const QString& connectionName() const { return m_connection; }
+    // Binds an empty text as NULL.
+    void bindTextOrNull(const QString& text);
+
+private:
+    [[noreturn]] void fail(const QString& statement);
+    QString m_connection;
+    QString m_prepared;
+};
+
+class BaseDao : public QObject
+{
+    Q_OBJECT
+public:
+    BaseDao(const QString& connectionName, QObject* parent = nullptr);
+    QString connectionName;
+
+protected:
+    bool isSqlite() const;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "basedao.h"
+
+#include <memory>
+
+class CodeWPQEntity : public BaseEntity
+{
+public:
+    QString code, type;
+    int barcode_length = 0, value_length = 0;
+    QString issued_at;
+};
+
+class CodeWPQDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+    void createTable();
+    // The rule of a scanned code's two-character prefix, or for "?PLU" the rule of that product's barcode.
+    std::unique_ptr<CodeWPQEntity> find(const QString& code);
+    void insert(const CodeWPQEntity& entity);
+};

@@ -1,0 +1,61 @@
+#include "departmentdao.h"
+
+#include "tablebuilder.h"
+#include "vkexception.h"
+#include "vkplatform.h"
+
+void DepartmentDao::createTable()
+{
+    TableBuilder b(connectionName);
+    b.createTable(QStringLiteral("POS_DEPARTMENT"));
+    b.addColumn(QStringLiteral("code"), ColumnKind::Text, 2, false, QString(), true);
+    b.addColumn(QStringLiteral("name"), ColumnKind::Text, 20, false);
+    b.addColumn(QStringLiteral("tax_rate"), ColumnKind::Decimal, 3, false, QStringLiteral("0"));
+    b.addColumn(QStringLiteral("subtotal_for_food"), ColumnKind::Boolean, 0, false, QStringLiteral("0"));
+    b.addColumn(QStringLiteral("subtotal_for_non_food"), ColumnKind::Boolean, 0, false, QStringLiteral("0"));
+    b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0, false, QStringLiteral("now"));
+    b.execute();
+}
+
+void DepartmentDao::deleteAll()
+{
+    DaoQuery q(connectionName);
+    q.exec(QStringLiteral("delete from POS_DEPARTMENT"));
+}
+
+QString DepartmentDao::codeForTaxRate(int taxRate, const QString& name)
+{
+    {
+        DaoQuery q(connectionName);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("select code from POS_DEPARTMENT where tax_rate=?"));
+        q.addBindValue(taxRate);
+        q.exec();
+        if (q.next())
+            return q.value(0).toString();
+    }
+    DepartmentEntity e;
+    e.tax_rate = taxRate;
+    e.name = name.left(20);
+    // Random codes can collide with an existing department; draw again rather than fail.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        e.code = VkPlatform::randomCode(2);
+        const QString code = insert(e);
+        if (code != QLatin1String("!"))
+            return code;
+    }
+    throw VkException(QStringLiteral("No free department code for tax rate %1").arg(taxRate));
+}
+
+QString DepartmentDao::insert(const DepartmentEntity& e)
+{
+    DaoQuery q(connectionName);
+    q.prepare(QStringLiteral("insert into POS_DEPARTMENT (code, name, tax_rate, subtotal_for_food,subtotal_for_non_food) "
+                             "values (?,?,?,?,?)"));
+    q.addBindValue(e.code);
+    q.addBindValue(e.name);
+    q.addBindValue(e.tax_rate);
+    q.addBindValue(e.subtotal_for_food ? 1 : 0);
+    q.addBindValue(e.subtotal_for_non_food ? 1 : 0);
+    return q.execInsert() ? e.code : QStringLiteral("!");
+}

@@ -1,0 +1,39 @@
+#include "schema.h"
+
+#include "catalogdao.h"
+#include "codewpqdao.h"
+#include "db.h"
+#include "departmentdao.h"
+#include "productdao.h"
+#include "rest.h"
+#include "userdao.h"
+#include "versiondao.h"
+
+namespace Schema {
+
+void create(const QString& c, bool commitAtEnd)
+{
+    try {
+        const QStringList parts = QString::fromLatin1(Rest::programVersion).split(QLatin1Char('.'));
+        VersionDao(c).record(parts.value(0, QStringLiteral("0")), parts.value(1, QStringLiteral("0")),
+                             parts.value(2, QStringLiteral("0")));
+        ParameterDao(c).createTable();
+        CodeWPQDao(c).createTable();
+        AuthorizationDao(c).createTable();
+        ExtraAuthorizationDao(c).createTable();
+        UserDao(c).createTable();
+        DepartmentDao(c).createTable();
+        ProductDao(c).createTable();
+        ProductBonusDao(c).createTable();
+        BundledProductDao(c).createTable();
+        ImageDao(c).createTable();
+        MenuGroupDao(c).createTable();
+        if (commitAtEnd)
+            Db::commit(c, true);
+    } catch (...) {
+        Db::rollback(c);
+        throw;
+    }
+}
+
+} // namespace Schema

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+enum class ColumnKind { Integer = 0, Numeric, Boolean, Short, Amount, Decimal, Text, Date, Timestamp, LongText, Blob };
+
+// Writes CREATE TABLE / CREATE INDEX statements in the dialect of one connection.
+class TableBuilder
+{
+public:
+    explicit TableBuilder(const QString& connectionName);
+    // For looking at the statements of a dialect without a connection of it.
+    TableBuilder(const QString& connectionName, const QString& driverName);
+
+    void createTable(const QString& tableName);
+    void addColumn(const QString& name, ColumnKind kind, int size = 0, bool nullable = true,
+                   const QString& defaultValue = QString(), bool primaryKey = false,
+                   const QString& refTable = QString(), const QString& refColumn = QString());
+    // The table statement as execute() would run it.
+    QString statement() const;
+    bool execute();
+    QString indexStatement(const QString& indexName, const QString& columns, bool unique) const;
+    void createIndex(const QString& indexName, const QString& columns, bool unique = false);
+
+private:
+    void run(const QString& sql);
+    QString m_connectionName;
+    QString m_sql;
+    QString m_constraints;
+    QString m_driverName;
+    QString m_tableName;
+    bool m_hasColumns = false;
+};

@@ -1,0 +1,37 @@
+#include "versiondao.h"
+
+#include "tablebuilder.h"
+
+void VersionDao::createTable()
+{
+    TableBuilder b(connectionName);
+    b.createTable(QStringLiteral("POS_VERSION"));
+    b.addColumn(QStringLiteral("id"), ColumnKind::Integer, 0, false, QString(), true);
+    b.addColumn(QStringLiteral("major"), ColumnKind::Numeric, 3, false);
+    b.addColumn(QStringLiteral("minor"), ColumnKind::Numeric, 5, false);
+    b.addColumn(QStringLiteral("patch"), ColumnKind::Numeric, 7, false);
+    b.addColumn(QStringLiteral("upgraded_at"), ColumnKind::Timestamp, 0, false, QStringLiteral("now"));
+    b.execute();
+}
+
+void VersionDao::record(const QString& major, const QString& minor, const QString& patch)
+{
+    createTable();
+    DaoQuery q(connectionName);
+    q.exec(QStringLiteral("DELETE FROM POS_VERSION"));
+    q.prepare(QStringLiteral("INSERT INTO POS_VERSION (major,minor,patch) values (?,?,?)"));
+    q.addBindValue(major.toLongLong());
+    q.addBindValue(minor.toLongLong());
+    q.addBindValue(patch.toLongLong());
+    q.exec();
+}
+
+void ParameterDao::createTable()
+{
+    TableBuilder b(connectionName);
+    b.createTable(QStringLiteral("POS_PARAMETER"));
+    b.addColumn(QStringLiteral("code"), ColumnKind::Text, 50, false, QString(), true);
+    b.addColumn(QStringLiteral("value"), ColumnKind::LongText, 0, false);
+    b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0, false, QStringLiteral("now"));
+    b.execute();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "basedao.h"
+
+class VersionDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+    void createTable();
+    // Replaces the one row with the version that ran the schema set-up.
+    void record(const QString& major, const QString& minor, const QString& patch);
+};
+
+class ParameterDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+    void createTable();
+};

@@ -1,0 +1,229 @@
+#include "appsettings.h"
+#include "db.h"
+#include "dbfixture.h"
+#include "scriptedprompt.h"
+#include "vkexception.h"
+#include "vktestenv.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+class TstDb : public QObject
+{
+    Q_OBJECT
+    VkTestEnv env;
+    ScriptedPrompt* prompt = nullptr;
+
+    static QVariant scalar(const QString& connection, const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(connection, false));
+        if (!q.exec(sql) || !q.next())
+            return QVariant();
+        return q.value(0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prompt = ScriptedPrompt::install();
+        VK_INIT_DIALECTS(env.dir());
+    }
+    void cleanupTestCase() { DbFixture::closeDialects(); }
+
+    void defaultsOpenWalFileBesideProgram()
+    {
+        env.clearSettings();
+        prompt->asked.clear();
+        const QString data = env.path(QStringLiteral("data"));
+        QDir().mkpath(data);
+        Db::setDataDirectory(data);
+        {
+            QSqlDatabase db = Db::databaseFromSettings(QStringLiteral("main"));
+            QVERIFY(db.isValid() && db.isOpen());
+            QCOMPARE(db.databaseName(), QDir::toNativeSeparators(data + QStringLiteral("/velkaro.db")));
+        }
+        QVERIFY(QFile::exists(data + QStringLiteral("/velkaro.db")));
+        QCOMPARE(scalar(QStringLiteral("main"), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+        Db::closeConnection(QStringLiteral("main"));
+
+        AppSettings::setValue(QStringLiteral("databaseWALMode"), QStringLiteral("false"));
+        AppSettings::setValue(QStringLiteral("databaseName"), QStringLiteral("nowal.db"));
+        QVERIFY(Db::databaseFromSettings(QStringLiteral("main")).isValid());
+        QCOMPARE(scalar(QStringLiteral("main"), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+        Db::closeConnection(QStringLiteral("main"));
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join(QLatin1Char('\n'))));
+        Db::setDataDirectory(env.dir());
+    }
+
+    void unopenableFileIsReported()
+    {
+        Db::setDataDirectory(env.path(QStringLiteral("no/such/folder")));
+        const QSqlDatabase db = Db::database(QStringLiteral("bad"), QStringLiteral("QSQLITE"), QStringLiteral("x.db"),
+                                             QString(), 0, QString(), QString(), true);
+        QVERIFY(!db.isValid());
+        QCOMPARE(prompt->count(QStringLiteral("warning")), 1);
+        QVERIFY(prompt->asked.last().contains(QStringLiteral("Unable to open database")));
+        QVERIFY(prompt->asked.last().contains(QStringLiteral("no/such/folder")));
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("bad")));
+        prompt->asked.clear();
+        Db::setDataDirectory(env.dir());
+    }
+
+    void transactions_data()
+    {
+        QTest::addColumn<QString>("conn");
+        for (const QString& c : DbFixture::dialects())
+            QTest::newRow(qPrintable(c)) << c;
+    }
+    void transactions()
+    {
+        QFETCH(QString, conn);
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        QVERIFY(q.exec(QStringLiteral("create table t_tx (id integer primary key, v varchar(10))")));
+        Db::commit(conn);
+        QVERIFY(q.exec(QStringLiteral("insert into t_tx values (1,'a')")));
+        QCOMPARE(Db::rollback(conn), -1);
+        QCOMPARE(scalar(conn, QStringLiteral("select count(*) from t_tx")).toInt(), 0);
+        QVERIFY(q.exec(QStringLiteral("insert into t_tx values (2,'b')")));
+        QCOMPARE(Db::commit(conn), -1);
+        // Uncommitted work is lost when the connection closes.
+        QVERIFY(q.exec(QStringLiteral("insert into t_tx values (3,'c')")));
+        QCOMPARE(scalar(conn, QStringLiteral("select count(*) from t_tx")).toInt(), 2);
+        QVERIFY(Db::rollback(conn) == -1);
+        QCOMPARE(scalar(conn, QStringLiteral("select count(*) from t_tx")).toInt(), 1);
+    }
+
+    void failedCommit_data() { transactions_data(); }
+    void failedCommit()
+    {
+        QFETCH(QString, conn);
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        const bool sqlite = Db::isSqlite(conn);
+        if (sqlite)
+            QVERIFY(q.exec(QStringLiteral("PRAGMA foreign_keys=ON")) || true);
+        QVERIFY(q.exec(QStringLiteral("create table t_parent (id integer primary key)")));
+        QVERIFY(q.exec(QStringLiteral("create table t_child (id integer primary key, p integer references "
+                                      "t_parent(id) deferrable initially deferred)")));
+        QCOMPARE(Db::commit(conn), -1);
+        if (sqlite) // the pragma is ignored inside a transaction: set it between two
+            QVERIFY(QSqlDatabase::database(conn, false).commit() && q.exec(QStringLiteral("PRAGMA foreign_keys=ON")) &&
+                    QSqlDatabase::database(conn, false).transaction());
+        // A deferred reference fails only at commit.
+        QVERIFY(q.exec(QStringLiteral("insert into t_child values (1, 99)")));
+        const int code = Db::commit(conn, false);
+        QCOMPARE(code, sqlite ? 19 : 23503);
+        QCOMPARE(scalar(conn, QStringLiteral("select count(*) from t_child")).toInt(), 0);
+        // The next statement runs in a fresh transaction.
+        QVERIFY(q.exec(QStringLiteral("insert into t_parent values (5)")));
+        QCOMPARE(Db::commit(conn), -1);
+        QVERIFY(q.exec(QStringLiteral("insert into t_child values (2, 98)")));
+        QVERIFY_EXCEPTION_THROWN(Db::commit(conn, true), VkDBException);
+        Db::rollback(conn);
+        if (sqlite)
+            QVERIFY(QSqlDatabase::database(conn, false).commit() && q.exec(QStringLiteral("PRAGMA foreign_keys=OFF")) &&
+                    QSqlDatabase::database(conn, false).transaction());
+    }
+
+    void tableExists_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        for (const QString& c : DbFixture::dialects()) {
+            QTest::newRow(qPrintable(c + " lower")) << c << "pos_version_t" << true;
+            QTest::newRow(qPrintable(c + " upper")) << c << "POS_VERSION_T" << true;
+            // SQLite compares the whole name in one case only.
+            QTest::newRow(qPrintable(c + " mixed")) << c << "Pos_Version_T" << (c != QLatin1String("sqlite"));
+            QTest::newRow(qPrintable(c + " missing")) << c << "pos_nothing" << false;
+            QTest::newRow(qPrintable(c + " quote")) << c << "x' or '1'='1" << false;
+        }
+    }
+    void tableExists()
+    {
+        QFETCH(QString, conn);
+        QFETCH(QString, name);
+        QFETCH(bool, exists);
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        q.exec(QStringLiteral("create table if not exists POS_VERSION_T (id integer)"));
+        Db::commit(conn);
+        QCOMPARE(Db::isTableExists(conn, name), exists);
+    }
+
+    void uniqueViolation_data() { transactions_data(); }
+    void uniqueViolation()
+    {
+        QFETCH(QString, conn);
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        QVERIFY(q.exec(QStringLiteral("create table t_uk (id integer primary key)")));
+        QVERIFY(q.exec(QStringLiteral("insert into t_uk values (1)")));
+        QVERIFY(!q.exec(QStringLiteral("insert into t_uk values (1)")));
+        if (Db::isSqlite(conn)) {
+            QCOMPARE(q.lastError().nativeErrorCode(), QStringLiteral("19"));
+            QVERIFY(q.lastError().databaseText().startsWith(QStringLiteral("UNIQUE constraint")));
+        }
+        QVERIFY(Db::isUniqueViolation(conn, q.lastError()));
+        Db::rollback(conn);
+        QVERIFY(!q.exec(QStringLiteral("insert into t_no_such values (1)")));
+        QVERIFY(!Db::isUniqueViolation(conn, q.lastError()));
+        Db::rollback(conn);
+    }
+
+    void dialectFragments()
+    {
+        QCOMPARE(Db::currentDateSql(QStringLiteral("sqlite")), QStringLiteral("(DATE(CURRENT_DATE, 'localtime'))"));
+        QCOMPARE(Db::currentTimestampSql(QStringLiteral("sqlite")),
+                 QStringLiteral("(DATETIME(CURRENT_TIMESTAMP, 'localtime'))"));
+        QCOMPARE(Db::datetimeSql(QStringLiteral("sqlite"), QStringLiteral("t.x")), QStringLiteral("datetime(t.x)"));
+        QCOMPARE(Db::firstSql(QStringLiteral("sqlite"), QStringLiteral("a")), QStringLiteral("min(a)"));
+        QVERIFY(Db::createFirstAggregate(QStringLiteral("sqlite")));
+        if (!DbFixture::dialects().contains(QStringLiteral("pg")))
+            QSKIP("no PostgreSQL");
+        const QString pg = QStringLiteral("pg");
+        QCOMPARE(Db::currentDateSql(pg), QStringLiteral("(CURRENT_DATE)"));
+        QCOMPARE(Db::currentTimestampSql(pg), QStringLiteral("(CURRENT_TIMESTAMP)"));
+        QCOMPARE(Db::datetimeSql(pg, QStringLiteral("t.x")), QStringLiteral("t.x"));
+        QCOMPARE(Db::firstSql(pg, QStringLiteral("a")), QStringLiteral("first(a)"));
+        QVERIFY(Db::createFirstAggregate(pg));
+        Db::commit(pg);
+        QVERIFY(!Db::createFirstAggregate(pg)); // exists already
+        Db::rollback(pg);
+        QCOMPARE(scalar(pg, QStringLiteral("select first(v) from (values ('b'),('a')) as x(v)")).toString(),
+                 QStringLiteral("b"));
+    }
+
+    void postgresDown()
+    {
+        prompt->asked.clear();
+        prompt->answers << true << false; // retry once, then give up
+        Db::resetConnectionGivenUp();
+        QSqlDatabase db = Db::database(QStringLiteral("down"), QStringLiteral("QPSQL"), QStringLiteral("x"),
+                                       QStringLiteral("127.0.0.1"), 1, QStringLiteral("postgres"), QString(), false);
+        QVERIFY(!db.isValid());
+        QCOMPARE(prompt->count(QStringLiteral("question")), 2);
+        QVERIFY(prompt->asked.at(1).contains(QStringLiteral("Couldn't connect to database.")));
+        QVERIFY(prompt->asked.at(1).endsWith(QStringLiteral("Try again?")));
+        QCOMPARE(prompt->count(QStringLiteral("warning")), 1);
+        QVERIFY(Db::connectionGivenUp());
+        // Later attempts fail at once, without asking.
+        prompt->asked.clear();
+        QVERIFY(!Db::database(QStringLiteral("down2"), QStringLiteral("QPSQL"), QStringLiteral("x"),
+                              QStringLiteral("127.0.0.1"), 1, QStringLiteral("postgres"), QString(), false)
+                     .isValid());
+        QCOMPARE(prompt->asked.size(), 0);
+        Db::resetConnectionGivenUp();
+    }
+
+    void exceptionCarriesContext()
+    {
+        const QString log = env.startLog(2, QStringLiteral("exc.log"));
+        const VkDBException e(QStringLiteral("bozuk ğ"), QStringLiteral("main"), QStringLiteral("select 1"));
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("bozuk ğ"));
+        QCOMPARE(e.connectionName, QStringLiteral("main"));
+        QCOMPARE(e.sql, QStringLiteral("select 1"));
+        QVERIFY(readFile(log).contains(QStringLiteral("ERROR")) && readFile(log).contains(QStringLiteral("VkDBException")));
+        QCOMPARE(QString::fromUtf8(VkException().what()), QStringLiteral("Unknown exception"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDb)
+#include "tst_db.moc"

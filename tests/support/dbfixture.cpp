@@ -1,0 +1,92 @@
+#include "dbfixture.h"
+
+#include "db.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace DbFixture {
+
+static QStringList g_open;
+
+static QString env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+
+bool postgresConfigured() { return !env("VK_PGPORT").isEmpty(); }
+
+bool postgresRequired() { return env("CI") == QLatin1String("true"); }
+
+bool openSqlite(const QString& connectionName, const QString& directory, const QString& fileName)
+{
+    Db::setDataDirectory(directory);
+    return Db::database(connectionName, QStringLiteral("QSQLITE"), fileName, QString(), 0, QString(), QString(), true)
+        .isValid();
+}
+
+bool openPostgres(const QString& connectionName, const QString& databaseName, QString* error)
+{
+    const QString host = env("VK_PGHOST").isEmpty() ? QStringLiteral("127.0.0.1") : env("VK_PGHOST");
+    const int port = env("VK_PGPORT").toInt();
+    const QString user = env("VK_PGUSER").isEmpty() ? QStringLiteral("postgres") : env("VK_PGUSER");
+    const QString password = env("VK_PGPASSWORD");
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("vk_admin"));
+        admin.setHostName(host);
+        admin.setPort(port);
+        admin.setUserName(user);
+        admin.setPassword(password);
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        bool ok = admin.open();
+        if (ok) {
+            QSqlQuery q(admin);
+            // Names come from the test program itself, never from outside.
+            ok = q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + databaseName + QStringLiteral(" WITH (FORCE)")) &&
+                 q.exec(QStringLiteral("CREATE DATABASE ") + databaseName +
+                        QStringLiteral(" ENCODING 'UTF8' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8' TEMPLATE template0"));
+            if (!ok && error)
+                *error = q.lastError().text();
+        } else if (error) {
+            *error = admin.lastError().text();
+        }
+        admin.close();
+        if (!ok) {
+            admin = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("vk_admin"));
+            return false;
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("vk_admin"));
+    const bool ok = Db::database(connectionName, QStringLiteral("QPSQL"), databaseName, host, port, user, password,
+                                 false)
+                        .isValid();
+    if (!ok && error)
+        *error = QStringLiteral("could not open ") + databaseName;
+    return ok;
+}
+
+QStringList dialects() { return g_open; }
+
+QString initDialects(const QString& directory)
+{
+    g_open.clear();
+    if (openSqlite(QStringLiteral("sqlite"), directory))
+        g_open << QStringLiteral("sqlite");
+    if (!postgresConfigured())
+        return QStringLiteral("VK_PGPORT is not set");
+    QString error;
+    const QString name = QStringLiteral("vk_") + QCoreApplication::applicationName().toLower().remove(QLatin1Char('-'));
+    if (!openPostgres(QStringLiteral("pg"), name, &error))
+        return error;
+    g_open << QStringLiteral("pg");
+    return QString();
+}
+
+void closeDialects()
+{
+    for (const QString& c : qAsConst(g_open))
+        Db::closeConnection(c);
+    g_open.clear();
+}
+
+} // namespace DbFixture

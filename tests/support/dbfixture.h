@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Real databases for the tests: an SQLite file in a temporary folder and, when the environment names
+// a server (VK_PGHOST, VK_PGPORT, VK_PGUSER), a fresh PostgreSQL database of this test program.
+namespace DbFixture {
+
+bool postgresConfigured();
+// True in CI, where a PostgreSQL test that cannot run is a failure, not a skip.
+bool postgresRequired();
+bool openSqlite(const QString& connectionName, const QString& directory, const QString& fileName = QStringLiteral("test.db"));
+// Creates (or re-creates) the database `databaseName` and opens it as `connectionName`.
+bool openPostgres(const QString& connectionName, const QString& databaseName, QString* error = nullptr);
+// The connection names that initDialects() opened: "sqlite" and, when available, "pg".
+QStringList dialects();
+// Opens both dialects; answers an empty text or the reason PostgreSQL is missing.
+QString initDialects(const QString& directory);
+void closeDialects();
+
+} // namespace DbFixture
+
+// In initTestCase: opens the dialects and handles a missing PostgreSQL as the environment demands.
+#define VK_INIT_DIALECTS(dir)                                                                                \
+    do {                                                                                                     \
+        const QString why_ = DbFixture::initDialects(dir);                                                   \
+        if (!why_.isEmpty()) {                                                                               \
+            if (DbFixture::postgresRequired())                                                               \
+                QFAIL(qPrintable(QStringLiteral("PostgreSQL required in CI: ") + why_));                     \
+            qWarning("PostgreSQL tests skipped: %s", qPrintable(why_));                                      \
+        }                                                                                                    \
+    } while (0)
