@@ -209,16 +209,22 @@ int rollback(const QString& connectionName)
 
 bool isSqlite(const QString& connectionName) { return driverOf(connectionName) == QLatin1String("QSQLITE"); }
 
-QString currentDateSql(const QString& c)
+// PostgreSQL's CURRENT_TIMESTAMP is the start of the transaction, and a connection here is always in
+// one that began at the last commit, possibly hours ago: the statement's own time is the true "now".
+QString currentDateSqlFor(const QString& driver)
 {
-    return isSqlite(c) ? QStringLiteral("(DATE(CURRENT_DATE, 'localtime'))") : QStringLiteral("(CURRENT_DATE)");
+    return driver == QLatin1String("QSQLITE") ? QStringLiteral("(DATE(CURRENT_DATE, 'localtime'))")
+                                              : QStringLiteral("(CAST(statement_timestamp() AS date))");
 }
 
-QString currentTimestampSql(const QString& c)
+QString currentTimestampSqlFor(const QString& driver)
 {
-    return isSqlite(c) ? QStringLiteral("(DATETIME(CURRENT_TIMESTAMP, 'localtime'))")
-                       : QStringLiteral("(CURRENT_TIMESTAMP)");
+    return driver == QLatin1String("QSQLITE") ? QStringLiteral("(DATETIME(CURRENT_TIMESTAMP, 'localtime'))")
+                                              : QStringLiteral("(statement_timestamp())");
 }
+
+QString currentDateSql(const QString& c) { return currentDateSqlFor(driverOf(c)); }
+QString currentTimestampSql(const QString& c) { return currentTimestampSqlFor(driverOf(c)); }
 
 QString datetimeSql(const QString& c, const QString& expr)
 {

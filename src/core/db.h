@@ -22,6 +22,8 @@ int rollback(const QString& connectionName);
 
 bool isSqlite(const QString& connectionName);
 QString currentDateSql(const QString& connectionName);
+QString currentDateSqlFor(const QString& driverName);
+QString currentTimestampSqlFor(const QString& driverName);
 QString currentTimestampSql(const QString& connectionName);
 QString datetimeSql(const QString& connectionName, const QString& expr);
 QString firstSql(const QString& connectionName, const QString& expr);

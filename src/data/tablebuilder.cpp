@@ -1,6 +1,7 @@
 #include "tablebuilder.h"
 
 #include "basedao.h"
+#include "db.h"
 
 #include <QSqlDatabase>
 
@@ -46,11 +47,7 @@ void TableBuilder::addColumn(const QString& name, ColumnKind kind, int size, boo
     }
     QString def = defaultValue;
     if ((kind == ColumnKind::Date || kind == ColumnKind::Timestamp) && def == QLatin1String("now")) {
-        if (kind == ColumnKind::Date)
-            def = sqlite ? QStringLiteral("(DATE(CURRENT_DATE, 'localtime'))") : QStringLiteral("(CURRENT_DATE)");
-        else
-            def = sqlite ? QStringLiteral("(DATETIME(CURRENT_TIMESTAMP, 'localtime'))")
-                         : QStringLiteral("(CURRENT_TIMESTAMP)");
+        def = kind == ColumnKind::Date ? Db::currentDateSqlFor(m_driverName) : Db::currentTimestampSqlFor(m_driverName);
         def += QLatin1Char(' ');
     } else if (kind == ColumnKind::Text && !def.isEmpty()) {
         def = QLatin1Char('\'') + def + QStringLiteral("' ");

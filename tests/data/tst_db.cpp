@@ -179,8 +179,14 @@ private slots:
         if (!DbFixture::dialects().contains(QStringLiteral("pg")))
             QSKIP("no PostgreSQL");
         const QString pg = QStringLiteral("pg");
-        QCOMPARE(Db::currentDateSql(pg), QStringLiteral("(CURRENT_DATE)"));
-        QCOMPARE(Db::currentTimestampSql(pg), QStringLiteral("(CURRENT_TIMESTAMP)"));
+        QCOMPARE(Db::currentDateSql(pg), QStringLiteral("(CAST(statement_timestamp() AS date))"));
+        QCOMPARE(Db::currentTimestampSql(pg), QStringLiteral("(statement_timestamp())"));
+        // "Now" is the statement's time, not the start of the transaction that opened at the last commit.
+        Db::commit(pg);
+        QTest::qWait(1200);
+        QVERIFY(scalar(pg, QStringLiteral("select extract(epoch from ") + Db::currentTimestampSql(pg) +
+                               QStringLiteral(" - transaction_timestamp())"))
+                    .toDouble() >= 1.0);
         QCOMPARE(Db::datetimeSql(pg, QStringLiteral("t.x")), QStringLiteral("t.x"));
         QCOMPARE(Db::firstSql(pg, QStringLiteral("a")), QStringLiteral("first(a)"));
         QVERIFY(Db::createFirstAggregate(pg));
