@@ -1,6 +1,49 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en">
 <context>
+    <name>Db</name>
+    <message>
+        <source>Unable to start transaction</source>
+        <translation>Unable to start transaction</translation>
+    </message>
+    <message>
+        <source>An error occurred while starting the transaction: </source>
+        <translation>An error occurred while starting the transaction: </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Couldn't connect to database.
+%1
+Try again?</source>
+        <translation>Couldn't connect to database.
+%1
+Try again?</translation>
+    </message>
+    <message>
+        <source>Unable to open database</source>
+        <translation>Unable to open database</translation>
+    </message>
+    <message>
+        <source>An error occurred while opening the connection: </source>
+        <translation>An error occurred while opening the connection: </translation>
+    </message>
+    <message>
+        <source>Unable to activate Write Ahead Log mode. PRAGMA exec error</source>
+        <translation>Unable to activate Write Ahead Log mode. PRAGMA exec error</translation>
+    </message>
+    <message>
+        <source>Unable to activate Write Ahead Log mode. PRAGMA fetch error</source>
+        <translation>Unable to activate Write Ahead Log mode. PRAGMA fetch error</translation>
+    </message>
+    <message>
+        <source>Unable to activate Write Ahead Log mode. PRAGMA read error</source>
+        <translation>Unable to activate Write Ahead Log mode. PRAGMA read error</translation>
+    </message>
+</context>
+<context>
     <name>Update</name>
     <message>
         <source>Update</source>

@@ -1,6 +1,49 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="tr">
 <context>
+    <name>Db</name>
+    <message>
+        <source>Unable to start transaction</source>
+        <translation>İşlem başlatılamadı</translation>
+    </message>
+    <message>
+        <source>An error occurred while starting the transaction: </source>
+        <translation>İşlem başlatılırken bir hata oluştu: </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Couldn't connect to database.
+%1
+Try again?</source>
+        <translation>Veritabanına bağlanılamadı.
+%1
+Tekrar denensin mi?</translation>
+    </message>
+    <message>
+        <source>Unable to open database</source>
+        <translation>Veritabanı açılamadı</translation>
+    </message>
+    <message>
+        <source>An error occurred while opening the connection: </source>
+        <translation>Bağlantı açılırken bir hata oluştu: </translation>
+    </message>
+    <message>
+        <source>Unable to activate Write Ahead Log mode. PRAGMA exec error</source>
+        <translation>Write Ahead Log kipi etkinleştirilemedi. PRAGMA çalıştırma hatası</translation>
+    </message>
+    <message>
+        <source>Unable to activate Write Ahead Log mode. PRAGMA fetch error</source>
+        <translation>Write Ahead Log kipi etkinleştirilemedi. PRAGMA okuma hatası</translation>
+    </message>
+    <message>
+        <source>Unable to activate Write Ahead Log mode. PRAGMA read error</source>
+        <translation>Write Ahead Log kipi etkinleştirilemedi. PRAGMA değer hatası</translation>
+    </message>
+</context>
+<context>
     <name>Update</name>
     <message>
         <source>Update</source>

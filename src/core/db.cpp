@@ -16,7 +16,7 @@ namespace {
 bool g_givenUp = false;
 QString g_dataDir;
 
-QString tr(const char* text) { return QCoreApplication::translate("db", text); }
+QString tr(const char* text) { return QCoreApplication::translate("Db", text); }
 
 QString driverOf(const QString& connectionName)
 {

@@ -69,12 +69,7 @@ private slots:
         Db::setDataDirectory(env.dir());
     }
 
-    void transactions_data()
-    {
-        QTest::addColumn<QString>("conn");
-        for (const QString& c : DbFixture::dialects())
-            QTest::newRow(qPrintable(c)) << c;
-    }
+    void transactions_data() { DbFixture::dialectRows(); }
     void transactions()
     {
         QFETCH(QString, conn);

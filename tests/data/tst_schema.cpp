@@ -102,12 +102,7 @@ private slots:
                      QStringLiteral("(a,b)"));
     }
 
-    void schemaTwice_data()
-    {
-        QTest::addColumn<QString>("conn");
-        for (const QString& c : DbFixture::dialects())
-            QTest::newRow(qPrintable(c)) << c;
-    }
+    void schemaTwice_data() { DbFixture::dialectRows(); }
     void schemaTwice()
     {
         QFETCH(QString, conn);

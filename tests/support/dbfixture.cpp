@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 
 namespace DbFixture {
 
@@ -87,6 +88,13 @@ void closeDialects()
     for (const QString& c : qAsConst(g_open))
         Db::closeConnection(c);
     g_open.clear();
+}
+
+void dialectRows()
+{
+    QTest::addColumn<QString>("conn");
+    for (const QString& c : qAsConst(g_open))
+        QTest::newRow(qPrintable(c)) << c;
 }
 
 } // namespace DbFixture

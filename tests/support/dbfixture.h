@@ -18,6 +18,8 @@ QStringList dialects();
 // Opens both dialects; answers an empty text or the reason PostgreSQL is missing.
 QString initDialects(const QString& directory);
 void closeDialects();
+// Adds the column "conn" and one row per open dialect to a Qt Test data table.
+void dialectRows();
 
 } // namespace DbFixture
 

@@ -1,0 +1,217 @@
+#include "appsettings.h"
+#include "db.h"
+#include "dbfixture.h"
+#include "schema.h"
+#include "scriptedprompt.h"
+#include "userdao.h"
+#include "vktestenv.h"
+
+#include <QtTest>
+
+class TstUsers : public QObject
+{
+    Q_OBJECT
+    VkTestEnv env;
+
+    static UserEntity user(int type, const QString& code, const QString& password, bool active = true)
+    {
+        UserEntity u;
+        u.type = type;
+        u.code = code;
+        u.name = QStringLiteral("Garson ") + code;
+        u.password = password;
+        u.authorizationLevel = QStringLiteral("K");
+        u.active = active;
+        return u;
+    }
+
+    static void staff(const QString& conn)
+    {
+        UserDao dao(conn);
+        DaoQuery q(conn);
+        dao.prepareInsert(q);
+        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0042"), QStringLiteral(" 1234 "))), QStringLiteral("0042"));
+        QCOMPARE(dao.insert(q, user(2, QStringLiteral("0042"), QStringLiteral("1234"))), QStringLiteral("0042"));
+        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0007"), QStringLiteral("gizli'--"))), QStringLiteral("0007"));
+        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0008"), QStringLiteral("pass"), false)), QStringLiteral("0008"));
+        QCOMPARE(dao.insert(q, user(9, QStringLiteral("0042"), QStringLiteral("şifre"))), QStringLiteral("0042"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ScriptedPrompt::install();
+        VK_INIT_DIALECTS(env.dir());
+        for (const QString& c : DbFixture::dialects())
+            Schema::create(c, true);
+    }
+    void cleanup()
+    {
+        for (const QString& c : DbFixture::dialects())
+            Db::rollback(c);
+    }
+    void cleanupTestCase() { DbFixture::closeDialects(); }
+
+    void login_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("expect"); // -1 refused, 0 built-in, otherwise the user's type
+        for (const QString& c : DbFixture::dialects()) {
+            auto row = [&](const char* name) { return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(name))); };
+            *row("service without code") << c << "" << "480317" << 0;
+            *row("service with its code") << c << "tavo" << "480317" << 0;
+            *row("service password, other code") << c << "0001" << "480317" << -1;
+            *row("trimmed on both sides") << c << "0042" << "1234" << 1;
+            *row("trailing blank") << c << "0042" << "1234 " << 1;
+            *row("code trimmed") << c << " 0042 " << "1234" << 1;
+            *row("wrong password") << c << "0042" << "12345" << -1;
+            *row("blank password") << c << "0042" << "   " << -1;
+            *row("empty password") << c << "0042" << "" << -1;
+            *row("inactive") << c << "0008" << "pass" << -1;
+            *row("quote in password") << c << "0007" << "gizli'--" << 1;
+            *row("injection in code") << c << "0007' or '1'='1" << "x" << -1;
+            *row("turkish password") << c << "0042" << "şifre" << 9;
+        }
+    }
+    void login()
+    {
+        QFETCH(QString, conn);
+        QFETCH(QString, code);
+        QFETCH(QString, password);
+        QFETCH(int, expect);
+        staff(conn);
+        auto u = UserDao(conn).login(code, password);
+        if (expect < 0) {
+            QVERIFY(!u);
+            return;
+        }
+        QVERIFY(u);
+        QCOMPARE(u->builtIn, expect == 0 ? 1 : 0);
+        if (expect > 0)
+            QCOMPARE(u->type, expect);
+        else
+            QVERIFY(u->code.isEmpty() && u->active);
+    }
+
+    void serviceAccountFromSettings()
+    {
+        AppSettings::setValue(QStringLiteral("serviceUserPassword"), QStringLiteral("771122"));
+        UserDao dao(QStringLiteral("sqlite"));
+        QVERIFY(!dao.login(QString(), QStringLiteral("480317")));
+        QCOMPARE(dao.login(QStringLiteral("tavo"), QStringLiteral("771122"))->builtIn, 1);
+        AppSettings::setValue(QStringLiteral("serviceUserPassword"), QString());
+        QVERIFY(!dao.login(QString(), QString())); // an empty setting turns the account off
+        env.settings().remove(QStringLiteral("serviceUserPassword"));
+    }
+
+    void storedHashOnly_data() { DbFixture::dialectRows(); }
+    void storedHashOnly()
+    {
+        QFETCH(QString, conn);
+        staff(conn);
+        auto u = UserDao(conn).findUser(QStringLiteral("1.0042"));
+        QVERIFY(u);
+        QCOMPARE(u->password, QStringLiteral("81dc9bdb52d04dc20036dbd8313ed055")); // md5("1234")
+        QCOMPARE(UserDao::userKey(*u), QStringLiteral("1.0042"));
+    }
+
+    void findUser_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        for (const QString& c : DbFixture::dialects()) {
+            QTest::newRow(qPrintable(c + " type 9")) << c << "9.0042" << "Garson 0042";
+            QTest::newRow(qPrintable(c + " two-digit type")) << c << "12.0042" << "";
+            QTest::newRow(qPrintable(c + " type 1")) << c << "1.0007" << "Garson 0007";
+            QTest::newRow(qPrintable(c + " empty")) << c << "" << "";
+            QTest::newRow(qPrintable(c + " no dot")) << c << "10042" << "";
+            QTest::newRow(qPrintable(c + " letters")) << c << "x.0042" << "";
+            QTest::newRow(qPrintable(c + " missing")) << c << "3.0042" << "";
+            QTest::newRow(qPrintable(c + " quote")) << c << "1.0042' --" << "";
+        }
+    }
+    void findUser()
+    {
+        QFETCH(QString, conn);
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        staff(conn);
+        auto u = UserDao(conn).findUser(key);
+        QCOMPARE(u ? u->name : QString(), name);
+    }
+
+    void listsAndCounts_data() { DbFixture::dialectRows(); }
+    void listsAndCounts()
+    {
+        QFETCH(QString, conn);
+        UserDao dao(conn);
+        QCOMPARE(dao.activeUserCount(), 0);
+        staff(conn);
+        QCOMPARE(dao.activeUserCount(), 4);
+        std::vector<UserEntity> all, ones;
+        dao.users(-1, all);
+        QCOMPARE(int(all.size()), 5);
+        QCOMPARE(all.front().type, 1);
+        QCOMPARE(all.back().type, 9);
+        dao.users(1, ones);
+        QCOMPARE(int(ones.size()), 3);
+        QCOMPARE(ones[0].code, QStringLiteral("0007"));
+        // A duplicate type and code answers "!" and leaves the rest usable.
+        DaoQuery q(conn);
+        dao.prepareInsert(q);
+        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0042"), QStringLiteral("x"))), QStringLiteral("!"));
+        QCOMPARE(dao.insert(q, user(3, QStringLiteral("0042"), QStringLiteral("x"))), QStringLiteral("0042"));
+        dao.deleteImported(1);
+        QCOMPARE(dao.activeUserCount(), 3);
+        dao.deleteImported();
+        QCOMPARE(dao.activeUserCount(), 0);
+    }
+
+    void rights_data() { listsAndCounts_data(); }
+    void rights()
+    {
+        QFETCH(QString, conn);
+        ExtraAuthorizationEntity extra;
+        extra.code = QStringLiteral(" K ");
+        extra.setRight(1, true);
+        extra.setRight(9, true);
+        extra.setRight(34, true);
+        extra.setRight(5, true);
+        extra.setRight(5, false);
+        QCOMPARE(extra.group(0), 1);
+        QCOMPARE(extra.group(1), 1);
+        QCOMPARE(extra.group(2), 0);
+        QCOMPARE(extra.group(3), 0);
+        QCOMPARE(extra.group(4), 2);
+        ExtraAuthorizationDao dao(conn);
+        QCOMPARE(dao.insert(extra), QStringLiteral("K"));
+        QCOMPARE(dao.insert(extra), QString()); // duplicate code
+        auto back = dao.find(QStringLiteral("K"));
+        QVERIFY(back);
+        QVERIFY(back->hasRight(1) && back->hasRight(9) && back->hasRight(34));
+        QVERIFY(!back->hasRight(5) && !back->hasRight(33));
+        extra.setRight(8, true);
+        QCOMPARE(extra.group(0), 129);
+
+        AuthorizationDao auth(conn);
+        AuthorizationEntity a;
+        a.code = QStringLiteral("A");
+        a.right("cancel_document") = true;
+        a.right("edit_customer_account") = true;
+        DaoQuery q(conn);
+        auth.prepareInsert(q);
+        QCOMPARE(auth.insert(q, a), QStringLiteral("A"));
+        QCOMPARE(auth.insert(q, a), QStringLiteral("!"));
+        auto stored = auth.find(QStringLiteral("A"));
+        QVERIFY(stored);
+        QVERIFY(stored->right("cancel_document") && stored->right("edit_customer_account"));
+        QVERIFY(!stored->right("discount_item"));
+        QCOMPARE(int(std::count(stored->rights.begin(), stored->rights.end(), true)), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstUsers)
+#include "tst_users.moc"
