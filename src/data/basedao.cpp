@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <memory>
 
 DaoQuery::DaoQuery(const QString& connectionName)
     : QSqlQuery(QSqlDatabase::database(connectionName, false)), m_connection(connectionName)
@@ -42,21 +43,38 @@ bool DaoQuery::exec(const QString& sql)
 
 bool DaoQuery::execInsert()
 {
-    const bool sqlite = Db::isSqlite(m_connection);
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!sqlite)
-        QSqlQuery(db).exec(QStringLiteral("SAVEPOINT vk_insert"));
+    // SQLite keeps its transaction usable after a failed statement; PostgreSQL needs the savepoint.
+    std::unique_ptr<Savepoint> sp;
+    if (!Db::isSqlite(m_connection))
+        sp = std::make_unique<Savepoint>(m_connection, "vk_insert");
     if (QSqlQuery::exec()) {
-        if (!sqlite)
-            QSqlQuery(db).exec(QStringLiteral("RELEASE SAVEPOINT vk_insert"));
+        if (sp)
+            sp->release();
         return true;
     }
     const QSqlError e = lastError();
-    if (!sqlite)
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT vk_insert"));
+    sp.reset();
     if (Db::isUniqueViolation(m_connection, e))
         return false;
     throw VkDBException(e.text(), m_connection, m_prepared, QString(), e.nativeErrorCode());
+}
+
+Savepoint::Savepoint(const QString& connectionName, const char* name)
+    : m_connection(connectionName), m_name(QLatin1String(name))
+{
+    QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("SAVEPOINT ") + m_name);
+}
+
+Savepoint::~Savepoint()
+{
+    if (m_open)
+        QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name);
+}
+
+void Savepoint::release()
+{
+    QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("RELEASE SAVEPOINT ") + m_name);
+    m_open = false;
 }
 
 void DaoQuery::bindTextOrNull(const QString& text)

@@ -33,6 +33,21 @@ private:
     QString m_prepared;
 };
 
+// A savepoint inside the connection's open transaction: rolled back to unless released, so a
+// multi-statement change either happens whole or leaves the transaction as it was.
+class Savepoint
+{
+public:
+    Savepoint(const QString& connectionName, const char* name);
+    ~Savepoint();
+    void release();
+
+private:
+    QString m_connection;
+    QString m_name;
+    bool m_open = true;
+};
+
 class BaseDao : public QObject
 {
     Q_OBJECT

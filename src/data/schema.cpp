@@ -2,10 +2,14 @@
 
 #include "catalogdao.h"
 #include "codewpqdao.h"
+#include "customerdao.h"
 #include "db.h"
 #include "departmentdao.h"
 #include "productdao.h"
 #include "rest.h"
+#include "saledao.h"
+#include "saleitemdao.h"
+#include "sectiontabledao.h"
 #include "userdao.h"
 #include "versiondao.h"
 
@@ -22,12 +26,26 @@ void create(const QString& c, bool commitAtEnd)
         AuthorizationDao(c).createTable();
         ExtraAuthorizationDao(c).createTable();
         UserDao(c).createTable();
+        CreditAccountDao(c).createTable();
+        ShiftDao(c).createTable();
         DepartmentDao(c).createTable();
+        PrinterDao(c).createTable();
+        // The routing rules refer to the section tables, so those come first (PostgreSQL checks).
+        SectionTableDao(c).createTable();
+        PrinterSelectionDao(c).createTable();
         ProductDao(c).createTable();
         ProductBonusDao(c).createTable();
         BundledProductDao(c).createTable();
         ImageDao(c).createTable();
         MenuGroupDao(c).createTable();
+        CustomerDao(c).createTable();
+        CustomerBannedProductDao(c).createTable();
+        PhoneCallDao(c).createTable();
+        ReservationDao(c).createTable();
+        SaleDao(c).createTable();
+        SaleItemDao(c).createTable();
+        SaleItemVariantDao(c).createTable();
+        SalePaymentDao(c).createTable();
         if (commitAtEnd)
             Db::commit(c, true);
     } catch (...) {

@@ -93,3 +93,11 @@ public:
     QString insert(const ExtraAuthorizationEntity& entity);
     std::unique_ptr<ExtraAuthorizationEntity> find(const QString& code);
 };
+
+// The logged-in user of the process: set by the repository's login, read wherever a row records who did it.
+namespace Session {
+const ActiveUser* activeUser();
+void setActiveUser(std::unique_ptr<ActiveUser> user);
+// "type.code" of the active user; empty when nobody is logged in.
+QString activeUserKey();
+} // namespace Session

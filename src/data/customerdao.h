@@ -1,0 +1,69 @@
+#pragma once
+
+#include "basedao.h"
+
+#include <memory>
+
+class CustomerEntity : public BaseEntity
+{
+public:
+    QString code;
+    int type = 1;
+    QString customer_number, title_address, tax_office, tax_number, mersis_no;
+    qint64 bonus = 0;
+    int discount_rate = 0;
+    int special_price_number = -1; // -1: none
+    QString special_code;
+    bool uses_einvoice = false, food_card_firm = false;
+    qint64 sale_limit = 0, risc_limit = 0, credit_limit = 0, sale_total = 0, initial_debt = 0, current_debt = 0;
+    bool pos_inserted = false, active = true, has_banned_products = false;
+    QString special_date_1, special_date_2, special_date_3, special_date_4, special_date_5;
+    QString lat_lng, phone_1, phone_2, phone_3, phone_4, email, urn;
+};
+
+class CustomerDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+    // POS_CUSTOMER and POS_CUSTOMER_PAYMENT.
+    void createTable();
+    std::unique_ptr<CustomerEntity> findCustomer(const QString& code);
+    void insert(const CustomerEntity& entity);
+};
+
+class CustomerBannedProductDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+    void createTable();
+    bool isBanned(const QString& customerCode, const QString& plu);
+    // "!" when the pair exists already.
+    QString insert(const QString& customerCode, const QString& plu);
+};
+
+class CreditAccountDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+    void createTable();
+};
+
+class PhoneCallDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+    void createTable();
+};
+
+class ReservationDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+    // POS_RESERVATION with its tables and items; needs POS_PHONE_CALL and POS_SECTION_TABLE first.
+    void createTable();
+};

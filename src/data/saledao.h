@@ -1,0 +1,32 @@
+#pragma once
+
+#include "basedao.h"
+#include "rdtosale.h"
+
+class CustomerEntity;
+
+class SaleDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+    void createTable();
+    // The next number of the series (first digit of the type) for today; 1 for the day's first sale.
+    int nextDocumentNumber(int type);
+    // New id or -1. Does not commit.
+    qint64 insertSale(int type, int documentNumber, qint64 price, const QString& terminalId,
+                      const CustomerEntity* customer, qint64 sectionTableId, qint64 phoneCallId, int workflowCode,
+                      int workflowStatus, int extsystemCode);
+    // By id; or (saleId < 0) the terminal's open unpaused sale, or that of a table.
+    bool loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId = -1);
+    // Commits on success; rolls back and answers false when the statement fails.
+    bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted);
+};
+
+class SalePaymentDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+    void createTable();
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "basedao.h"
+#include "rdtosale.h"
+
+#include <vector>
+
+// Results of insertItem besides a new id.
+namespace SaleItemCode {
+inline constexpr qint64 Failed = -1;
+inline constexpr qint64 ZeroPrice = -9970;
+inline constexpr qint64 NegativeTax = -9973;
+inline constexpr qint64 NothingToReducePartly = -9974;
+inline constexpr qint64 NotEnoughInForce = -9975;
+} // namespace SaleItemCode
+
+class SaleItemDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+    // POS_SALE_ITEM and the notes of its lines (POS_SALE_ITEM_NOTE).
+    void createTable();
+    // Stores `line` (its money and quantities as computed by the caller) in a sale of document type
+    // `saleType`. A negative quantity cancels earlier lines of the product. Answers the new id or a
+    // SaleItemCode; on any failure nothing is changed. Does not commit.
+    qint64 insertItem(qint64 saleId, int saleType, const RDtoSaleItem& line);
+    // The newest line of the sale that a new entry of this product may add to, or -1.
+    qint64 findMergeCandidate(qint64 saleId, const QString& barcode, qint64 multiplier);
+    // Adds delta (thousandths) to a line and, unless skipSubLines, to the sub-lines that still follow
+    // it. Answers the line id or -1 (nothing changed). addQuantity leaves the commit to the caller.
+    qint64 addQuantity(qint64 itemId, qint64 delta, bool skipSubLines);
+    qint64 changeQuantity(qint64 itemId, qint64 delta, bool skipSubLines);
+    std::unique_ptr<RDtoSaleItem> readItem(qint64 itemId);
+    // quantityMode: 0 all lines, 1 summarized_quantity >= 0, 2 > 0, 3 > 0 and with notes.
+    void queryItems(DaoQuery& query, qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
+                    int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId = -1);
+    static void fillItem(const QSqlQuery& query, RDtoSaleItem& item);
+    bool listItems(QList<RDtoSaleItem*>& list, qint64 saleId, bool withBonus, bool withClerkName,
+                   const QString& barcode, int quantityMode, qint64 parentId);
+    void addNote(qint64 itemId, const QString& noteCode, const QString& noteName, qint64 price);
+
+private:
+    qint64 cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matched);
+    void writeQuantities(const RDtoSaleItem& item);
+};
+
+struct SaleItemVariant {
+    qint64 id = -1, sale_item_id = -1;
+    QString variation_code, variation_name;
+    qint64 price = 0, quantity = 0;
+    int unused0 = 0, unused1 = 1;
+    QString issued_at;
+};
+
+class SaleItemVariantDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+    void createTable();
+    std::vector<SaleItemVariant> variantsOfSale(qint64 saleId);
+    void insert(qint64 saleItemId, const QString& code, const QString& name, qint64 price, qint64 quantity);
+};
