@@ -36,6 +36,7 @@ const QVector<SettingDef>& table()
         {K::demo_type, T::String, QStringLiteral("rst")},
         // Built-in demo content travels the same download path as a remote server.
         {K::demoContentUrl, T::String, QStringLiteral("qrc:")},
+        {K::demoUserPassword, T::String, QStringLiteral("507318")},
         {K::nmb_email, T::String, QVariant()},
         {K::nmb_api_key, T::String, QVariant()},
         {K::lastActiveUser, T::String, QVariant()},

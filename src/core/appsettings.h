@@ -29,6 +29,7 @@ VK_KEY(terminalId);
 VK_KEY(backofficeType);
 VK_KEY(demo_type);
 VK_KEY(demoContentUrl);
+VK_KEY(demoUserPassword);
 VK_KEY(nmb_email);
 VK_KEY(nmb_api_key);
 VK_KEY(lastActiveUser);

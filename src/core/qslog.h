@@ -66,9 +66,9 @@ private:
 } // namespace QsLogging
 
 // The level check happens before the message is built, so filtered messages cost one comparison.
+// (A one-pass loop rather than if/else, so the macro is safe inside an unbraced if.)
 #define QLOG_AT(lvl)                                                                                         \
-    if (!QsLogging::LogManager::get().admits(lvl)) {                                                         \
-    } else                                                                                                   \
+    for (bool qslog_once_ = QsLogging::LogManager::get().admits(lvl); qslog_once_; qslog_once_ = false)        \
         QsLogging::LogMessage(__FILE__, __LINE__, lvl).stream()
 #define QLOG_TRACE() QLOG_AT(QsLogging::TraceLevel)
 #define QLOG_DEBUG() QLOG_AT(QsLogging::DebugLevel)

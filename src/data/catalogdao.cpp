@@ -149,9 +149,9 @@ void MenuGroupDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_MENU_GROUP"));
-        b.addColumn(QStringLiteral("group_code"), Txt, 8, false, QString(), true);
+        b.addColumn(QStringLiteral("group_code"), Txt, menuGroupCodeLength, false, QString(), true);
         b.addColumn(QStringLiteral("name"), Txt, 100, false);
-        b.addColumn(QStringLiteral("group_path"), Txt, 64);
+        b.addColumn(QStringLiteral("group_path"), Txt, 200);
         b.addColumn(QStringLiteral("order_no"), Int, 0, false, zero);
         b.addColumn(QStringLiteral("sub_group"), Bool, 0, false, zero);
         b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, false, zero);
@@ -164,7 +164,7 @@ void MenuGroupDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_MENU_GROUP_ITEM"));
-        b.addColumn(QStringLiteral("group_code"), Txt, 8, false, QString(), false, QStringLiteral("POS_MENU_GROUP"),
+        b.addColumn(QStringLiteral("group_code"), Txt, menuGroupCodeLength, false, QString(), false, QStringLiteral("POS_MENU_GROUP"),
                     QStringLiteral("group_code"));
         b.addColumn(QStringLiteral("barcode"), Txt, 20, false);
         b.addColumn(QStringLiteral("order_no"), Int, 0, false, zero);

@@ -65,7 +65,7 @@ void CustomerDao::createTable()
     b.addColumn(QStringLiteral("description"), Txt, 250);
     b.addColumn(QStringLiteral("food_card_code"), Txt, 20);
     b.addColumn(QStringLiteral("open_account_ignore"), Bool, 0, false, zero);
-    b.addColumn(QStringLiteral("issued_by"), Txt, 7, false);
+    b.addColumn(QStringLiteral("issued_by"), Txt, userKeyLength, false);
     b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
     b.execute();
 }
@@ -204,7 +204,7 @@ void PhoneCallDao::createTable()
     b.addColumn(QStringLiteral("line_number"), Num, 1, false);
     b.addColumn(QStringLiteral("caller_number"), Txt, 15, false);
     b.addColumn(QStringLiteral("terminal_id"), Txt, 3, false);
-    b.addColumn(QStringLiteral("user_key"), Txt, 7, false);
+    b.addColumn(QStringLiteral("user_key"), Txt, userKeyLength, false);
     b.addColumn(QStringLiteral("customer_code"), Txt, 20);
     b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
     b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
@@ -219,13 +219,13 @@ void ReservationDao::createTable()
         b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
         b.addColumn(QStringLiteral("customer_code"), Txt, 15, false);
         b.addColumn(QStringLiteral("terminal_id"), Txt, 3, false);
-        b.addColumn(QStringLiteral("user_key"), Txt, 7, false);
+        b.addColumn(QStringLiteral("user_key"), Txt, userKeyLength, false);
         b.addColumn(QStringLiteral("phone_call_id"), Int, 0, true, QString(), false, QStringLiteral("POS_PHONE_CALL"),
                     QStringLiteral("id"));
         b.addColumn(QStringLiteral("person_count"), Num, 3, false, one);
         b.addColumn(QStringLiteral("starts_at"), Ts, 0, false);
         b.addColumn(QStringLiteral("canceled_at"), Ts);
-        b.addColumn(QStringLiteral("canceled_by"), Txt, 7);
+        b.addColumn(QStringLiteral("canceled_by"), Txt, userKeyLength);
         b.addColumn(QStringLiteral("discount_rate"), Num, 2, false, zero);
         b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
         b.execute();

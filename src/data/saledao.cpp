@@ -128,12 +128,12 @@ void SaleDao::createTable()
     };
     b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
     col("started_at", Ts, 0, false, now);
-    col("started_by", Txt, 7, false);
+    col("started_by", Txt, userKeyLength, false);
     col("finished_at", Ts);
-    col("finished_by", Txt, 7);
+    col("finished_by", Txt, userKeyLength);
     col("exported_at", Ts);
     col("canceled_at", Ts);
-    col("canceled_by", Txt, 7);
+    col("canceled_by", Txt, userKeyLength);
     col("canceled_reason", Num);
     col("customer_code", Txt, 20);
     col("customer_no", Txt, 6);
@@ -182,10 +182,10 @@ void SaleDao::createTable()
     col("reservation_id", Int, 0, true, QString(), "POS_RESERVATION");
     col("section_table_id", Int, 0, true, QString(), "POS_SECTION_TABLE");
     col("items_locked", Bool, 0, false, zero);
-    col("delivered_by", Txt, 7);
+    col("delivered_by", Txt, userKeyLength);
     col("deliverer_claimed_at", Ts);
     col("bill_printed_at", Ts);
-    col("bill_printed_by", Txt, 7);
+    col("bill_printed_by", Txt, userKeyLength);
     col("bill_person_count", Num, 2);
     col("price_number", Num, 3);
     col("preferred_payment_name", Txt, 20);
@@ -305,6 +305,19 @@ bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
     return true;
 }
 
+void SaleDao::updateTotals(qint64 saleId)
+{
+    DaoQuery q(connectionName);
+    q.prepare(QStringLiteral(
+        "update POS_SALE set items_amount=(select coalesce(sum(i.amount),0) from POS_SALE_ITEM i where i.sale_id=?),"
+        "vat_total=(select coalesce(sum(i.vat_total),0) from POS_SALE_ITEM i where i.sale_id=?),"
+        "amount=(select coalesce(sum(i.amount),0) from POS_SALE_ITEM i where i.sale_id=?)-discount_total,"
+        "promotion_total=0 where id=?"));
+    for (int i = 0; i < 4; ++i)
+        q.addBindValue(saleId);
+    q.exec();
+}
+
 bool SaleDao::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
 {
     try {
@@ -345,9 +358,9 @@ void SalePaymentDao::createTable()
     b.addColumn(QStringLiteral("description"), Txt, 250);
     b.addColumn(QStringLiteral("food_card_code"), Txt, 20);
     b.addColumn(QStringLiteral("open_account"), Bool, 0, false, zero);
-    b.addColumn(QStringLiteral("issued_by"), Txt, 7, false);
+    b.addColumn(QStringLiteral("issued_by"), Txt, userKeyLength, false);
     b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
-    b.addColumn(QStringLiteral("canceled_by"), Txt, 7);
+    b.addColumn(QStringLiteral("canceled_by"), Txt, userKeyLength);
     b.addColumn(QStringLiteral("canceled_at"), Ts);
     b.addColumn(QStringLiteral("open_account_customer_code"), Txt, 20);
     b.addColumn(QStringLiteral("fmu_serial_no"), Txt, 16, false);

@@ -19,6 +19,9 @@ public:
                       int workflowStatus, int extsystemCode);
     // By id; or (saleId < 0) the terminal's open unpaused sale, or that of a table.
     bool loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId = -1);
+    // Writes items_amount, vat_total and amount from the sale's lines, so the stored document always
+    // agrees with its lines. Does not commit.
+    void updateTotals(qint64 saleId);
     // Commits on success; rolls back and answers false when the statement fails.
     bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted);
 };

@@ -67,7 +67,7 @@ void SaleItemDao::createTable()
         col("total_price", Int, 0, false);
         col("discount_rate", Num, 3, false, zero);
         col("discount_total", Int, 0, false, zero);
-        col("discount_approved_by", Txt, 7);
+        col("discount_approved_by", Txt, userKeyLength);
         col("price_number", Num, 3, false, zero);
         col("instalment_count", Num, 2, false, zero);
         col("was_promotion_applicable", Bool, 0, false);
@@ -83,19 +83,19 @@ void SaleItemDao::createTable()
         col("sale_type", Txt, 1, false, QStringLiteral("H"));
         col("edited_item", Bool, 0, false, zero);
         col("treated_item", Bool, 0, false, zero);
-        col("salesclerk", Txt, 7);
+        col("salesclerk", Txt, userKeyLength);
         col("parent_id", Int, 0, true, QString(), "POS_SALE_ITEM");
         col("delivery_type", Num, 1);
         col("moved_from_sale_id", Int, 0, true, QString(), "POS_SALE");
         col("section_table_id", Int, 0, true, QString(), "POS_SECTION_TABLE");
         col("section_table_chair", Num, 2);
         col("kitchen_printed_at", Ts);
-        col("kitchen_printed_by", Txt, 7);
+        col("kitchen_printed_by", Txt, userKeyLength);
         col("kitchen_printer_codes", Txt, 20);
         col("bill_printed_at", Ts);
-        col("bill_printed_by", Txt, 7);
+        col("bill_printed_by", Txt, userKeyLength);
         col("payment_performed_at", Ts);
-        col("payment_performed_by", Txt, 7);
+        col("payment_performed_by", Txt, userKeyLength);
         col("paid_amount", Int, 0, false, zero);
         col("notes", Txt, 200);
         col("medicine_order_number", Txt, 20);
@@ -104,7 +104,7 @@ void SaleItemDao::createTable()
         col("medicine_special_code", Txt, 30);
         col("extratip_item", Bool, 0, false, zero);
         col("issued_at", Ts, 0, false, now);
-        col("issued_by", Txt, 7, false);
+        col("issued_by", Txt, userKeyLength, false);
         b.execute();
         b.createIndex(QStringLiteral("IDX_POSSALEITEM_0"), QStringLiteral("sale_id,issued_at"));
     }

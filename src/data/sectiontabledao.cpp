@@ -54,7 +54,7 @@ void SectionTableDao::createTable()
         b.addColumn(QStringLiteral("accepts_reservation"), Bool, 0, false, zero);
         b.addColumn(QStringLiteral("accepts_ticket"), Bool, 0, false, one);
         b.addColumn(QStringLiteral("extra_tip_rate"), Dec, 2, false, zero);
-        b.addColumn(QStringLiteral("salesclerk"), Txt, 7);
+        b.addColumn(QStringLiteral("salesclerk"), Txt, userKeyLength);
         b.addColumn(QStringLiteral("printer_code"), Txt, 6);
         b.addColumn(QStringLiteral("image_map"), ColumnKind::LongText);
         b.execute();
@@ -66,7 +66,7 @@ void SectionTableDao::createTable()
         b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
         b.addColumn(QStringLiteral("section_table_id"), Int, 0, false, QString(), false,
                     QStringLiteral("POS_SECTION_TABLE"), QStringLiteral("id"));
-        b.addColumn(QStringLiteral("auth_user"), Txt, 7, false);
+        b.addColumn(QStringLiteral("auth_user"), Txt, userKeyLength, false);
         b.execute();
         b.createIndex(QStringLiteral("UK_POSSECTIONTABLEAUTH"), QStringLiteral("section_table_id,auth_user"), true);
     }
@@ -317,7 +317,7 @@ void ShiftDao::createTable()
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_SHIFT"));
     b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("user_id"), Txt, 7, false);
+    b.addColumn(QStringLiteral("user_id"), Txt, userKeyLength, false);
     b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
     b.addColumn(QStringLiteral("total_amount"), Amt, 0, false, zero);
     b.addColumn(QStringLiteral("total_vat"), Amt, 0, false, zero);
@@ -331,7 +331,7 @@ void ShiftDao::createTable()
     b.addColumn(QStringLiteral("z_report"), ColumnKind::LongText);
     b.addColumn(QStringLiteral("cashier_report_at"), Ts);
     b.addColumn(QStringLiteral("finished_at"), Ts);
-    b.addColumn(QStringLiteral("finished_by"), Txt, 7);
+    b.addColumn(QStringLiteral("finished_by"), Txt, userKeyLength);
     b.addColumn(QStringLiteral("last_action_at"), Ts);
     b.addColumn(QStringLiteral("exported_at"), Ts);
     b.addColumn(QStringLiteral("export_line"), Dec, 5, false, zero);

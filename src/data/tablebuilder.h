@@ -2,6 +2,12 @@
 
 #include <QString>
 
+// Wider than the shared schema first had them: back offices deliver user codes such as "kasiyer"
+// (so keys like "1.kasiyer") and menu group codes such as "éDEMO-12-3"; PostgreSQL enforces lengths.
+inline constexpr int userCodeLength = 20;
+inline constexpr int userKeyLength = 25;
+inline constexpr int menuGroupCodeLength = 30;
+
 enum class ColumnKind { Integer = 0, Numeric, Boolean, Short, Amount, Decimal, Text, Date, Timestamp, LongText, Blob };
 
 // Writes CREATE TABLE / CREATE INDEX statements in the dialect of one connection.

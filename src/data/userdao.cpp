@@ -34,7 +34,7 @@ void UserDao::createTable()
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_USER"));
     b.addColumn(QStringLiteral("type"), Dec, 1, false);
-    b.addColumn(QStringLiteral("code"), Txt, 4, false);
+    b.addColumn(QStringLiteral("code"), Txt, userCodeLength, false);
     b.addColumn(QStringLiteral("name"), Txt, 20, false);
     b.addColumn(QStringLiteral("password"), Txt, 32, false);
     b.addColumn(QStringLiteral("authorization_level"), Txt, 1, false);

@@ -3,6 +3,7 @@
 #include "db.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -88,6 +89,21 @@ void closeDialects()
     for (const QString& c : qAsConst(g_open))
         Db::closeConnection(c);
     g_open.clear();
+}
+
+QString openFresh(const QString& dialect, const QString& directory)
+{
+    static int counter = 0;
+    const QString name = QStringLiteral("%1_fresh%2").arg(dialect).arg(++counter);
+    bool ok = false;
+    if (dialect == QLatin1String("sqlite")) {
+        QFile::remove(directory + QLatin1Char('/') + name + QStringLiteral(".db"));
+        ok = openSqlite(name, directory, name + QStringLiteral(".db"));
+    } else {
+        ok = openPostgres(name, QStringLiteral("vk_") + QCoreApplication::applicationName().toLower().remove(QLatin1Char('-')) +
+                                     QLatin1Char('_') + name);
+    }
+    return ok ? name : QString();
 }
 
 void dialectRows()

@@ -18,6 +18,9 @@ QStringList dialects();
 // Opens both dialects; answers an empty text or the reason PostgreSQL is missing.
 QString initDialects(const QString& directory);
 void closeDialects();
+// A new empty database of the dialect of `dialect` ("sqlite" or "pg"), opened under a connection name
+// of its own which is returned. For code that closes its connection when done (a repository).
+QString openFresh(const QString& dialect, const QString& directory);
 // Adds the column "conn" and one row per open dialect to a Qt Test data table.
 void dialectRows();
 

@@ -1,0 +1,47 @@
+#include "backofficesync.h"
+
+#include "ibackoffice.h"
+#include "irepository.h"
+#include "qslog.h"
+#include "userdao.h"
+
+#include <QCoreApplication>
+
+bool BackOfficeSync::run(IRepository& repository, IBackOffice* backOffice)
+{
+    auto say = [this](const QString& text, bool error = false) {
+        if (error)
+            QLOG_ERROR() << text;
+        else
+            QLOG_INFO() << text;
+        emit line(text, error);
+    };
+    int step = 0;
+    auto advance = [&] {
+        emit progress(++step);
+        QCoreApplication::processEvents();
+    };
+    say(QStringLiteral("Arka Ofis bağlantısı kuruluyor..."));
+    if (!backOffice) {
+        say(QStringLiteral("Arka Ofis bağlantısı sağlanamadı"), true);
+        return false;
+    }
+    repository.rollback();
+    say(QStringLiteral("Arka Ofis bağlantısı kuruldu"));
+    advance();
+    say(QStringLiteral("Kullanıcı ve Yetki bilgileri alınıyor..."));
+    backOffice->importUsers();
+    say(QStringLiteral("Kullanıcı ve Yetki bilgileri alındı"));
+    advance();
+    emit clearImageCaches();
+    say(QStringLiteral("Menü ve Ürün bilgileri alınıyor..."));
+    backOffice->importMenu();
+    say(QStringLiteral("Menü ve Ürün bilgileri alındı"));
+    advance();
+    // A user removed in the back office does not stay logged in.
+    if (const ActiveUser* user = Session::activeUser())
+        if (!user->builtIn && !repository.isUserActive(UserDao::userKey(*user)))
+            Session::setActiveUser(nullptr);
+    repository.commit(true);
+    return true;
+}

@@ -1,0 +1,134 @@
+#include "bcdemo.h"
+
+#include "appsettings.h"
+#include "irepository.h"
+#include "rest.h"
+#include "vkexception.h"
+#include "vkplatform.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+#include <limits>
+
+QString BcDemo::contentUrl(const QString& demoType)
+{
+    QString base = AppSettings::getString(QLatin1String(SettingKey::demoContentUrl));
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/_demo/%1").arg(QStringLiteral("demo_%1.json").arg(demoType));
+}
+
+void BcDemo::parseContent(const QByteArray& bytes, ImportSource& source)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw VkException(
+            QStringLiteral("Error parsing json\n%1\nPosition %2").arg(error.errorString()).arg(error.offset));
+    // Anything but a list of categories would replace the menu with nothing.
+    if (!doc.isArray() || doc.array().isEmpty())
+        throw VkException(QStringLiteral("No demo contents found"));
+    const QJsonArray categories = doc.array();
+    for (const QJsonValue& cv : categories) {
+        const QJsonObject c = cv.toObject();
+        ImportCategory cat;
+        cat.code = c.value(QLatin1String("i")).toVariant().toString();
+        cat.name = c.value(QLatin1String("n")).toString();
+        const QJsonArray groups = c.value(QLatin1String("groups")).toArray();
+        for (const QJsonValue& gv : groups) {
+            const QJsonObject g = gv.toObject();
+            ImportGroup grp;
+            grp.code = g.value(QLatin1String("i")).toVariant().toString();
+            grp.name = g.value(QLatin1String("n")).toString();
+            const QJsonArray products = g.value(QLatin1String("products")).toArray();
+            for (const QJsonValue& pv : products) {
+                const QJsonObject p = pv.toObject();
+                ImportProduct rec;
+                RDtoProduct& prod = rec.product;
+                prod.barcode = p.value(QLatin1String("i")).toVariant().toString();
+                prod.name = p.value(QLatin1String("n")).toString();
+                prod.unit = p.value(QLatin1String("un")).toString();
+                prod.unit_count = p.value(QLatin1String("uc")).toInt();
+                // Rounded, not cut: 0.29 TL is 29 kuruş although 0.29 * 100 is 28.999... in binary.
+                const double price = p.value(QLatin1String("p")).toDouble() * 100.0;
+                prod.price = std::isfinite(price) && std::fabs(price) <= std::numeric_limits<qint32>::max()
+                                 ? int(VkPlatform::roundHalfAway(price))
+                                 : -1; // refused by the import as out of range
+                const double vat = p.value(QLatin1String("v")).toDouble();
+                prod.tax_rate = std::isfinite(vat) && std::fabs(vat) < 1000 ? int(vat) : -1;
+                const QJsonArray pictures = p.value(QLatin1String("t")).toArray();
+                if (!pictures.isEmpty() && pictures.first().toString().startsWith(QLatin1String("data:")))
+                    prod.image = pictures.first().toString();
+                grp.products.push_back(std::move(rec));
+            }
+            cat.groups.push_back(std::move(grp));
+        }
+        source.categories.push_back(std::move(cat));
+    }
+}
+
+void BcDemo::importMenu()
+{
+    const QString type = AppSettings::getString(QLatin1String(SettingKey::demo_type));
+    ImportSource source;
+    source.code = QStringLiteral("DEMO");
+    source.name = QStringLiteral("Demo (%1)").arg(type);
+    source.timestamp = VkPlatform::nowIso();
+    if (type != QLatin1String("rst"))
+        throw VkException(QStringLiteral("no matching demo found with key"));
+    QByteArray bytes;
+    if (!Rest::getBytes(contentUrl(type), QString(), QString(), bytes))
+        throw VkException(QStringLiteral("Couldnt download demo contents"));
+    if (bytes.isEmpty())
+        throw VkException(QStringLiteral("No demo contents found"));
+    parseContent(bytes, source);
+    // Nothing local changes before the content is downloaded and understood.
+    repository().importMenu(source);
+}
+
+void BcDemo::importUsers()
+{
+    if (AppSettings::getString(QLatin1String(SettingKey::demo_type)) != QLatin1String("rst"))
+        return;
+    const QString password = AppSettings::getString(QLatin1String(SettingKey::demoUserPassword));
+    auto rights = [](const char* code, std::initializer_list<const char*> granted, bool all = false) {
+        AuthorizationEntity a;
+        a.code = QLatin1String(code);
+        if (all)
+            a.rights.fill(true);
+        for (const char* r : granted)
+            a.right(r) = true;
+        return a;
+    };
+    const std::vector<AuthorizationEntity> auths = {
+        rights("A", {}, true),
+        rights("K", {"discount_item", "discount_amount", "cancel_product", "cancel_document", "price_list",
+                     "sell_from_price_list", "cash_draw_open", "select_customer", "enter_product_price",
+                     "enter_credit_card_no", "report_x", "document_pause", "repeat_invoice", "cash_in",
+                     "sell_with_quantity", "instalment_sale", "exchange_rate_list", "enter_customer_card_no",
+                     "cash_out", "price_list_barcode", "accept_score", "finish_cash_without_amount",
+                     "cancel_payment", "cashier_report"}),
+        rights("G", {"cancel_product", "price_list", "select_customer", "document_pause", "sell_with_quantity",
+                     "enter_customer_card_no"}),
+        rights("P", {"select_customer", "document_pause"}),
+    };
+    ExtraAuthorizationEntity adminExtra;
+    adminExtra.code = QStringLiteral("A");
+    for (int n = 1; n <= ExtraAuthorizationEntity::maxRight; ++n)
+        adminExtra.setRight(n, true);
+    auto user = [&](const char* code, const char* name, const char* level) {
+        UserEntity u;
+        u.type = 1;
+        u.code = QLatin1String(code);
+        u.name = QString::fromUtf8(name);
+        u.password = password;
+        u.authorizationLevel = QLatin1String(level);
+        return u;
+    };
+    const std::vector<UserEntity> users = {user("yonetici", "Demo Yönetici", "A"), user("kasiyer", "Demo Kasiyer", "K"),
+                                           user("garson", "Demo Garson", "G"), user("kurye", "Demo Kurye", "P")};
+    repository().importUsers(users, auths, {adminExtra});
+    AppSettings::setValue(QLatin1String(SettingKey::lastActiveUser), QStringLiteral("kasiyer"));
+}

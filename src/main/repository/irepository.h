@@ -1,0 +1,85 @@
+#pragma once
+
+#include "catalogdao.h"
+#include "importrecords.h"
+#include "rdto.h"
+#include "sectiontabledao.h"
+#include "userdao.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class CustomerEntity;
+
+// The values of a new sale line that the caller computed (item entry): quantities in thousandths,
+// money in kuruş.
+struct LineValues {
+    int selectionType = 9;
+    qint64 quantity = 1000;
+    qint64 multiplier = 0;
+    qint64 price = 0; // 0: the product's price
+    qint64 unitPrice = 0;
+    qint64 lineTotal = 0;
+    int discountRate = 0;
+    qint64 discountTotal = 0;
+    qint64 vat = 0;
+    int priceNumber = 0;
+    int instalmentCount = 0;
+    QString salesclerk;
+    int deliveryType = -1;
+    QString serialNo;
+    qint64 sectionTableId = -1;
+    int chair = -1;
+    QString medicineOrderNumber, medicinePartNumber, medicineLastDate, medicineSpecialCode;
+};
+
+// The one way into the data for the user interface, printing and the back offices.
+class IRepository
+{
+public:
+    virtual ~IRepository() = default;
+    virtual bool needsBackOffice() = 0;
+    virtual bool isInitialized() = 0;
+    virtual void createSchema() = 0;
+    // Replaces the imported catalogue and commits. Records that cannot be stored are skipped and named
+    // in `refused`; a failure of the database rolls everything back and throws.
+    virtual void importMenu(const ImportSource& source, QStringList* refused = nullptr) = 0;
+    // Replaces imported users and all authorizations; does not commit.
+    virtual void importUsers(const std::vector<UserEntity>& users, const std::vector<AuthorizationEntity>& rights,
+                             const std::vector<ExtraAuthorizationEntity>& extraRights = {}) = 0;
+    virtual bool isUserActive(const QString& userKey) = 0;
+    // Empty on success, "Invalid credentials" otherwise.
+    virtual QString login(const QString& code, const QString& password) = 0;
+    virtual std::unique_ptr<RDtoProductCategory> loadMenu() = 0;
+    virtual QString productImage(const QString& imageId, QString& image) = 0;
+    virtual int* badgeCount1() = 0;
+    virtual int* badgeCount2() = 0;
+    virtual int* badgeCount3() = 0;
+    virtual std::unique_ptr<RDtoSale> loadSale(qint64 saleId, qint64 sectionTableId = -1) = 0;
+    virtual std::unique_ptr<RDtoSale> startSale(int saleType, const QString& terminalId, const CustomerEntity* customer,
+                                                const RDtoProduct& product, const LineValues& values,
+                                                qint64 phoneCallId = -1, const bool* skipReload = nullptr) = 0;
+    virtual qint64 addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& values,
+                               const bool* skipReload = nullptr) = 0;
+    virtual qint64 mergeSaleItem(qint64 saleId, const QString& text, const QString& barcode, qint64 multiplier,
+                                 qint64 quantity) = 0;
+    virtual int activeUserCount() = 0;
+    virtual std::unique_ptr<RDtoCodeRule> findCodeRule(const QString& code) = 0;
+    virtual std::unique_ptr<RDtoProduct> findProduct(const QString& code, bool bulk) = 0;
+    virtual bool isProductBannedForCustomer(const QString& customerCode, const QString& plu,
+                                            const QString& barcode) = 0;
+    virtual void bundledProducts(std::vector<BundledProductEntity>& list, const QString& barcode, int autoSelect,
+                                 bool all) = 0;
+    virtual void productPrices(std::vector<RDtoProductPrice>& list, const QString& barcode) = 0;
+    virtual void users(std::vector<UserEntity>& list, int type) = 0;
+    virtual int sectionTables(std::vector<SectionTableEntity>& list, int parentId, int typeFrom, int typeTo) = 0;
+    virtual void openTableSummaries(std::vector<TableStatus>& list, int parentId, bool onlyOpen, int typeFrom,
+                                    int typeTo, bool includeInactive, const QList<int>& parentIds = {}) = 0;
+    virtual bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted) = 0;
+    virtual qint64 changeItemQuantity(qint64 itemId, qint64 delta) = 0;
+    virtual void rollback() = 0;
+    virtual bool commit(bool throwOnError) = 0;
+};

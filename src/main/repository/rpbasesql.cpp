@@ -1,0 +1,568 @@
+#include "rpbasesql.h"
+
+#include "appsettings.h"
+#include "catalogdao.h"
+#include "codewpqdao.h"
+#include "customerdao.h"
+#include "db.h"
+#include "departmentdao.h"
+#include "productdao.h"
+#include "qslog.h"
+#include "saledao.h"
+#include "saleitemdao.h"
+#include "schema.h"
+#include "tablebuilder.h"
+#include "sectiontabledao.h"
+#include "userdao.h"
+#include "versiondao.h"
+#include "vkexception.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <limits>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("RPBaseSql", text); }
+
+// Narrowest columns a product's texts travel into (menu items and sale lines).
+constexpr int barcodeWidth = 20;
+constexpr int nameWidth = 20;
+constexpr int unitWidth = 4;
+
+RDtoProduct toProduct(const ProductEntity& e, const QString& enteredCode)
+{
+    RDtoProduct p;
+    p.barcode = e.barcode;
+    p.plu = e.plu;
+    p.department_code = e.department_code;
+    p.name = e.name;
+    p.unit = e.unit;
+    p.price = e.price;
+    p.sale_type = e.sale_type;
+    p.lane_number = e.lane_number;
+    p.group_code = e.group_code;
+    p.no_sale_reason = e.no_sale_reason;
+    p.has_variants = e.has_variants;
+    p.has_bundles = e.has_bundles;
+    p.has_prices = e.has_prices;
+    p.uses_multiplier = e.uses_multiplier;
+    p.special_code = e.special_code;
+    p.promotion_applicable = e.promotion_applicable;
+    p.bonus_applicable = e.bonus_applicable;
+    p.smilecard_applicable = e.smilecard_applicable;
+    p.tax_rate = e.tax_rate;
+    p.entered_code = enteredCode;
+    return p;
+}
+
+// Why an import record cannot be stored; empty when it can.
+QString refusal(const RDtoProduct& p)
+{
+    if (p.barcode.trimmed().isEmpty())
+        return tr("no product code");
+    if (p.barcode.size() > barcodeWidth)
+        return tr("product code longer than %1 characters").arg(barcodeWidth);
+    if (p.name.trimmed().isEmpty())
+        return tr("no name");
+    if (p.price < 0)
+        return tr("negative price");
+    if (p.tax_rate < 0 || p.tax_rate > 100)
+        return tr("VAT rate %1 outside 0-100").arg(p.tax_rate);
+    return QString();
+}
+
+} // namespace
+
+int RDtoProductCategory::productCount() const
+{
+    int n = 0;
+    for (const auto* c : categories)
+        n += c->productCount();
+    for (const auto* g : groups)
+        n += g->products.size();
+    return n;
+}
+
+RPBaseSql::RPBaseSql(const QString& connectionName) : m_connection(connectionName) {}
+
+RPBaseSql::~RPBaseSql()
+{
+    // Prepared statements go before their connection.
+    m_version.reset();
+    m_parameter.reset();
+    m_bundledProduct.reset();
+    m_product.reset();
+    m_image.reset();
+    m_department.reset();
+    m_menuGroup.reset();
+    m_user.reset();
+    m_authorization.reset();
+    m_extraAuthorization.reset();
+    m_sale.reset();
+    m_saleItem.reset();
+    m_sectionTable.reset();
+    m_codeWPQ.reset();
+    m_customerBannedProduct.reset();
+    try {
+        Db::rollback(m_connection);
+    } catch (const std::exception& e) {
+        QLOG_ERROR() << "Rollback on close failed" << e.what();
+    }
+    Db::closeConnection(m_connection);
+}
+
+bool RPBaseSql::isInitialized() { return Db::isTableExists(m_connection, QStringLiteral("pos_version")); }
+
+void RPBaseSql::createSchema() { Schema::create(m_connection, true); }
+
+void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
+{
+    QStringList notes;
+    try {
+        dao(m_image).deleteByType(1);
+        dao(m_product).deleteImported();
+        dao(m_menuGroup).deleteImported();
+        // Departments still used by products made at the terminal stay (PostgreSQL would refuse).
+        DaoQuery(m_connection)
+            .exec(QStringLiteral("delete from POS_DEPARTMENT where code not in (select department_code from "
+                                 "POS_PRODUCT where department_code is not null)"));
+
+        DaoQuery groupQ(m_connection), itemQ(m_connection), productQ(m_connection), imageQ(m_connection);
+        dao(m_menuGroup).prepareInsertGroup(groupQ);
+        dao(m_menuGroup).prepareInsertItem(itemQ);
+        dao(m_product).prepareInsert(productQ);
+        dao(m_image).prepareInsert(imageQ);
+
+        MenuGroupEntity root;
+        root.group_code = source.code.left(menuGroupCodeLength);
+        root.name = source.name.left(100);
+        root.group_path = root.group_code + QLatin1Char('.');
+        dao(m_menuGroup).insertGroup(groupQ, root);
+
+        QHash<int, QString> departments; // VAT percent -> department code
+        QHash<QString, QString> stored;  // barcode -> where it was first stored
+        for (size_t i = 0; i < source.categories.size(); ++i) {
+            const ImportCategory& cat = source.categories[i];
+            MenuGroupEntity c;
+            c.group_code = QStringLiteral("\u00e9%1-%2").arg(root.group_code).arg(i);
+            c.name = cat.name.left(100);
+            c.group_path = root.group_path + c.group_code + QLatin1Char('.');
+            c.order_no = int(i);
+            c.sub_group = true;
+            dao(m_menuGroup).insertGroup(groupQ, c);
+            for (size_t j = 0; j < cat.groups.size(); ++j) {
+                const ImportGroup& grp = cat.groups[j];
+                MenuGroupEntity g;
+                g.group_code = QStringLiteral("%1-%2").arg(c.group_code).arg(j);
+                g.name = grp.name.left(100);
+                g.group_path = c.group_path + g.group_code + QLatin1Char('.');
+                g.order_no = int(j);
+                g.sub_group = true;
+                dao(m_menuGroup).insertGroup(groupQ, g);
+                int position = 0;
+                for (const ImportProduct& rec : grp.products) {
+                    const RDtoProduct& p = rec.product;
+                    const QString label = QStringLiteral("%1 \"%2\"").arg(p.barcode.left(40), p.name.left(40));
+                    const QString why = refusal(p);
+                    if (!why.isEmpty()) {
+                        notes << tr("Product %1 skipped: %2").arg(label, why);
+                        continue;
+                    }
+                    if (!stored.contains(p.barcode)) {
+                        if (!departments.contains(p.tax_rate))
+                            departments.insert(p.tax_rate, dao(m_department).codeForTaxRate(
+                                                               p.tax_rate, QStringLiteral("%1 aktarımı %2")
+                                                                               .arg(source.code)
+                                                                               .arg(p.tax_rate)
+                                                                               .left(20)));
+                        ProductEntity e;
+                        e.barcode = p.barcode;
+                        e.name = p.name.trimmed().left(nameWidth);
+                        e.unit = p.unit.left(unitWidth);
+                        e.price = p.price;
+                        e.department_code = departments.value(p.tax_rate);
+                        e.sale_type = QStringLiteral("H");
+                        e.has_images = !p.image.isEmpty();
+                        if (dao(m_product).insert(productQ, e) == QLatin1String("!")) {
+                            notes << tr("Product %1 exists on this terminal; the terminal's record is kept").arg(label);
+                        } else if (!p.image.isEmpty()) {
+                            ImageEntity img;
+                            img.type = 1;
+                            img.item_id = p.barcode;
+                            img.content = p.image;
+                            dao(m_image).insert(imageQ, img);
+                        }
+                        stored.insert(p.barcode, g.name);
+                    } else {
+                        notes << tr("Product %1 is listed more than once; the first record (%2) is kept")
+                                     .arg(label, stored.value(p.barcode));
+                    }
+                    dao(m_menuGroup).insertItem(itemQ, g.group_code, p.barcode, position++);
+                }
+            }
+        }
+        Db::commit(m_connection, true);
+    } catch (...) {
+        // Half an import never stays: the previous catalogue comes back whole.
+        Db::rollback(m_connection);
+        throw;
+    }
+    for (const QString& n : qAsConst(notes))
+        QLOG_WARN() << n;
+    if (refused)
+        *refused = notes;
+}
+
+void RPBaseSql::importUsers(const std::vector<UserEntity>& users, const std::vector<AuthorizationEntity>& rights,
+                           const std::vector<ExtraAuthorizationEntity>& extraRights)
+{
+    dao(m_authorization).deleteAll();
+    dao(m_user).deleteImported();
+    DaoQuery aq(m_connection), uq(m_connection);
+    dao(m_authorization).prepareInsert(aq);
+    for (const AuthorizationEntity& a : rights)
+        dao(m_authorization).insert(aq, a);
+    if (!extraRights.empty()) {
+        dao(m_extraAuthorization).deleteAll();
+        for (const ExtraAuthorizationEntity& x : extraRights)
+            dao(m_extraAuthorization).insert(x);
+    }
+    dao(m_user).prepareInsert(uq);
+    for (const UserEntity& u : users)
+        if (dao(m_user).insert(uq, u) == QLatin1String("!"))
+            QLOG_WARN() << "User kept from this terminal:" << UserDao::userKey(u);
+}
+
+bool RPBaseSql::isUserActive(const QString& userKey)
+{
+    auto u = dao(m_user).findUser(userKey);
+    return u && u->active;
+}
+
+QString RPBaseSql::login(const QString& code, const QString& password)
+{
+    Session::setActiveUser(nullptr);
+    auto user = dao(m_user).login(code, password);
+    if (!user)
+        return QStringLiteral("Invalid credentials");
+    Session::setActiveUser(std::move(user));
+    return QString();
+}
+
+std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
+{
+    const QString d = Db::datetimeSql(m_connection, QStringLiteral("p.update_price_after"));
+    DaoQuery q(m_connection);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+                  "select g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,"
+                  "(case when %1<=%2 then p.update_price_value else p.price end),d.tax_rate,p.lane_number,p.group_code,"
+                  "p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,"
+                  "p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join "
+                  "POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on "
+                  "(p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on "
+                  "(d.code=p.department_code) where g.active=1 order by g.group_path,i.order_no,p.name")
+                  .arg(d, Db::currentTimestampSql(m_connection)));
+    q.exec();
+    auto root = std::make_unique<RDtoProductCategory>();
+    QHash<QString, RDtoProductCategory*> categories;
+    QHash<QString, RDtoProductGroup*> groups;
+    while (q.next()) {
+        const QString code = q.value(0).toString();
+        const QString path = q.value(2).toString();
+        const int dots = path.count(QLatin1Char('.'));
+        RDtoProductGroup* target = nullptr;
+        if (dots <= 1) {
+            if (root->group_code.isEmpty()) {
+                root->group_code = code;
+                root->name = q.value(1).toString();
+                root->group_path = path;
+            }
+            continue;
+        }
+        if (dots == 2) {
+            RDtoProductCategory*& cat = categories[code];
+            if (!cat) {
+                cat = new RDtoProductCategory;
+                cat->group_code = code;
+                cat->name = q.value(1).toString();
+                cat->group_path = path;
+                root->categories.append(cat);
+            }
+            if (q.value(3).toString().isEmpty())
+                continue;
+            // A product placed straight in a category goes to a group of the category's own name.
+            RDtoProductGroup*& own = groups[code];
+            if (!own) {
+                own = new RDtoProductGroup;
+                own->group_code = code;
+                own->name = cat->name;
+                cat->groups.append(own);
+            }
+            target = own;
+        } else {
+            const QString categoryCode = path.section(QLatin1Char('.'), 1, 1);
+            RDtoProductCategory* cat = categories.value(categoryCode);
+            if (!cat)
+                throw VkException(QStringLiteral("Kategori %1 bulunamadı").arg(categoryCode));
+            RDtoProductGroup*& grp = groups[code];
+            if (!grp) {
+                grp = new RDtoProductGroup;
+                grp->group_code = code;
+                grp->name = q.value(1).toString();
+                cat->groups.append(grp);
+            }
+            target = grp;
+        }
+        if (q.value(3).toString().isEmpty())
+            continue;
+        auto* p = new RDtoProduct;
+        p->barcode = q.value(3).toString();
+        p->name = q.value(4).toString();
+        p->plu = q.value(5).toString();
+        p->unit = q.value(6).toString();
+        p->sale_type = q.value(7).toString();
+        p->department_code = q.value(8).toString();
+        p->price = q.value(9).toInt();
+        p->tax_rate = q.value(10).toInt();
+        p->lane_number = q.value(11).toString();
+        p->group_code = q.value(12).toString();
+        p->no_sale_reason = q.value(13).toString();
+        p->special_code = q.value(14).toString();
+        p->promotion_applicable = q.value(15).toInt() == 1;
+        p->bonus_applicable = q.value(16).toInt() == 1;
+        p->smilecard_applicable = q.value(17).toInt() == 1;
+        p->has_bundles = q.value(18).toInt() == 1;
+        p->has_variants = q.value(19).toInt() == 1;
+        p->has_prices = q.value(20).toInt() == 1;
+        p->uses_multiplier = q.value(21).toInt() == 1;
+        target->products.append(p);
+    }
+    return root;
+}
+
+QString RPBaseSql::productImage(const QString& imageId, QString& image)
+{
+    image = dao(m_image).images(1, {imageId}).value(imageId);
+    return image;
+}
+
+std::unique_ptr<RDtoSale> RPBaseSql::loadSale(qint64 saleId, qint64 sectionTableId)
+{
+    auto sale = std::make_unique<RDtoSale>();
+    if (!dao(m_sale).loadSale(saleId, *sale, sectionTableId))
+        return nullptr;
+    dao(m_saleItem).listItems(sale->items, sale->id, true, true, QString(), 0, -1);
+    return sale;
+}
+
+std::unique_ptr<RDtoSale> RPBaseSql::startSale(int saleType, const QString& terminalId, const CustomerEntity* customer,
+                                               const RDtoProduct& product, const LineValues& values,
+                                               qint64 phoneCallId, const bool* skipReload)
+{
+    SaleDao& sales = dao(m_sale);
+    const int number = sales.nextDocumentNumber(saleType);
+    const qint64 id = sales.insertSale(saleType, number, product.price, terminalId, customer, values.sectionTableId,
+                                       phoneCallId, 0, 20, 0);
+    if (id < 0)
+        throw VkException(QStringLiteral("Unable to add Sale"));
+    auto sale = std::make_unique<RDtoSale>();
+    sale->id = id;
+    sale->type = saleType;
+    sale->document_number = number;
+    sale->terminal_id = terminalId;
+    sale->started_by = Session::activeUserKey();
+    sale->section_table_id = values.sectionTableId;
+    if (addSaleItem(*sale, product, -1, values, skipReload) < 0)
+        throw VkException(QStringLiteral("Unable to add sale item"));
+    return sale;
+}
+
+qint64 RPBaseSql::addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& v,
+                              const bool* skipReload)
+{
+    RDtoSaleItem line;
+    line.sale_id = sale.id;
+    line.product_barcode = product.barcode;
+    line.entered_barcode = product.entered_code;
+    line.product_name = product.name;
+    line.product_plu = product.plu;
+    line.unit = product.unit;
+    line.department_code = product.department_code;
+    line.lane_number = product.lane_number;
+    line.group_code = product.group_code;
+    line.special_code = product.special_code;
+    line.tax_rate = product.tax_rate;
+    line.sale_type = product.sale_type.isEmpty() ? QStringLiteral("H") : product.sale_type;
+    line.was_promotion_applicable = product.promotion_applicable;
+    line.was_bonus_applicable = product.bonus_applicable;
+    line.was_smilecard_applicable = product.smilecard_applicable;
+    line.initial_unit_price = v.price == 0 ? product.price : v.price;
+    line.parent_id = parentId;
+    line.selection_type = v.selectionType;
+    line.initial_quantity = v.quantity;
+    line.quantity_multiplier = v.multiplier;
+    line.unit_price = v.unitPrice;
+    line.total_price = v.lineTotal;
+    line.discount_rate = v.discountRate;
+    line.discount_total = v.discountTotal;
+    line.vat_total = v.vat;
+    line.price_number = v.priceNumber;
+    line.instalment_count = v.instalmentCount;
+    line.salesclerk = v.salesclerk;
+    line.delivery_type = v.deliveryType;
+    line.serial_no = v.serialNo;
+    line.section_table_id = v.sectionTableId;
+    line.section_table_chair = v.chair;
+    line.medicine_order_number = v.medicineOrderNumber;
+    line.medicine_part_number = v.medicinePartNumber;
+    line.medicine_last_date = v.medicineLastDate;
+    line.medicine_special_code = v.medicineSpecialCode;
+    const qint64 id = dao(m_saleItem).insertItem(sale.id, sale.type, line);
+    if (id < 0)
+        return id; // nothing of the line was stored; the caller decides about the rest
+    dao(m_sale).updateTotals(sale.id);
+    Db::commit(m_connection, true);
+    if (!(skipReload && *skipReload)) {
+        DaoQuery q(m_connection);
+        dao(m_saleItem).queryItems(q, sale.id, true, false, QString(), 0, -1, true, id);
+        if (!q.next())
+            throw VkException(QStringLiteral("Unable to read sale item from Repository"));
+        auto* item = new RDtoSaleItem;
+        SaleItemDao::fillItem(q, *item);
+        sale.items.prepend(item);
+        sale.recomputeTotals();
+    }
+    return id;
+}
+
+qint64 RPBaseSql::mergeSaleItem(qint64 saleId, const QString&, const QString& barcode, qint64 multiplier,
+                                qint64 quantity)
+{
+    try {
+        const qint64 candidate = dao(m_saleItem).findMergeCandidate(saleId, barcode, multiplier <= 0 ? 1000 : multiplier);
+        if (candidate < 0)
+            return -1;
+        if (dao(m_saleItem).addQuantity(candidate, quantity, false) < 0)
+            return -1;
+        dao(m_sale).updateTotals(saleId);
+        Db::commit(m_connection, true);
+        return candidate;
+    } catch (const VkException&) {
+        Db::rollback(m_connection);
+        return -1;
+    }
+}
+
+int RPBaseSql::activeUserCount() { return dao(m_user).activeUserCount(); }
+
+std::unique_ptr<RDtoCodeRule> RPBaseSql::findCodeRule(const QString& code)
+{
+    auto e = dao(m_codeWPQ).find(code);
+    if (!e)
+        return nullptr;
+    auto r = std::make_unique<RDtoCodeRule>();
+    r->type = e->type;
+    r->prefixLength = e->barcode_length;
+    r->dataLength = e->value_length;
+    return r;
+}
+
+std::unique_ptr<RDtoProduct> RPBaseSql::findProduct(const QString& code, bool bulk)
+{
+    auto e = dao(m_product).findProduct(code, bulk);
+    if (!e)
+        return nullptr;
+    return std::make_unique<RDtoProduct>(toProduct(*e, code));
+}
+
+bool RPBaseSql::isProductBannedForCustomer(const QString& customerCode, const QString& plu, const QString& barcode)
+{
+    if (customerCode.isEmpty())
+        return false;
+    return dao(m_customerBannedProduct).isBanned(customerCode, plu.isEmpty() ? barcode : plu);
+}
+
+void RPBaseSql::bundledProducts(std::vector<BundledProductEntity>& list, const QString& barcode, int autoSelect,
+                                bool all)
+{
+    dao(m_bundledProduct).bundledProducts(list, barcode, autoSelect, all);
+}
+
+void RPBaseSql::productPrices(std::vector<RDtoProductPrice>& list, const QString& barcode)
+{
+    std::vector<ProductPriceEntity> prices;
+    dao(m_product).prices(barcode, prices);
+    for (const auto& p : prices)
+        list.push_back({p.price_number, p.price, p.instalment_count});
+}
+
+void RPBaseSql::users(std::vector<UserEntity>& list, int type) { dao(m_user).users(type, list); }
+
+int RPBaseSql::sectionTables(std::vector<SectionTableEntity>& list, int parentId, int typeFrom, int typeTo)
+{
+    return dao(m_sectionTable).children(list, parentId, typeFrom, typeTo);
+}
+
+void RPBaseSql::openTableSummaries(std::vector<TableStatus>& list, int parentId, bool onlyOpen, int typeFrom,
+                                   int typeTo, bool includeInactive, const QList<int>& parentIds)
+{
+    dao(m_sectionTable).tableStatus(list, parentId, onlyOpen, typeFrom, typeTo, includeInactive, parentIds);
+}
+
+bool RPBaseSql::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
+{
+    return dao(m_sale).setItemsLocked(saleId, locked, markBillPrinted);
+}
+
+qint64 RPBaseSql::changeItemQuantity(qint64 itemId, qint64 delta)
+{
+    auto item = dao(m_saleItem).readItem(itemId);
+    const qint64 result = dao(m_saleItem).addQuantity(itemId, delta, false);
+    if (result >= 0 && item)
+        dao(m_sale).updateTotals(item->sale_id);
+    Db::commit(m_connection, true);
+    return result;
+}
+
+void RPBaseSql::rollback() { Db::rollback(m_connection); }
+
+bool RPBaseSql::commit(bool throwOnError) { return Db::commit(m_connection, throwOnError) == -1; }
+
+namespace Repository {
+
+static IRepository* g_current = nullptr;
+
+IRepository* current() { return g_current; }
+
+void closeRepository()
+{
+    delete g_current;
+    g_current = nullptr;
+}
+
+IRepository* openRepository(const QString& connectionName, bool skipSchemaCheck, int repositoryType)
+{
+    Db::closeConnection(connectionName);
+    closeRepository();
+    if (repositoryType == -9999)
+        repositoryType = AppSettings::getInt(QLatin1String(SettingKey::repositoryType));
+    if (repositoryType != 0)
+        return nullptr;
+    bool usable = false;
+    {
+        const QSqlDatabase db = Db::databaseFromSettings(connectionName);
+        usable = db.isValid() && db.driverName() == QLatin1String("QSQLITE") &&
+                 (skipSchemaCheck || Db::isTableExists(connectionName, QStringLiteral("pos_version")));
+    }
+    if (!usable) {
+        Db::closeConnection(connectionName);
+        return nullptr;
+    }
+    g_current = new RPSingleSQLite(connectionName);
+    return g_current;
+}
+
+} // namespace Repository

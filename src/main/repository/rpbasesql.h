@@ -1,0 +1,123 @@
+#pragma once
+
+#include "irepository.h"
+
+#include <QObject>
+#include <memory>
+
+class VersionDao;
+class ParameterDao;
+class BundledProductDao;
+class ProductDao;
+class ImageDao;
+class DepartmentDao;
+class MenuGroupDao;
+class UserDao;
+class AuthorizationDao;
+class ExtraAuthorizationDao;
+class ShiftDao;
+class SaleDao;
+class SaleItemDao;
+class SaleItemVariantDao;
+class SectionTableDao;
+class CodeWPQDao;
+class CreditAccountDao;
+class CustomerBannedProductDao;
+class ProductBonusDao;
+class PhoneCallDao;
+class ReservationDao;
+class CustomerDao;
+class SalePaymentDao;
+class PrinterDao;
+class PrinterSelectionDao;
+
+// Every repository operation over one named Qt SQL connection, on either dialect.
+class RPBaseSql : public QObject, public IRepository
+{
+    Q_OBJECT
+public:
+    explicit RPBaseSql(const QString& connectionName);
+    // Rolls back what is not committed and closes the connection.
+    ~RPBaseSql() override;
+
+    bool needsBackOffice() override { return true; }
+    bool isInitialized() override;
+    void createSchema() override;
+    void importMenu(const ImportSource& source, QStringList* refused = nullptr) override;
+    void importUsers(const std::vector<UserEntity>& users, const std::vector<AuthorizationEntity>& rights,
+                     const std::vector<ExtraAuthorizationEntity>& extraRights = {}) override;
+    bool isUserActive(const QString& userKey) override;
+    QString login(const QString& code, const QString& password) override;
+    std::unique_ptr<RDtoProductCategory> loadMenu() override;
+    QString productImage(const QString& imageId, QString& image) override;
+    int* badgeCount1() override { return new int(0); }
+    int* badgeCount2() override { return new int(0); }
+    int* badgeCount3() override { return new int(0); }
+    std::unique_ptr<RDtoSale> loadSale(qint64 saleId, qint64 sectionTableId = -1) override;
+    std::unique_ptr<RDtoSale> startSale(int saleType, const QString& terminalId, const CustomerEntity* customer,
+                                        const RDtoProduct& product, const LineValues& values, qint64 phoneCallId = -1,
+                                        const bool* skipReload = nullptr) override;
+    qint64 addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& values,
+                       const bool* skipReload = nullptr) override;
+    qint64 mergeSaleItem(qint64 saleId, const QString& text, const QString& barcode, qint64 multiplier,
+                         qint64 quantity) override;
+    int activeUserCount() override;
+    std::unique_ptr<RDtoCodeRule> findCodeRule(const QString& code) override;
+    std::unique_ptr<RDtoProduct> findProduct(const QString& code, bool bulk) override;
+    bool isProductBannedForCustomer(const QString& customerCode, const QString& plu, const QString& barcode) override;
+    void bundledProducts(std::vector<BundledProductEntity>& list, const QString& barcode, int autoSelect,
+                         bool all) override;
+    void productPrices(std::vector<RDtoProductPrice>& list, const QString& barcode) override;
+    void users(std::vector<UserEntity>& list, int type) override;
+    int sectionTables(std::vector<SectionTableEntity>& list, int parentId, int typeFrom, int typeTo) override;
+    void openTableSummaries(std::vector<TableStatus>& list, int parentId, bool onlyOpen, int typeFrom, int typeTo,
+                            bool includeInactive, const QList<int>& parentIds = {}) override;
+    bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted) override;
+    qint64 changeItemQuantity(qint64 itemId, qint64 delta) override;
+    void rollback() override;
+    bool commit(bool throwOnError) override;
+
+    const QString& connectionName() const { return m_connection; }
+
+protected:
+    // Data-access objects, created on first use and kept for the repository's life.
+    template <class T> T& dao(std::unique_ptr<T>& slot)
+    {
+        if (!slot)
+            slot = std::make_unique<T>(m_connection);
+        return *slot;
+    }
+
+private:
+    QString m_connection;
+    std::unique_ptr<VersionDao> m_version;
+    std::unique_ptr<ParameterDao> m_parameter;
+    std::unique_ptr<BundledProductDao> m_bundledProduct;
+    std::unique_ptr<ProductDao> m_product;
+    std::unique_ptr<ImageDao> m_image;
+    std::unique_ptr<DepartmentDao> m_department;
+    std::unique_ptr<MenuGroupDao> m_menuGroup;
+    std::unique_ptr<UserDao> m_user;
+    std::unique_ptr<AuthorizationDao> m_authorization;
+    std::unique_ptr<ExtraAuthorizationDao> m_extraAuthorization;
+    std::unique_ptr<SaleDao> m_sale;
+    std::unique_ptr<SaleItemDao> m_saleItem;
+    std::unique_ptr<SectionTableDao> m_sectionTable;
+    std::unique_ptr<CodeWPQDao> m_codeWPQ;
+    std::unique_ptr<CustomerBannedProductDao> m_customerBannedProduct;
+};
+
+class RPSingleSQLite : public RPBaseSql
+{
+    Q_OBJECT
+public:
+    using RPBaseSql::RPBaseSql;
+};
+
+namespace Repository {
+// Opens the repository of the configured type on `connectionName` and makes it current; null when
+// the type is unknown, the connection fails, or (without skipSchemaCheck) the schema is missing.
+IRepository* openRepository(const QString& connectionName, bool skipSchemaCheck, int repositoryType = -9999);
+void closeRepository();
+IRepository* current();
+} // namespace Repository
