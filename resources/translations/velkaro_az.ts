@@ -44,6 +44,41 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>RPBaseSql</name>
+    <message>
+        <source>Product %1 skipped: %2</source>
+        <translation>Məhsul %1 buraxıldı: %2</translation>
+    </message>
+    <message>
+        <source>Product %1 exists on this terminal; the terminal's record is kept</source>
+        <translation>Məhsul %1 bu terminalda var; terminaldakı qeyd saxlanıldı</translation>
+    </message>
+    <message>
+        <source>Product %1 is listed more than once; the first record (%2) is kept</source>
+        <translation>Məhsul %1 bir neçə dəfə siyahıdadır; ilk qeyd (%2) saxlanıldı</translation>
+    </message>
+    <message>
+        <source>no product code</source>
+        <translation>məhsul kodu yoxdur</translation>
+    </message>
+    <message>
+        <source>product code longer than %1 characters</source>
+        <translation>məhsul kodu %1 simvoldan uzundur</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>adı yoxdur</translation>
+    </message>
+    <message>
+        <source>negative price</source>
+        <translation>mənfi qiymət</translation>
+    </message>
+    <message>
+        <source>VAT rate %1 outside 0-100</source>
+        <translation>ƏDV dərəcəsi %1, 0-100 aralığından kənardadır</translation>
+    </message>
+</context>
+<context>
     <name>Update</name>
     <message>
         <source>Update</source>

@@ -44,6 +44,41 @@ Try again?</translation>
     </message>
 </context>
 <context>
+    <name>RPBaseSql</name>
+    <message>
+        <source>Product %1 skipped: %2</source>
+        <translation>Product %1 skipped: %2</translation>
+    </message>
+    <message>
+        <source>Product %1 exists on this terminal; the terminal's record is kept</source>
+        <translation>Product %1 exists on this terminal; the terminal's record is kept</translation>
+    </message>
+    <message>
+        <source>Product %1 is listed more than once; the first record (%2) is kept</source>
+        <translation>Product %1 is listed more than once; the first record (%2) is kept</translation>
+    </message>
+    <message>
+        <source>no product code</source>
+        <translation>no product code</translation>
+    </message>
+    <message>
+        <source>product code longer than %1 characters</source>
+        <translation>product code longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>negative price</source>
+        <translation>negative price</translation>
+    </message>
+    <message>
+        <source>VAT rate %1 outside 0-100</source>
+        <translation>VAT rate %1 outside 0-100</translation>
+    </message>
+</context>
+<context>
     <name>Update</name>
     <message>
         <source>Update</source>

@@ -44,6 +44,41 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>RPBaseSql</name>
+    <message>
+        <source>Product %1 skipped: %2</source>
+        <translation>Ürün %1 atlandı: %2</translation>
+    </message>
+    <message>
+        <source>Product %1 exists on this terminal; the terminal's record is kept</source>
+        <translation>Ürün %1 bu terminalde tanımlı; terminaldeki kayıt korundu</translation>
+    </message>
+    <message>
+        <source>Product %1 is listed more than once; the first record (%2) is kept</source>
+        <translation>Ürün %1 birden fazla kez listelenmiş; ilk kayıt (%2) korundu</translation>
+    </message>
+    <message>
+        <source>no product code</source>
+        <translation>ürün kodu yok</translation>
+    </message>
+    <message>
+        <source>product code longer than %1 characters</source>
+        <translation>ürün kodu %1 karakterden uzun</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>adı yok</translation>
+    </message>
+    <message>
+        <source>negative price</source>
+        <translation>eksi fiyat</translation>
+    </message>
+    <message>
+        <source>VAT rate %1 outside 0-100</source>
+        <translation>KDV oranı %1, 0-100 aralığı dışında</translation>
+    </message>
+</context>
+<context>
     <name>Update</name>
     <message>
         <source>Update</source>

@@ -24,8 +24,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("RPBaseSql", text); }
-
 // Narrowest columns a product's texts travel into (menu items and sale lines).
 constexpr int barcodeWidth = 20;
 constexpr int nameWidth = 20;
@@ -61,15 +59,15 @@ RDtoProduct toProduct(const ProductEntity& e, const QString& enteredCode)
 QString refusal(const RDtoProduct& p)
 {
     if (p.barcode.trimmed().isEmpty())
-        return tr("no product code");
+        return QCoreApplication::translate("RPBaseSql", "no product code");
     if (p.barcode.size() > barcodeWidth)
-        return tr("product code longer than %1 characters").arg(barcodeWidth);
+        return QCoreApplication::translate("RPBaseSql", "product code longer than %1 characters").arg(barcodeWidth);
     if (p.name.trimmed().isEmpty())
-        return tr("no name");
+        return QCoreApplication::translate("RPBaseSql", "no name");
     if (p.price < 0)
-        return tr("negative price");
+        return QCoreApplication::translate("RPBaseSql", "negative price");
     if (p.tax_rate < 0 || p.tax_rate > 100)
-        return tr("VAT rate %1 outside 0-100").arg(p.tax_rate);
+        return QCoreApplication::translate("RPBaseSql", "VAT rate %1 outside 0-100").arg(p.tax_rate);
     return QString();
 }
 
@@ -167,7 +165,7 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
                     const QString label = QStringLiteral("%1 \"%2\"").arg(p.barcode.left(40), p.name.left(40));
                     const QString why = refusal(p);
                     if (!why.isEmpty()) {
-                        notes << tr("Product %1 skipped: %2").arg(label, why);
+                        notes << QCoreApplication::translate("RPBaseSql", "Product %1 skipped: %2").arg(label, why);
                         continue;
                     }
                     if (!stored.contains(p.barcode)) {
@@ -186,7 +184,7 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
                         e.sale_type = QStringLiteral("H");
                         e.has_images = !p.image.isEmpty();
                         if (dao(m_product).insert(productQ, e) == QLatin1String("!")) {
-                            notes << tr("Product %1 exists on this terminal; the terminal's record is kept").arg(label);
+                            notes << QCoreApplication::translate("RPBaseSql", "Product %1 exists on this terminal; the terminal's record is kept").arg(label);
                         } else if (!p.image.isEmpty()) {
                             ImageEntity img;
                             img.type = 1;
@@ -196,7 +194,7 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
                         }
                         stored.insert(p.barcode, g.name);
                     } else {
-                        notes << tr("Product %1 is listed more than once; the first record (%2) is kept")
+                        notes << QCoreApplication::translate("RPBaseSql", "Product %1 is listed more than once; the first record (%2) is kept")
                                      .arg(label, stored.value(p.barcode));
                     }
                     dao(m_menuGroup).insertItem(itemQ, g.group_code, p.barcode, position++);
