@@ -16,7 +16,6 @@ namespace {
 bool g_givenUp = false;
 QString g_dataDir;
 
-QString tr(const char* text) { return QCoreApplication::translate("Db", text); }
 
 QString driverOf(const QString& connectionName)
 {
@@ -28,8 +27,8 @@ void startTransaction(QSqlDatabase& db)
     if (g_givenUp)
         return;
     if (!db.transaction())
-        VkPrompt::current().warning(tr("Unable to start transaction"),
-                                    tr("An error occurred while starting the transaction: ") + db.lastError().text());
+        VkPrompt::current().warning(QCoreApplication::translate("Db", "Unable to start transaction"),
+                                    QCoreApplication::translate("Db", "An error occurred while starting the transaction: ") + db.lastError().text());
 }
 } // namespace
 
@@ -74,8 +73,8 @@ bool openConnection(QSqlError& error, const QString& connectionName, const QStri
                     ok = true;
                     break;
                 }
-                if (!prompt.question(tr("Error"),
-                                     tr("Couldn't connect to database.\n%1\nTry again?").arg(db.lastError().text()))) {
+                if (!prompt.question(QCoreApplication::translate("Db", "Error"),
+                                     QCoreApplication::translate("Db", "Couldn't connect to database.\n%1\nTry again?").arg(db.lastError().text()))) {
                     g_givenUp = true;
                     break;
                 }
@@ -104,21 +103,21 @@ QSqlDatabase database(const QString& connectionName, const QString& driver, cons
     if (driver == QLatin1String("QSQLITE")) {
         const QString path = dataFilePath(databaseName);
         if (!openConnection(error, connectionName, driver, path, QString(), user, password, 0)) {
-            VkPrompt::current().warning(tr("Unable to open database"),
-                                        tr("An error occurred while opening the connection: ") + error.text() +
+            VkPrompt::current().warning(QCoreApplication::translate("Db", "Unable to open database"),
+                                        QCoreApplication::translate("Db", "An error occurred while opening the connection: ") + error.text() +
                                             QLatin1Char('\n') + path);
             return QSqlDatabase();
         }
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (walMode) {
             QSqlQuery q(db);
-            const QString title = tr("Error");
+            const QString title = QCoreApplication::translate("Db", "Error");
             if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-                VkPrompt::current().warning(title, tr("Unable to activate Write Ahead Log mode. PRAGMA exec error"));
+                VkPrompt::current().warning(title, QCoreApplication::translate("Db", "Unable to activate Write Ahead Log mode. PRAGMA exec error"));
             else if (!q.next())
-                VkPrompt::current().warning(title, tr("Unable to activate Write Ahead Log mode. PRAGMA fetch error"));
+                VkPrompt::current().warning(title, QCoreApplication::translate("Db", "Unable to activate Write Ahead Log mode. PRAGMA fetch error"));
             else if (q.value(0).toString().toUpper() != QLatin1String("WAL"))
-                VkPrompt::current().warning(title, tr("Unable to activate Write Ahead Log mode. PRAGMA read error") +
+                VkPrompt::current().warning(title, QCoreApplication::translate("Db", "Unable to activate Write Ahead Log mode. PRAGMA read error") +
                                                        QLatin1Char(';') + q.value(0).toString().toUpper());
         }
         // A busy file (another terminal process committing) waits instead of failing at once.
@@ -130,8 +129,8 @@ QSqlDatabase database(const QString& connectionName, const QString& driver, cons
         if (!openConnection(error, connectionName, driver, databaseName, host, user, password, port)) {
             QCoreApplication::processEvents();
             if (!g_givenUp || error.isValid())
-                VkPrompt::current().warning(tr("Unable to open database"),
-                                            tr("An error occurred while opening the connection: ") + error.text());
+                VkPrompt::current().warning(QCoreApplication::translate("Db", "Unable to open database"),
+                                            QCoreApplication::translate("Db", "An error occurred while opening the connection: ") + error.text());
             return QSqlDatabase();
         }
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
