@@ -85,3 +85,16 @@ void DaoQuery::bindTextOrNull(const QString& text)
 BaseDao::BaseDao(const QString& connection, QObject* parent) : QObject(parent), connectionName(connection) {}
 
 bool BaseDao::isSqlite() const { return Db::isSqlite(connectionName); }
+
+DaoQuery& BaseDao::prepared(const QString& sql)
+{
+    std::shared_ptr<DaoQuery>& q = m_prepared[sql];
+    if (!q) {
+        q = std::make_shared<DaoQuery>(connectionName);
+        q->setForwardOnly(true);
+        q->prepare(sql);
+    } else {
+        q->finish();
+    }
+    return *q;
+}

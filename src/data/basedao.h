@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QSqlQuery>
 #include <QString>
+#include <QHash>
 #include <QVariant>
+#include <memory>
 
 // Rows are plain values; look-ups hand them out as std::unique_ptr, lists as std::vector.
 class BaseEntity
@@ -57,4 +59,10 @@ public:
 
 protected:
     bool isSqlite() const;
+    // A forward-only query prepared once per statement text and kept for the DAO's life: the hot paths
+    // (item entry, look-ups) then only bind and run.
+    DaoQuery& prepared(const QString& sql);
+
+private:
+    QHash<QString, std::shared_ptr<DaoQuery>> m_prepared;
 };

@@ -169,6 +169,8 @@ void MenuGroupDao::createTable()
         b.addColumn(QStringLiteral("barcode"), Txt, 20, false);
         b.addColumn(QStringLiteral("order_no"), Int, 0, false, zero);
         b.execute();
+        // The menu is read group by group in item order.
+        b.createIndex(QStringLiteral("IDX_POSMENUGROUPITEM_0"), QStringLiteral("group_code,order_no"));
     }
 }
 

@@ -307,15 +307,20 @@ bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
 
 void SaleDao::updateTotals(qint64 saleId)
 {
-    DaoQuery q(connectionName);
-    q.prepare(QStringLiteral(
-        "update POS_SALE set items_amount=(select coalesce(sum(i.amount),0) from POS_SALE_ITEM i where i.sale_id=?),"
-        "vat_total=(select coalesce(sum(i.vat_total),0) from POS_SALE_ITEM i where i.sale_id=?),"
-        "amount=(select coalesce(sum(i.amount),0) from POS_SALE_ITEM i where i.sale_id=?)-discount_total,"
-        "promotion_total=0 where id=?"));
-    for (int i = 0; i < 4; ++i)
-        q.addBindValue(saleId);
-    q.exec();
+    DaoQuery& sums = prepared(QStringLiteral(
+        "select coalesce(sum(amount),0),coalesce(sum(vat_total),0) from POS_SALE_ITEM where sale_id=?"));
+    sums.addBindValue(saleId);
+    sums.exec();
+    sums.next();
+    const qint64 amount = sums.value(0).toLongLong(), vat = sums.value(1).toLongLong();
+    sums.finish();
+    DaoQuery& up = prepared(QStringLiteral(
+        "update POS_SALE set items_amount=?,vat_total=?,amount=?-discount_total,promotion_total=0 where id=?"));
+    up.addBindValue(amount);
+    up.addBindValue(vat);
+    up.addBindValue(amount);
+    up.addBindValue(saleId);
+    up.exec();
 }
 
 bool SaleDao::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)

@@ -211,8 +211,7 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
             if (code < 0)
                 return code;
         }
-        DaoQuery q(connectionName);
-        q.prepare(QStringLiteral(
+        DaoQuery& q = prepared(QStringLiteral(
             "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, "
             "department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, "
             "initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, "
@@ -304,20 +303,19 @@ qint64 SaleItemDao::findMergeCandidate(qint64 saleId, const QString& barcode, qi
         "notes is null and bill_printed_at is null and kitchen_printed_at is null and payment_performed_at is null");
     for (const char* letter : {"E", "B", "P", "T"})
         sql += QStringLiteral(" and sale_type!='") + QLatin1String(letter) + QLatin1Char('\'');
-    DaoQuery q(connectionName);
-    q.setForwardOnly(true);
-    q.prepare(sql);
+    DaoQuery& q = prepared(sql);
     q.addBindValue(saleId);
     q.addBindValue(barcode);
     q.addBindValue(multiplier <= 0 ? 1000.0 : double(multiplier));
     q.exec();
-    return q.next() ? q.value(0).toLongLong() : -1;
+    const qint64 id = q.next() ? q.value(0).toLongLong() : -1;
+    q.finish();
+    return id;
 }
 
 void SaleItemDao::writeQuantities(const RDtoSaleItem& i)
 {
-    DaoQuery up(connectionName);
-    up.prepare(QStringLiteral("update POS_SALE_ITEM set initial_quantity=?,summarized_quantity=?,total_price=?,"
+    DaoQuery& up = prepared(QStringLiteral("update POS_SALE_ITEM set initial_quantity=?,summarized_quantity=?,total_price=?,"
                               "discount_rate=?,discount_total=?,amount=?,vat_total=? where id=?"));
     up.addBindValue(i.initial_quantity);
     up.addBindValue(i.summarized_quantity);
@@ -393,17 +391,49 @@ qint64 SaleItemDao::changeQuantity(qint64 itemId, qint64 delta, bool skipSubLine
 
 std::unique_ptr<RDtoSaleItem> SaleItemDao::readItem(qint64 itemId)
 {
-    DaoQuery q(connectionName);
-    queryItems(q, -1, false, false, QString(), 0, -1, false, itemId);
-    if (!q.next())
-        return nullptr;
-    auto item = std::make_unique<RDtoSaleItem>();
-    fillItem(q, *item);
+    DaoQuery& q = itemQuery(-1, false, false, QString(), 0, -1, false, itemId);
+    std::unique_ptr<RDtoSaleItem> item;
+    if (q.next()) {
+        item = std::make_unique<RDtoSaleItem>();
+        fillItem(q, *item);
+    }
+    q.finish();
     return item;
 }
 
 void SaleItemDao::queryItems(DaoQuery& q, qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
                              int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId)
+{
+    q.setForwardOnly(true);
+    q.prepare(itemSql(saleId, withBonus, withClerkName, barcode, quantityMode, parentId, newestFirst, itemId));
+    bindItemQuery(q, saleId, barcode, parentId, itemId);
+    q.exec();
+}
+
+DaoQuery& SaleItemDao::itemQuery(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
+                                 int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId)
+{
+    DaoQuery& q =
+        prepared(itemSql(saleId, withBonus, withClerkName, barcode, quantityMode, parentId, newestFirst, itemId));
+    bindItemQuery(q, saleId, barcode, parentId, itemId);
+    q.exec();
+    return q;
+}
+
+void SaleItemDao::bindItemQuery(DaoQuery& q, qint64 saleId, const QString& barcode, qint64 parentId, qint64 itemId)
+{
+    if (saleId >= 0)
+        q.addBindValue(saleId);
+    if (parentId >= 0)
+        q.addBindValue(parentId);
+    if (!barcode.isEmpty())
+        q.addBindValue(barcode);
+    if (itemId >= 0)
+        q.addBindValue(itemId);
+}
+
+QString SaleItemDao::itemSql(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
+                             int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId) const
 {
     QString sql = quantityMode == 3 ? QStringLiteral("select distinct ") : QStringLiteral("select ");
     sql += itemColumns.arg(withBonus ? QStringLiteral("p.bonus_applicable") : QStringLiteral("t.was_bonus_applicable"));
@@ -433,17 +463,7 @@ void SaleItemDao::queryItems(DaoQuery& q, qint64 saleId, bool withBonus, bool wi
     else if (quantityMode == 2 || quantityMode == 3)
         sql += QStringLiteral(" and t.summarized_quantity>0");
     sql += newestFirst ? QStringLiteral(" order by t.id desc") : QStringLiteral(" order by coalesce(t.parent_id,-1),t.id");
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    if (saleId >= 0)
-        q.addBindValue(saleId);
-    if (parentId >= 0)
-        q.addBindValue(parentId);
-    if (!barcode.isEmpty())
-        q.addBindValue(barcode);
-    if (itemId >= 0)
-        q.addBindValue(itemId);
-    q.exec();
+    return sql;
 }
 
 void SaleItemDao::fillItem(const QSqlQuery& q, RDtoSaleItem& it)
@@ -523,14 +543,14 @@ void SaleItemDao::fillItem(const QSqlQuery& q, RDtoSaleItem& it)
 bool SaleItemDao::listItems(QList<RDtoSaleItem*>& list, qint64 saleId, bool withBonus, bool withClerkName,
                             const QString& barcode, int quantityMode, qint64 parentId)
 {
-    DaoQuery q(connectionName);
-    queryItems(q, saleId, withBonus, withClerkName, barcode, quantityMode, parentId, true);
+    DaoQuery& q = itemQuery(saleId, withBonus, withClerkName, barcode, quantityMode, parentId, true);
     const int before = list.size();
     while (q.next()) {
         auto* item = new RDtoSaleItem;
         fillItem(q, *item);
         list.append(item);
     }
+    q.finish();
     return list.size() > before;
 }
 

@@ -40,7 +40,14 @@ public:
                    const QString& barcode, int quantityMode, qint64 parentId);
     void addNote(qint64 itemId, const QString& noteCode, const QString& noteName, qint64 price);
 
+    // The same query, prepared once per shape and already run.
+    DaoQuery& itemQuery(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode, int quantityMode,
+                        qint64 parentId, bool newestFirst, qint64 itemId = -1);
+
 private:
+    QString itemSql(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode, int quantityMode,
+                    qint64 parentId, bool newestFirst, qint64 itemId) const;
+    static void bindItemQuery(DaoQuery& q, qint64 saleId, const QString& barcode, qint64 parentId, qint64 itemId);
     qint64 cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matched);
     void writeQuantities(const RDtoSaleItem& item);
 };

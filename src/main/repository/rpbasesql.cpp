@@ -424,12 +424,16 @@ qint64 RPBaseSql::addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64
     dao(m_sale).updateTotals(sale.id);
     Db::commit(m_connection, true);
     if (!(skipReload && *skipReload)) {
-        DaoQuery q(m_connection);
-        dao(m_saleItem).queryItems(q, sale.id, true, false, QString(), 0, -1, true, id);
-        if (!q.next())
-            throw VkException(QStringLiteral("Unable to read sale item from Repository"));
+        DaoQuery& q = dao(m_saleItem).itemQuery(sale.id, true, false, QString(), 0, -1, true, id);
+        const bool found = q.next();
         auto* item = new RDtoSaleItem;
-        SaleItemDao::fillItem(q, *item);
+        if (found)
+            SaleItemDao::fillItem(q, *item);
+        q.finish();
+        if (!found) {
+            delete item;
+            throw VkException(QStringLiteral("Unable to read sale item from Repository"));
+        }
         sale.items.prepend(item);
         sale.recomputeTotals();
     }

@@ -1,0 +1,446 @@
+// Measures the data layer against the raw SQLite C API doing the same work on the same schema, data
+// and durability settings (WAL, synchronous as SQLite defaults it for WAL: FULL).
+//
+//   vkbench               all cases
+//   vkbench --quick       smaller sizes, for a smoke run
+//   vkbench --menu-only N import N products, then load the menu once (for peak memory with time -v)
+
+#include "appsettings.h"
+#include "db.h"
+#include "rpbasesql.h"
+#include "saleitemdao.h"
+#include "schema.h"
+#include "userdao.h"
+#include "vkprompt.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+QString g_dir;
+
+ImportSource catalogue(int products, int groups)
+{
+    ImportSource s;
+    s.code = QStringLiteral("BENCH");
+    s.name = QStringLiteral("Bench");
+    const int categories = 10;
+    const int groupsPerCategory = groups / categories;
+    int n = 0;
+    for (int c = 0; c < categories; ++c) {
+        ImportCategory cat;
+        cat.name = QStringLiteral("Kategori %1").arg(c);
+        for (int g = 0; g < groupsPerCategory; ++g) {
+            ImportGroup grp;
+            grp.name = QStringLiteral("Grup %1-%2").arg(c).arg(g);
+            const int count = products / groups + ((c * groupsPerCategory + g) < products % groups ? 1 : 0);
+            for (int i = 0; i < count; ++i, ++n) {
+                ImportProduct p;
+                p.product.barcode = QStringLiteral("869%1").arg(n, 10, 10, QLatin1Char('0'));
+                p.product.name = QStringLiteral("Ürün %1").arg(n);
+                p.product.unit = QStringLiteral("Adet");
+                p.product.price = 100 + n % 50000;
+                p.product.tax_rate = (n % 3 == 0) ? 1 : (n % 3 == 1) ? 10 : 20;
+                grp.products.push_back(std::move(p));
+            }
+            cat.groups.push_back(std::move(grp));
+        }
+        s.categories.push_back(std::move(cat));
+    }
+    return s;
+}
+
+QString openOurs(const QString& file)
+{
+    QFile::remove(g_dir + QLatin1Char('/') + file);
+    QFile::remove(g_dir + QLatin1Char('/') + file + QStringLiteral("-wal"));
+    const QString name = QStringLiteral("c_") + file;
+    Db::database(name, QStringLiteral("QSQLITE"), file, QString(), 0, QString(), QString(), true);
+    return name;
+}
+
+// The same schema in a file for the raw baseline, created by our builder and closed again.
+sqlite3* openRaw(const QString& file)
+{
+    const QString conn = openOurs(file);
+    Schema::create(conn, true);
+    Db::closeConnection(conn);
+    sqlite3* db = nullptr;
+    sqlite3_open(Db::dataFilePath(file).toUtf8().constData(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    return db;
+}
+
+void check(int rc, sqlite3* db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::exit(2);
+    }
+}
+
+sqlite3_stmt* prepare(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* s = nullptr;
+    check(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), db);
+    return s;
+}
+
+void bindText(sqlite3_stmt* s, int i, const QString& v)
+{
+    const QByteArray b = v.toUtf8();
+    sqlite3_bind_text(s, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+}
+
+double ms(const std::function<void()>& work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return t.nsecsElapsed() / 1e6;
+}
+
+void row(const char* name, double ours, double raw, const char* unit = "ms")
+{
+    std::printf("%-44s %12.2f %12.2f %8.2fx  (%s)\n", name, ours, raw, raw > 0 ? ours / raw : 0.0, unit);
+    std::fflush(stdout);
+}
+
+void rawImport(sqlite3* db, const ImportSource& s)
+{
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (int rate : {1, 10, 20}) {
+        sqlite3_stmt* d = prepare(db, "insert into POS_DEPARTMENT (code,name,tax_rate,subtotal_for_food,"
+                                      "subtotal_for_non_food) values (?,?,?,0,0)");
+        bindText(d, 1, QStringLiteral("R%1").arg(rate));
+        bindText(d, 2, QStringLiteral("BENCH aktarımı %1").arg(rate));
+        sqlite3_bind_int(d, 3, rate);
+        check(sqlite3_step(d), db);
+        sqlite3_finalize(d);
+    }
+    sqlite3_stmt* g = prepare(db, "insert into POS_MENU_GROUP (group_code,name,group_path,order_no,sub_group,"
+                                  "pos_inserted,has_image) values (?,?,?,?,?,0,0)");
+    sqlite3_stmt* p = prepare(db, "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, "
+                                  "price, bulk_department_code, bulk_price, unit, sale_type, group_code, "
+                                  "listing_order_no, active, has_notes, has_variants, has_bundles, has_images,"
+                                  "uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,"
+                                  "variant_color_code,variant_color_name,variant_size_code,variant_size_name,"
+                                  "variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) "
+                                  "values (?,NULL,NULL,?,?,?,NULL,NULL,?,'H',NULL,0,1,0,0,0,0,0,1,1,0,NULL,NULL,"
+                                  "NULL,NULL,NULL,NULL,NULL,NULL)");
+    sqlite3_stmt* i = prepare(db, "insert into POS_MENU_GROUP_ITEM (group_code,barcode,order_no) values (?,?,?)");
+    auto group = [&](const QString& code, const QString& name, const QString& path, int order, int sub) {
+        bindText(g, 1, code);
+        bindText(g, 2, name);
+        bindText(g, 3, path);
+        sqlite3_bind_int(g, 4, order);
+        sqlite3_bind_int(g, 5, sub);
+        check(sqlite3_step(g), db);
+        sqlite3_reset(g);
+    };
+    group(s.code, s.name, s.code + QLatin1Char('.'), 0, 0);
+    for (size_t c = 0; c < s.categories.size(); ++c) {
+        const QString cc = QStringLiteral("\u00e9%1-%2").arg(s.code).arg(c);
+        const QString cp = s.code + QLatin1Char('.') + cc + QLatin1Char('.');
+        group(cc, s.categories[c].name, cp, int(c), 1);
+        for (size_t gi = 0; gi < s.categories[c].groups.size(); ++gi) {
+            const ImportGroup& grp = s.categories[c].groups[gi];
+            const QString gc = QStringLiteral("%1-%2").arg(cc).arg(gi);
+            group(gc, grp.name, cp + gc + QLatin1Char('.'), int(gi), 1);
+            int pos = 0;
+            for (const ImportProduct& rec : grp.products) {
+                const RDtoProduct& pr = rec.product;
+                bindText(p, 1, pr.barcode);
+                bindText(p, 2, pr.name);
+                bindText(p, 3, QStringLiteral("R%1").arg(pr.tax_rate));
+                sqlite3_bind_int(p, 4, pr.price);
+                bindText(p, 5, pr.unit);
+                check(sqlite3_step(p), db);
+                sqlite3_reset(p);
+                bindText(i, 1, gc);
+                bindText(i, 2, pr.barcode);
+                sqlite3_bind_int(i, 3, pos++);
+                check(sqlite3_step(i), db);
+                sqlite3_reset(i);
+            }
+        }
+    }
+    sqlite3_finalize(g);
+    sqlite3_finalize(p);
+    sqlite3_finalize(i);
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+}
+
+void benchImport(int n, const char* label)
+{
+    const ImportSource s = catalogue(n, 500);
+    const QString conn = openOurs(QStringLiteral("import_ours.db"));
+    double ours;
+    {
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        ours = ms([&] { repo.importMenu(s); });
+    }
+    sqlite3* raw = openRaw(QStringLiteral("import_raw.db"));
+    const double base = ms([&] { rawImport(raw, s); });
+    sqlite3_close(raw);
+    row(label, ours, base);
+    std::printf("%-44s %12.0f %12.0f           (products/s)\n", "  rate", n / (ours / 1000), n / (base / 1000));
+}
+
+// A 100,000-product catalogue in both files, with PLUs, for the look-up and menu cases.
+void buildCatalogue(const ImportSource& s, const QString& oursFile, const QString& rawFile)
+{
+    const QString conn = openOurs(oursFile);
+    {
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        repo.importMenu(s);
+    }
+    sqlite3* raw = openRaw(rawFile);
+    rawImport(raw, s);
+    for (const QString& f : {oursFile, rawFile}) {
+        sqlite3* db = nullptr;
+        sqlite3_open(Db::dataFilePath(f).toUtf8().constData(), &db);
+        check(sqlite3_exec(db, "update POS_PRODUCT set plu=cast(rowid as text)", nullptr, nullptr, nullptr), db);
+        sqlite3_close(db);
+    }
+    sqlite3_close(raw);
+}
+
+void benchLookups(int n, int lookups)
+{
+    QStringList codes, plus;
+    auto* rng = QRandomGenerator::global();
+    for (int i = 0; i < lookups; ++i) {
+        const int k = int(rng->bounded(n));
+        codes << QStringLiteral("869%1").arg(k, 10, 10, QLatin1Char('0'));
+        plus << QStringLiteral("?%1").arg(k + 1);
+    }
+    const QString conn = QStringLiteral("c_lookup");
+    Db::database(conn, QStringLiteral("QSQLITE"), QStringLiteral("cat_ours.db"), QString(), 0, QString(), QString(), true);
+    RPBaseSql repo(conn);
+    int found = 0;
+    const double oursBarcode = ms([&] {
+        for (const QString& c : codes)
+            found += repo.findProduct(c, false) != nullptr;
+    });
+    const double oursPlu = ms([&] {
+        for (const QString& c : plus)
+            found += repo.findProduct(c, false) != nullptr;
+    });
+    sqlite3* db = nullptr;
+    sqlite3_open(Db::dataFilePath(QStringLiteral("cat_raw.db")).toUtf8().constData(), &db);
+    sqlite3_stmt* q = prepare(
+        db, "select t.barcode,t.plu,t.department_code,t.name,t.unit,(case when datetime(t.update_price_after)<="
+            "(DATETIME(CURRENT_TIMESTAMP, 'localtime')) then t.update_price_value else t.price end),t.sale_type,"
+            "t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,t.has_bundles,t.has_prices,t.uses_multiplier,"
+            "t.special_code,t.promotion_applicable,t.bonus_applicable,t.smilecard_applicable,d.tax_rate from "
+            "POS_PRODUCT t left outer join POS_DEPARTMENT d on (d.code=t.department_code) where (t.barcode=? or "
+            "t.plu=?) and t.active=1");
+    int rawFound = 0;
+    auto rawRun = [&](const QStringList& list) {
+        for (const QString& c : list) {
+            bindText(q, 1, c);
+            bindText(q, 2, c.startsWith(QLatin1Char('?')) ? c.mid(1) : QStringLiteral("\u00e9"));
+            if (sqlite3_step(q) == SQLITE_ROW) {
+                ++rawFound;
+                // Read every column, as the store does.
+                for (int col = 0; col < 19; ++col)
+                    (void)sqlite3_column_text(q, col);
+            }
+            sqlite3_reset(q);
+        }
+    };
+    const double rawBarcode = ms([&] { rawRun(codes); });
+    const double rawPlu = ms([&] { rawRun(plus); });
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    if (found != rawFound || found != 2 * lookups)
+        std::printf("  (found %d, raw %d of %d)\n", found, rawFound, 2 * lookups);
+    row(qPrintable(QStringLiteral("findProduct by barcode (%1 look-ups, us)").arg(lookups)), oursBarcode * 1000 / lookups,
+        rawBarcode * 1000 / lookups, "us per look-up");
+    row(qPrintable(QStringLiteral("findProduct by ?PLU (%1 look-ups, us)").arg(lookups)), oursPlu * 1000 / lookups,
+        rawPlu * 1000 / lookups, "us per look-up");
+}
+
+void benchMenu(int n)
+{
+    const QString conn = QStringLiteral("c_menu");
+    Db::database(conn, QStringLiteral("QSQLITE"), QStringLiteral("cat_ours.db"), QString(), 0, QString(), QString(), true);
+    RPBaseSql repo(conn);
+    double ours = 1e18;
+    int products = 0;
+    for (int r = 0; r < 3; ++r)
+        ours = std::min(ours, ms([&] { products = repo.loadMenu()->productCount(); }));
+    sqlite3* db = nullptr;
+    sqlite3_open(Db::dataFilePath(QStringLiteral("cat_raw.db")).toUtf8().constData(), &db);
+    sqlite3_stmt* q = prepare(
+        db, "select g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,"
+            "(case when datetime(p.update_price_after)<=(DATETIME(CURRENT_TIMESTAMP, 'localtime')) then "
+            "p.update_price_value else p.price end),d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,"
+            "p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,"
+            "p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on "
+            "(i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and "
+            "p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) where "
+            "g.active=1 order by g.group_path,i.order_no,p.name");
+    double raw = 1e18;
+    for (int r = 0; r < 3; ++r)
+        raw = std::min(raw, ms([&] {
+                           while (sqlite3_step(q) == SQLITE_ROW)
+                               for (int col = 0; col < 22; ++col)
+                                   (void)sqlite3_column_text(q, col);
+                           sqlite3_reset(q);
+                       }));
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    row(qPrintable(QStringLiteral("loadMenu, %1 products").arg(products)), ours, raw);
+    Q_UNUSED(n);
+}
+
+void benchItemEntry(int lines)
+{
+    const QString conn = openOurs(QStringLiteral("sale_ours.db"));
+    RPBaseSql repo(conn);
+    repo.createSchema();
+    repo.importMenu(catalogue(1000, 500));
+    repo.login(QString(), AppSettings::getString(QStringLiteral("serviceUserPassword")));
+    std::vector<std::unique_ptr<RDtoProduct>> products;
+    for (int i = 0; i < lines; ++i)
+        products.push_back(repo.findProduct(QStringLiteral("869%1").arg(i % 1000, 10, 10, QLatin1Char('0')), false));
+    auto values = [](const RDtoProduct& p) {
+        RDtoSaleItem i;
+        i.initial_quantity = 1000;
+        i.initial_unit_price = p.price;
+        i.tax_rate = p.tax_rate;
+        i.computePrices();
+        i.computeAmounts();
+        LineValues v;
+        v.unitPrice = i.unit_price;
+        v.lineTotal = i.total_price;
+        v.vat = i.vat_total;
+        return v;
+    };
+    std::unique_ptr<RDtoSale> sale;
+    const bool skip = true;
+    const double add = ms([&] {
+        sale = repo.startSale(10, QStringLiteral("T1"), nullptr, *products[0], values(*products[0]));
+        for (int i = 1; i < lines; ++i)
+            repo.addSaleItem(*sale, *products[size_t(i)], -1, values(*products[size_t(i)]), &skip);
+    });
+    const double merge = ms([&] {
+        for (int i = 0; i < lines; ++i)
+            repo.mergeSaleItem(sale->id, QString(), products[size_t(i % 50)]->barcode, 0, 1000);
+    });
+    double load = 1e18;
+    for (int r = 0; r < 5; ++r)
+        load = std::min(load, ms([&] { repo.loadSale(sale->id); }));
+
+    sqlite3* db = openRaw(QStringLiteral("sale_raw.db"));
+    sqlite3_exec(db, "insert into POS_SALE (started_by,terminal_id,items_amount,type,document_number,workflow_code,"
+                     "workflow_status) values ('0.','T1',0,10,1,0,20)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* ins = prepare(
+        db, "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, "
+            "department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, "
+            "initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,"
+            "unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, "
+            "instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,"
+            "sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,"
+            "section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,"
+            "medicine_last_date,medicine_special_code,issued_by) values (1,?,?,NULL,NULL,?,NULL,NULL,NULL,9,?,"
+            "'Adet',1000,NULL,1000,?,0,?,?,?,?,0,0,0,0,1,1,0,NULL,'H',0,0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,"
+            "NULL,NULL,NULL,'0.')");
+    const double rawAdd = ms([&] {
+        for (int i = 0; i < lines; ++i) {
+            const RDtoProduct& p = *products[size_t(i)];
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            bindText(ins, 1, p.barcode);
+            bindText(ins, 2, p.name);
+            bindText(ins, 3, p.department_code);
+            sqlite3_bind_int(ins, 4, p.tax_rate);
+            for (int k = 5; k <= 9; ++k)
+                sqlite3_bind_int(ins, k, p.price);
+            check(sqlite3_step(ins), db);
+            sqlite3_reset(ins);
+            check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        }
+    });
+    sqlite3_stmt* upd = prepare(db, "update POS_SALE_ITEM set initial_quantity=initial_quantity+1000,"
+                                    "summarized_quantity=summarized_quantity+1000,total_price=total_price+unit_price,"
+                                    "amount=amount+unit_price where id=?");
+    const double rawMerge = ms([&] {
+        for (int i = 0; i < lines; ++i) {
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            sqlite3_bind_int(upd, 1, i % 50 + 1);
+            check(sqlite3_step(upd), db);
+            sqlite3_reset(upd);
+            check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        }
+    });
+    sqlite3_stmt* sel = prepare(db, "select * from POS_SALE_ITEM where sale_id=1 order by id desc");
+    double rawLoad = 1e18;
+    for (int r = 0; r < 5; ++r)
+        rawLoad = std::min(rawLoad, ms([&] {
+                               while (sqlite3_step(sel) == SQLITE_ROW)
+                                   for (int col = 0; col < sqlite3_column_count(sel); ++col)
+                                       (void)sqlite3_column_text(sel, col);
+                               sqlite3_reset(sel);
+                           }));
+    sqlite3_finalize(ins);
+    sqlite3_finalize(upd);
+    sqlite3_finalize(sel);
+    sqlite3_close(db);
+    row(qPrintable(QStringLiteral("startSale + %1 addSaleItem (each commits)").arg(lines - 1)), add, rawAdd);
+    row(qPrintable(QStringLiteral("%1 x mergeSaleItem (each commits)").arg(lines)), merge, rawMerge);
+    row(qPrintable(QStringLiteral("loadSale, %1 lines").arg(lines)), load, rawLoad);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    g_dir = dir.path();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings settings(QStringLiteral("58kodlama"), QStringLiteral("velkaro"));
+    AppSettings::setStore(&settings);
+    Db::setDataDirectory(dir.path());
+    const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--menu-only"))) {
+        const int n = args.value(args.indexOf(QStringLiteral("--menu-only")) + 1).toInt();
+        const QString conn = openOurs(QStringLiteral("menu.db"));
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        repo.importMenu(catalogue(n, 500));
+        const double t = ms([&] { std::printf("menu products: %d\n", repo.loadMenu()->productCount()); });
+        std::printf("loadMenu: %.1f ms\n", t);
+        return 0;
+    }
+    const bool quick = args.contains(QStringLiteral("--quick"));
+    const int big = quick ? 10000 : 100000;
+    std::printf("%-44s %12s %12s %9s\n", "case", "velkaro", "raw sqlite3", "ratio");
+    benchImport(10000, "importMenu 10,000 products (ms)");
+    if (!quick)
+        benchImport(100000, "importMenu 100,000 products (ms)");
+    buildCatalogue(catalogue(10000, 500), QStringLiteral("cat_ours.db"), QStringLiteral("cat_raw.db"));
+    benchMenu(10000);
+    if (!quick) {
+        Db::closeConnection(QStringLiteral("c_menu"));
+        buildCatalogue(catalogue(big, 500), QStringLiteral("cat_ours.db"), QStringLiteral("cat_raw.db"));
+        benchMenu(big);
+    }
+    benchLookups(big, quick ? 2000 : 20000);
+    benchItemEntry(quick ? 100 : 500);
+    return 0;
+}
