@@ -44,8 +44,7 @@ class TstBackOffice : public QObject
         ImportSource s;
         s.code = QStringLiteral("BO");
         s.name = QStringLiteral("Test");
-        ImportCategory c;
-        c.name = QStringLiteral("Yemekler");
+        ImportCategory c; // no name: shown by its code
         ImportGroup g1;
         g1.name = QStringLiteral("Ana");
         g1.products = std::move(first);
@@ -174,6 +173,7 @@ private slots:
         QVERIFY(repo.findProduct(QStringLiteral("P6';--%_\\x"), false));
         // One department per rate, named after the source, holding the rate in percent.
         QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_DEPARTMENT")), 2);
+        QCOMPARE(count(conn, QString::fromUtf8("select count(*) from POS_MENU_GROUP where name='\u00e9BO-0'")), 1);
         QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_DEPARTMENT where name='BO aktarımı 10' and tax_rate=10")), 1);
     }
 

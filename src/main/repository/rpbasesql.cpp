@@ -135,7 +135,11 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
 
         MenuGroupEntity root;
         root.group_code = source.code.left(menuGroupCodeLength);
-        root.name = source.name.left(100);
+        // Groups without a name would be refused by the table; they show their code instead.
+        auto named = [](const QString& name, const QString& fallback) {
+            return (name.trimmed().isEmpty() ? fallback : name.trimmed()).left(100);
+        };
+        root.name = named(source.name, source.code);
         root.group_path = root.group_code + QLatin1Char('.');
         dao(m_menuGroup).insertGroup(groupQ, root);
 
@@ -145,7 +149,7 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
             const ImportCategory& cat = source.categories[i];
             MenuGroupEntity c;
             c.group_code = QStringLiteral("\u00e9%1-%2").arg(root.group_code).arg(i);
-            c.name = cat.name.left(100);
+            c.name = named(cat.name, cat.code.isEmpty() ? c.group_code : cat.code);
             c.group_path = root.group_path + c.group_code + QLatin1Char('.');
             c.order_no = int(i);
             c.sub_group = true;
@@ -154,7 +158,7 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
                 const ImportGroup& grp = cat.groups[j];
                 MenuGroupEntity g;
                 g.group_code = QStringLiteral("%1-%2").arg(c.group_code).arg(j);
-                g.name = grp.name.left(100);
+                g.name = named(grp.name, grp.code.isEmpty() ? g.group_code : grp.code);
                 g.group_path = c.group_path + g.group_code + QLatin1Char('.');
                 g.order_no = int(j);
                 g.sub_group = true;

@@ -1,0 +1,127 @@
+#include "appsettings.h"
+#include "db.h"
+#include "rpbasesql.h"
+#include "scriptedprompt.h"
+#include "vktestenv.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QtTest>
+
+// Kills a process that rings up sales at random moments and checks that nothing it reported as
+// committed was lost, and that what is there is consistent.
+class TstCrash : public QObject
+{
+    Q_OBJECT
+    VkTestEnv env;
+
+    struct Reported {
+        QHash<qint64, qint64> lineAmount; // line id -> amount when added
+        QSet<qint64> merged;
+        QSet<qint64> finished;
+    };
+
+private slots:
+    void initTestCase()
+    {
+        ScriptedPrompt::install();
+        Db::setDataDirectory(env.dir());
+        Db::database(QStringLiteral("setup"), QStringLiteral("QSQLITE"), QStringLiteral("crash.db"), QString(), 0,
+                     QString(), QString(), true);
+        RPBaseSql repo(QStringLiteral("setup"));
+        repo.createSchema();
+        ImportSource s;
+        s.code = QStringLiteral("C");
+        s.name = QStringLiteral("Crash");
+        ImportCategory c;
+        ImportGroup g;
+        for (int i = 0; i < 20; ++i) {
+            ImportProduct p;
+            p.product.barcode = QStringLiteral("P%1").arg(i);
+            p.product.name = QStringLiteral("Ürün %1").arg(i);
+            p.product.unit = QStringLiteral("Adet");
+            p.product.price = 999 + i * 137;
+            p.product.tax_rate = i % 2 ? 10 : 20;
+            g.products.push_back(p);
+        }
+        c.groups.push_back(g);
+        s.categories.push_back(c);
+        repo.importMenu(s);
+    }
+
+    void killsLoseNothingCommitted()
+    {
+        const int kills = qEnvironmentVariableIsSet("VK_CRASH_KILLS") ? qEnvironmentVariableIntValue("VK_CRASH_KILLS") : 40;
+        Reported seen;
+        auto* rng = QRandomGenerator::global();
+        int totalLines = 0;
+        for (int k = 0; k < kills; ++k) {
+            QProcess writer;
+            writer.start(QStringLiteral(VK_CRASHWRITER), {env.dir()});
+            QVERIFY(writer.waitForStarted());
+            QVERIFY(writer.waitForReadyRead(10000)); // it is writing
+            QTest::qWait(int(rng->bounded(5, 120)));
+            writer.kill();
+            QVERIFY(writer.waitForFinished(10000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+            // Only whole lines count: a report cut by the kill was not made.
+            const QList<QByteArray> lines = writer.readAllStandardOutput().split('\n');
+            for (int i = 0; i + 1 < lines.size(); ++i) {
+                const QList<QByteArray> f = lines[i].split(' ');
+                if (f[0] == "L") {
+                    seen.lineAmount.insert(f[2].toLongLong(), f[3].toLongLong());
+                    ++totalLines;
+                } else if (f[0] == "M") {
+                    seen.merged.insert(f[2].toLongLong());
+                } else if (f[0] == "F") {
+                    seen.finished.insert(f[1].toLongLong());
+                }
+            }
+        }
+        qInfo("%d kills, %d lines reported", kills, totalLines);
+        QVERIFY(totalLines > kills);
+
+        Db::database(QStringLiteral("check"), QStringLiteral("QSQLITE"), QStringLiteral("crash.db"), QString(), 0,
+                     QString(), QString(), true);
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("check"), false));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+        QHash<qint64, QPair<qint64, qint64>> lines; // id -> (amount, initial quantity)
+        QVERIFY(q.exec(QStringLiteral("select id,amount,initial_quantity from POS_SALE_ITEM")));
+        while (q.next())
+            lines.insert(q.value(0).toLongLong(), {q.value(1).toLongLong(), q.value(2).toLongLong()});
+        for (auto it = seen.lineAmount.cbegin(); it != seen.lineAmount.cend(); ++it) {
+            QVERIFY2(lines.contains(it.key()), qPrintable(QStringLiteral("line %1 lost").arg(it.key())));
+            // A merge may have grown it since, never shrunk it.
+            QVERIFY(lines.value(it.key()).first >= it.value());
+        }
+        for (qint64 m : qAsConst(seen.merged))
+            QVERIFY(lines.value(m).second >= 2000); // one entry plus at least one merged unit
+        // Each sale's stored totals equal the sum of its lines.
+        QVERIFY(q.exec(QStringLiteral("select s.id,s.amount,s.items_amount,s.vat_total,coalesce(sum(i.amount),0),"
+                                      "coalesce(sum(i.vat_total),0),s.finished_at from POS_SALE s left join "
+                                      "POS_SALE_ITEM i on i.sale_id=s.id group by s.id,s.amount,s.items_amount,"
+                                      "s.vat_total,s.finished_at")));
+        int sales = 0;
+        while (q.next()) {
+            ++sales;
+            QCOMPARE(q.value(1).toLongLong(), q.value(4).toLongLong());
+            QCOMPARE(q.value(2).toLongLong(), q.value(4).toLongLong());
+            QCOMPARE(q.value(3).toLongLong(), q.value(5).toLongLong());
+            if (seen.finished.contains(q.value(0).toLongLong()))
+                QVERIFY(!q.value(6).toString().isEmpty());
+        }
+        QVERIFY(sales >= 1);
+        QVERIFY(q.exec(QStringLiteral("select count(*) from (select document_number from POS_SALE group by "
+                                      "substr(cast(type as varchar),1,1),substr(started_at,1,10),document_number "
+                                      "having count(*)>1) d")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        // At most one open sale: a restarted writer carries on with the one it had.
+        QVERIFY(q.exec(QStringLiteral("select count(*) from POS_SALE where finished_at is null")) && q.next());
+        QVERIFY(q.value(0).toInt() <= 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCrash)
+#include "tst_crash.moc"
