@@ -58,7 +58,10 @@ private slots:
         int totalLines = 0;
         for (int k = 0; k < kills; ++k) {
             QProcess writer;
-            writer.start(QStringLiteral(VK_CRASHWRITER), {env.dir()});
+            const QString program = qEnvironmentVariableIsSet("VK_CRASHWRITER")
+                                        ? qEnvironmentVariable("VK_CRASHWRITER")
+                                        : QStringLiteral(VK_CRASHWRITER);
+            writer.start(program, {env.dir()});
             QVERIFY(writer.waitForStarted());
             QVERIFY(writer.waitForReadyRead(10000)); // it is writing
             QTest::qWait(int(rng->bounded(5, 120)));
