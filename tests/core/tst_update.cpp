@@ -87,6 +87,8 @@ private slots:
         QTest::newRow("letters in version") << QByteArray(j("{'1.0.abc':{") + l + j("},'../../x':{") + l + "}}")
                                             << "" << "" << "";
         QTest::newRow("missing link") << QByteArray(j("{'1.0.130':{'notes':'n'}}")) << "" << "" << "";
+        // Found by fuzzing (Qt's parser leaks on it; the choice itself must still be sound).
+        QTest::newRow("duplicate keys") << j("{'1.0.130':{'6':'t'},'1.0.130':{'link':'http://x/u'}}") << "" << "1.0.130" << "";
         QTest::newRow("entry not object") << QByteArray(j("{'1.0.130':'text'}")) << "" << "" << "";
     }
     void choose()
