@@ -317,19 +317,7 @@ void benchItemEntry(int lines)
     std::vector<std::unique_ptr<RDtoProduct>> products;
     for (int i = 0; i < lines; ++i)
         products.push_back(repo.findProduct(QStringLiteral("869%1").arg(i % 1000, 10, 10, QLatin1Char('0')), false));
-    auto values = [](const RDtoProduct& p) {
-        RDtoSaleItem i;
-        i.initial_quantity = 1000;
-        i.initial_unit_price = p.price;
-        i.tax_rate = p.tax_rate;
-        i.computePrices();
-        i.computeAmounts();
-        LineValues v;
-        v.unitPrice = i.unit_price;
-        v.lineTotal = i.total_price;
-        v.vat = i.vat_total;
-        return v;
-    };
+    auto values = [](const RDtoProduct& p) { return pricedLine(p, 1000); };
     std::unique_ptr<RDtoSale> sale;
     const bool skip = true;
     const double add = ms([&] {

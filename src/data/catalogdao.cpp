@@ -2,11 +2,7 @@
 
 #include "tablebuilder.h"
 
-namespace {
-const ColumnKind Int = ColumnKind::Integer, Num = ColumnKind::Numeric, Bool = ColumnKind::Boolean,
-                 Amt = ColumnKind::Amount, Txt = ColumnKind::Text, Ts = ColumnKind::Timestamp;
-const QString now = QStringLiteral("now"), zero = QStringLiteral("0"), one = QStringLiteral("1");
-} // namespace
+using namespace Column;
 
 void BundledProductDao::createTable()
 {

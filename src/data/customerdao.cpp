@@ -2,11 +2,9 @@
 
 #include "tablebuilder.h"
 
+using namespace Column;
+
 namespace {
-const ColumnKind Int = ColumnKind::Integer, Num = ColumnKind::Numeric, Bool = ColumnKind::Boolean,
-                 Amt = ColumnKind::Amount, Dec = ColumnKind::Decimal, Txt = ColumnKind::Text,
-                 Ts = ColumnKind::Timestamp;
-const QString now = QStringLiteral("now"), zero = QStringLiteral("0"), one = QStringLiteral("1");
 const QString customerColumns = QStringLiteral(
     "code,type,customer_number,title_address,tax_office,tax_number,mersis_no,bonus,discount_rate,"
     "special_price_number,special_code,uses_einvoice,food_card_firm,sale_limit,risc_limit,credit_limit,sale_total,"

@@ -4,12 +4,7 @@
 #include "tablebuilder.h"
 #include "vkplatform.h"
 
-namespace {
-const ColumnKind Int = ColumnKind::Integer, Num = ColumnKind::Numeric, Bool = ColumnKind::Boolean,
-                 Amt = ColumnKind::Amount, Dec = ColumnKind::Decimal, Txt = ColumnKind::Text,
-                 Ts = ColumnKind::Timestamp;
-const QString now = QStringLiteral("now"), zero = QStringLiteral("0"), one = QStringLiteral("1");
-} // namespace
+using namespace Column;
 
 void ProductDao::createTable()
 {

@@ -8,10 +8,9 @@
 #include "userdao.h"
 #include "vkexception.h"
 
+using namespace Column;
+
 namespace {
-const ColumnKind Int = ColumnKind::Integer, Num = ColumnKind::Numeric, Bool = ColumnKind::Boolean,
-                 Txt = ColumnKind::Text, Ts = ColumnKind::Timestamp;
-const QString now = QStringLiteral("now"), zero = QStringLiteral("0");
 
 const QString saleColumns = QStringLiteral(
     "t.id,t.started_at,t.finished_at,t.finished_by,t.exported_at,t.canceled_at,t.canceled_by,"

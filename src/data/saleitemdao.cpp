@@ -9,10 +9,9 @@
 
 #include <limits>
 
+using namespace Column;
+
 namespace {
-const ColumnKind Int = ColumnKind::Integer, Num = ColumnKind::Numeric, Bool = ColumnKind::Boolean,
-                 Txt = ColumnKind::Text, Ts = ColumnKind::Timestamp;
-const QString now = QStringLiteral("now"), zero = QStringLiteral("0");
 constexpr qint64 maxQuantity = 999999; // numeric(6)
 
 // The select list in column order; fillItem reads it by position.

@@ -6,10 +6,9 @@
 #include "tablebuilder.h"
 #include "userdao.h"
 
+using namespace Column;
+
 namespace {
-const ColumnKind Int = ColumnKind::Integer, Bool = ColumnKind::Boolean, Amt = ColumnKind::Amount,
-                 Dec = ColumnKind::Decimal, Txt = ColumnKind::Text, Ts = ColumnKind::Timestamp;
-const QString now = QStringLiteral("now"), zero = QStringLiteral("0"), one = QStringLiteral("1");
 const QString nodeColumns = QStringLiteral(
     "t.id,t.parent_id,t.tree_path,t.type,t.name,t.display_label,t.active,t.accepts_reservation,t.accepts_ticket,"
     "t.extra_tip_rate,t.salesclerk,t.printer_code,t.image_map");

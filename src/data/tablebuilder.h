@@ -10,6 +10,14 @@ inline constexpr int menuGroupCodeLength = 30;
 
 enum class ColumnKind { Integer = 0, Numeric, Boolean, Short, Amount, Decimal, Text, Date, Timestamp, LongText, Blob };
 
+// Short names for table declarations, and the defaults they use most.
+namespace Column {
+inline constexpr ColumnKind Int = ColumnKind::Integer, Num = ColumnKind::Numeric, Bool = ColumnKind::Boolean,
+                            Amt = ColumnKind::Amount, Dec = ColumnKind::Decimal, Txt = ColumnKind::Text,
+                            Ts = ColumnKind::Timestamp;
+inline const QString now = QStringLiteral("now"), zero = QStringLiteral("0"), one = QStringLiteral("1");
+} // namespace Column
+
 // Writes CREATE TABLE / CREATE INDEX statements in the dialect of one connection.
 class TableBuilder
 {

@@ -7,10 +7,9 @@
 
 #include <QCryptographicHash>
 
+using namespace Column;
+
 namespace {
-const ColumnKind Bool = ColumnKind::Boolean, Dec = ColumnKind::Decimal, Txt = ColumnKind::Text,
-                 Ts = ColumnKind::Timestamp;
-const QString now = QStringLiteral("now"), zero = QStringLiteral("0"), one = QStringLiteral("1");
 const QString userColumns = QStringLiteral(
     "code,name,password,type,authorization_level,discount_percent_limit,pos_inserted,active,gmaps_api_key,inserted_at");
 

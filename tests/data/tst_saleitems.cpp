@@ -58,19 +58,12 @@ class TstSaleItems : public QObject
 private slots:
     void initTestCase()
     {
-        ScriptedPrompt::install();
-        auto u = std::make_unique<ActiveUser>();
-        u->type = 1;
-        u->code = QStringLiteral("0042");
-        Session::setActiveUser(std::move(u));
-        VK_INIT_DIALECTS(env.dir());
-        for (const QString& c : DbFixture::dialects())
-            Schema::create(c, true);
+        DbFixture::setActiveUser(1, QStringLiteral("0042"));
+        VK_INIT_SCHEMA_DIALECTS(env.dir());
     }
     void cleanup()
     {
-        for (const QString& c : DbFixture::dialects())
-            Db::rollback(c);
+        DbFixture::rollbackAll();
     }
     void cleanupTestCase() { DbFixture::closeDialects(); }
 

@@ -18,14 +18,6 @@ class TstSales : public QObject
     Q_OBJECT
     VkTestEnv env;
 
-    static void setUser(int type, const QString& code)
-    {
-        auto u = std::make_unique<ActiveUser>();
-        u->type = type;
-        u->code = code;
-        Session::setActiveUser(std::move(u));
-    }
-
     static void exec(const QString& conn, const QString& sql)
     {
         QSqlQuery q(QSqlDatabase::database(conn, false));
@@ -42,18 +34,14 @@ class TstSales : public QObject
 private slots:
     void initTestCase()
     {
-        ScriptedPrompt::install();
-        setUser(1, QStringLiteral("0042"));
+        DbFixture::setActiveUser(1, QStringLiteral("0042"));
         AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));
-        VK_INIT_DIALECTS(env.dir());
-        for (const QString& c : DbFixture::dialects())
-            Schema::create(c, true);
+        VK_INIT_SCHEMA_DIALECTS(env.dir());
     }
     void cleanup()
     {
-        for (const QString& c : DbFixture::dialects())
-            Db::rollback(c);
-        setUser(1, QStringLiteral("0042"));
+        DbFixture::rollbackAll();
+        DbFixture::setActiveUser(1, QStringLiteral("0042"));
         AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));
     }
     void cleanupTestCase() { DbFixture::closeDialects(); }
@@ -158,12 +146,12 @@ private slots:
         const int table = tables.insert(t5);
         QCOMPARE(tables.findById(table)->treePath, QStringLiteral("%1.%2.").arg(hallId).arg(table));
         // Opened by another waiter on another terminal, then by another waiter here, then by us elsewhere.
-        setUser(1, QStringLiteral("0007"));
+        DbFixture::setActiveUser(1, QStringLiteral("0007"));
         AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T9"));
         const qint64 foreign = start(conn, 10, table);
         AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));
         const qint64 ourTerminal = start(conn, 10, table);
-        setUser(1, QStringLiteral("0042"));
+        DbFixture::setActiveUser(1, QStringLiteral("0042"));
         AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T9"));
         const qint64 mine = start(conn, 10, table);
         AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));

@@ -18,14 +18,6 @@ class TstSections : public QObject
     Q_OBJECT
     VkTestEnv env;
 
-    static void setUser(const QString& code)
-    {
-        auto u = std::make_unique<ActiveUser>();
-        u->type = 1;
-        u->code = code;
-        Session::setActiveUser(std::move(u));
-    }
-
     static int node(SectionTableDao& dao, const QString& name, int type, int parent = -1, const QString& printer = {})
     {
         SectionTableEntity e;
@@ -47,17 +39,13 @@ class TstSections : public QObject
 private slots:
     void initTestCase()
     {
-        ScriptedPrompt::install();
-        setUser(QStringLiteral("0042"));
-        VK_INIT_DIALECTS(env.dir());
-        for (const QString& c : DbFixture::dialects())
-            Schema::create(c, true);
+        DbFixture::setActiveUser(1, QStringLiteral("0042"));
+        VK_INIT_SCHEMA_DIALECTS(env.dir());
     }
     void cleanup()
     {
-        for (const QString& c : DbFixture::dialects())
-            Db::rollback(c);
-        setUser(QStringLiteral("0042"));
+        DbFixture::rollbackAll();
+        DbFixture::setActiveUser(1, QStringLiteral("0042"));
     }
     void cleanupTestCase() { DbFixture::closeDialects(); }
 
@@ -83,7 +71,7 @@ private slots:
         list.clear();
         QCOMPARE(dao.children(list, hall, 2, 3), 1);
         QCOMPARE(list[0].id, t10);
-        setUser(QStringLiteral("0007"));
+        DbFixture::setActiveUser(1, QStringLiteral("0007"));
         list.clear();
         QCOMPARE(dao.children(list, hall, 2, 3), 4);
         auto found = dao.findById(t10);

@@ -40,15 +40,11 @@ class TstUsers : public QObject
 private slots:
     void initTestCase()
     {
-        ScriptedPrompt::install();
-        VK_INIT_DIALECTS(env.dir());
-        for (const QString& c : DbFixture::dialects())
-            Schema::create(c, true);
+        VK_INIT_SCHEMA_DIALECTS(env.dir());
     }
     void cleanup()
     {
-        for (const QString& c : DbFixture::dialects())
-            Db::rollback(c);
+        DbFixture::rollbackAll();
     }
     void cleanupTestCase() { DbFixture::closeDialects(); }
 

@@ -37,20 +37,10 @@ int main(int argc, char** argv)
     const bool skip = true;
     for (int n = 0;; ++n) {
         const RDtoProduct& p = *products[rng->bounded(20)];
-        RDtoSaleItem calc;
-        calc.initial_quantity = 1000 + rng->bounded(3) * 500;
-        calc.initial_unit_price = p.price;
-        calc.tax_rate = p.tax_rate;
-        calc.computePrices();
-        calc.computeAmounts();
-        LineValues v;
-        v.quantity = calc.initial_quantity;
-        v.unitPrice = calc.unit_price;
-        v.lineTotal = calc.total_price;
-        v.vat = calc.vat_total;
+        const LineValues v = pricedLine(p, 1000 + rng->bounded(3) * 500);
         if (!sale) {
             sale = repo.startSale(10, QStringLiteral("T1"), nullptr, p, v);
-            std::printf("L %lld %lld %lld\n", sale->id, sale->items.first()->id, calc.amount);
+            std::printf("L %lld %lld %lld\n", sale->id, sale->items.first()->id, v.lineTotal);
         } else if (n % 4 == 3) {
             const qint64 merged = repo.mergeSaleItem(sale->id, QString(), p.barcode, 0, 1000);
             if (merged >= 0)
@@ -59,7 +49,7 @@ int main(int argc, char** argv)
             const qint64 id = repo.addSaleItem(*sale, p, -1, v, &skip);
             if (id < 0)
                 return 3;
-            std::printf("L %lld %lld %lld\n", sale->id, id, calc.amount);
+            std::printf("L %lld %lld %lld\n", sale->id, id, v.lineTotal);
         }
         std::fflush(stdout);
         if (n % 25 == 24) {

@@ -14,23 +14,6 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-// Item entry's arithmetic for a plain line of a product.
-static LineValues priced(const RDtoProduct& p, qint64 quantity)
-{
-    RDtoSaleItem i;
-    i.initial_quantity = quantity;
-    i.initial_unit_price = p.price;
-    i.tax_rate = p.tax_rate;
-    i.computePrices();
-    i.computeAmounts();
-    LineValues v;
-    v.quantity = quantity;
-    v.unitPrice = i.unit_price;
-    v.lineTotal = i.total_price;
-    v.vat = i.vat_total;
-    return v;
-}
-
 class TstRepository : public QObject
 {
     Q_OBJECT
@@ -99,13 +82,13 @@ private slots:
         QCOMPARE(soup->tax_rate, 10); // percent, as sale lines use it
         QCOMPARE(raki->tax_rate, 20);
 
-        auto sale = repo.startSale(10, QStringLiteral("T1"), nullptr, *soup, priced(*soup, 1000));
+        auto sale = repo.startSale(10, QStringLiteral("T1"), nullptr, *soup, pricedLine(*soup, 1000));
         QCOMPARE(sale->items.size(), 1);
-        QVERIFY(repo.addSaleItem(*sale, *kebab, -1, priced(*kebab, 2000)) > 0);
+        QVERIFY(repo.addSaleItem(*sale, *kebab, -1, pricedLine(*kebab, 2000)) > 0);
         QCOMPARE(sale->items.first()->product_barcode, kebab->barcode); // newest first
         const qint64 merged = repo.mergeSaleItem(sale->id, QString(), soup->barcode, 0, 1000);
         QCOMPARE(merged, sale->items.last()->id);
-        QVERIFY(repo.addSaleItem(*sale, *raki, -1, priced(*raki, 1000)) > 0);
+        QVERIFY(repo.addSaleItem(*sale, *raki, -1, pricedLine(*raki, 1000)) > 0);
         QCOMPARE(repo.changeItemQuantity(merged, 1000), merged); // three soups now
         const qint64 expected = 3 * 12000 + 2 * 42000 + 19000;
         const qint64 expectedVat = VkPlatform::includedTax(36000, 10, 2) + VkPlatform::includedTax(84000, 10, 2) +
@@ -176,7 +159,7 @@ private slots:
         free.department_code = QStringLiteral("D1");
         // A zero-priced line is refused: the sale row stays, uncommitted.
         try {
-            repo.startSale(10, QStringLiteral("T1"), nullptr, free, priced(free, 1000));
+            repo.startSale(10, QStringLiteral("T1"), nullptr, free, pricedLine(free, 1000));
             QFAIL("no exception");
         } catch (const VkException& e) {
             QCOMPARE(e.message, QStringLiteral("Unable to add sale item"));
@@ -191,7 +174,7 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 0);
 
         free.price = 500;
-        auto sale = repo.startSale(10, QStringLiteral("T1"), nullptr, free, priced(free, 1000));
+        auto sale = repo.startSale(10, QStringLiteral("T1"), nullptr, free, pricedLine(free, 1000));
         const qint64 line = sale->items.first()->id;
         q.exec(QStringLiteral("update POS_SALE_ITEM set kitchen_printed_at='2024-01-01 10:00:00' where id=%1").arg(line));
         repo.commit(true);

@@ -1,6 +1,7 @@
 #include "dbfixture.h"
 
 #include "db.h"
+#include "userdao.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -104,6 +105,20 @@ QString openFresh(const QString& dialect, const QString& directory)
                                      QLatin1Char('_') + name);
     }
     return ok ? name : QString();
+}
+
+void rollbackAll()
+{
+    for (const QString& c : qAsConst(g_open))
+        Db::rollback(c);
+}
+
+void setActiveUser(int type, const QString& code)
+{
+    auto u = std::make_unique<ActiveUser>();
+    u->type = type;
+    u->code = code;
+    Session::setActiveUser(std::move(u));
 }
 
 void dialectRows()

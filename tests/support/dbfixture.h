@@ -21,6 +21,10 @@ void closeDialects();
 // A new empty database of the dialect of `dialect` ("sqlite" or "pg"), opened under a connection name
 // of its own which is returned. For code that closes its connection when done (a repository).
 QString openFresh(const QString& dialect, const QString& directory);
+// Undoes what a test did on every open dialect (each test works inside the open transaction).
+void rollbackAll();
+// Makes the given user the logged-in one, as a login would.
+void setActiveUser(int type, const QString& code);
 // Adds the column "conn" and one row per open dialect to a Qt Test data table.
 void dialectRows();
 
@@ -35,4 +39,13 @@ void dialectRows();
                 QFAIL(qPrintable(QStringLiteral("PostgreSQL required in CI: ") + why_));                     \
             qWarning("PostgreSQL tests skipped: %s", qPrintable(why_));                                      \
         }                                                                                                    \
+    } while (0)
+
+// In initTestCase of a store test: a scripted prompt, both dialects, the whole schema committed.
+#define VK_INIT_SCHEMA_DIALECTS(dir)                                                                         \
+    do {                                                                                                     \
+        ScriptedPrompt::install();                                                                           \
+        VK_INIT_DIALECTS(dir);                                                                               \
+        for (const QString& c_ : DbFixture::dialects())                                                      \
+            Schema::create(c_, true);                                                                        \
     } while (0)

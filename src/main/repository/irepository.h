@@ -36,6 +36,9 @@ struct LineValues {
     QString medicineOrderNumber, medicinePartNumber, medicineLastDate, medicineSpecialCode;
 };
 
+// A plain line of `quantity` (thousandths) of a product at its price, priced as item entry prices it.
+LineValues pricedLine(const RDtoProduct& product, qint64 quantity);
+
 // The one way into the data for the user interface, printing and the back offices.
 class IRepository
 {

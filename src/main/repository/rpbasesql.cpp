@@ -73,6 +73,22 @@ QString refusal(const RDtoProduct& p)
 
 } // namespace
 
+LineValues pricedLine(const RDtoProduct& product, qint64 quantity)
+{
+    RDtoSaleItem i;
+    i.initial_quantity = quantity;
+    i.initial_unit_price = product.price;
+    i.tax_rate = product.tax_rate;
+    i.computePrices();
+    i.computeAmounts();
+    LineValues v;
+    v.quantity = quantity;
+    v.unitPrice = i.unit_price;
+    v.lineTotal = i.total_price;
+    v.vat = i.vat_total;
+    return v;
+}
+
 int RDtoProductCategory::productCount() const
 {
     int n = 0;
