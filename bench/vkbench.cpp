@@ -24,7 +24,8 @@
 #include <functional>
 #include <sqlite3.h>
 
-namespace {
+namespace
+{
 
 QString g_dir;
 
@@ -129,15 +130,17 @@ void rawImport(sqlite3* db, const ImportSource& s)
     }
     sqlite3_stmt* g = prepare(db, "insert into POS_MENU_GROUP (group_code,name,group_path,order_no,sub_group,"
                                   "pos_inserted,has_image) values (?,?,?,?,?,0,0)");
-    sqlite3_stmt* p = prepare(db, "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, "
-                                  "price, bulk_department_code, bulk_price, unit, sale_type, group_code, "
-                                  "listing_order_no, active, has_notes, has_variants, has_bundles, has_images,"
-                                  "uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,"
-                                  "variant_color_code,variant_color_name,variant_size_code,variant_size_name,"
-                                  "variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) "
-                                  "values (?,NULL,NULL,?,?,?,NULL,NULL,?,'H',NULL,0,1,0,0,0,0,0,1,1,0,NULL,NULL,"
-                                  "NULL,NULL,NULL,NULL,NULL,NULL)");
-    sqlite3_stmt* i = prepare(db, "insert into POS_MENU_GROUP_ITEM (group_code,barcode,order_no) values (?,?,?)");
+    sqlite3_stmt* p =
+        prepare(db, "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, "
+                    "price, bulk_department_code, bulk_price, unit, sale_type, group_code, "
+                    "listing_order_no, active, has_notes, has_variants, has_bundles, has_images,"
+                    "uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,"
+                    "variant_color_code,variant_color_name,variant_size_code,variant_size_name,"
+                    "variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) "
+                    "values (?,NULL,NULL,?,?,?,NULL,NULL,?,'H',NULL,0,1,0,0,0,0,0,1,1,0,NULL,NULL,"
+                    "NULL,NULL,NULL,NULL,NULL,NULL)");
+    sqlite3_stmt* i =
+        prepare(db, "insert into POS_MENU_GROUP_ITEM (group_code,barcode,order_no) values (?,?,?)");
     auto group = [&](const QString& code, const QString& name, const QString& path, int order, int sub) {
         bindText(g, 1, code);
         bindText(g, 2, name);
@@ -194,7 +197,8 @@ void benchImport(int n, const char* label)
     const double base = ms([&] { rawImport(raw, s); });
     sqlite3_close(raw);
     row(label, ours, base);
-    std::printf("%-44s %12.0f %12.0f           (products/s)\n", "  rate", n / (ours / 1000), n / (base / 1000));
+    std::printf("%-44s %12.0f %12.0f           (products/s)\n", "  rate", n / (ours / 1000),
+                n / (base / 1000));
 }
 
 // A 100,000-product catalogue in both files, with PLUs, for the look-up and menu cases.
@@ -211,7 +215,8 @@ void buildCatalogue(const ImportSource& s, const QString& oursFile, const QStrin
     for (const QString& f : {oursFile, rawFile}) {
         sqlite3* db = nullptr;
         sqlite3_open(Db::dataFilePath(f).toUtf8().constData(), &db);
-        check(sqlite3_exec(db, "update POS_PRODUCT set plu=cast(rowid as text)", nullptr, nullptr, nullptr), db);
+        check(sqlite3_exec(db, "update POS_PRODUCT set plu=cast(rowid as text)", nullptr, nullptr, nullptr),
+              db);
         sqlite3_close(db);
     }
     sqlite3_close(raw);
@@ -227,7 +232,8 @@ void benchLookups(int n, int lookups)
         plus << QStringLiteral("?%1").arg(k + 1);
     }
     const QString conn = QStringLiteral("c_lookup");
-    Db::database(conn, QStringLiteral("QSQLITE"), QStringLiteral("cat_ours.db"), QString(), 0, QString(), QString(), true);
+    Db::database(conn, QStringLiteral("QSQLITE"), QStringLiteral("cat_ours.db"), QString(), 0, QString(),
+                 QString(), true);
     RPBaseSql repo(conn);
     int found = 0;
     const double oursBarcode = ms([&] {
@@ -241,12 +247,14 @@ void benchLookups(int n, int lookups)
     sqlite3* db = nullptr;
     sqlite3_open(Db::dataFilePath(QStringLiteral("cat_raw.db")).toUtf8().constData(), &db);
     sqlite3_stmt* q = prepare(
-        db, "select t.barcode,t.plu,t.department_code,t.name,t.unit,(case when datetime(t.update_price_after)<="
-            "(DATETIME(CURRENT_TIMESTAMP, 'localtime')) then t.update_price_value else t.price end),t.sale_type,"
-            "t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,t.has_bundles,t.has_prices,t.uses_multiplier,"
-            "t.special_code,t.promotion_applicable,t.bonus_applicable,t.smilecard_applicable,d.tax_rate from "
-            "POS_PRODUCT t left outer join POS_DEPARTMENT d on (d.code=t.department_code) where (t.barcode=? or "
-            "t.plu=?) and t.active=1");
+        db,
+        "select t.barcode,t.plu,t.department_code,t.name,t.unit,(case when datetime(t.update_price_after)<="
+        "(DATETIME(CURRENT_TIMESTAMP, 'localtime')) then t.update_price_value else t.price end),t.sale_type,"
+        "t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,t.has_bundles,t.has_prices,t.uses_"
+        "multiplier,"
+        "t.special_code,t.promotion_applicable,t.bonus_applicable,t.smilecard_applicable,d.tax_rate from "
+        "POS_PRODUCT t left outer join POS_DEPARTMENT d on (d.code=t.department_code) where (t.barcode=? or "
+        "t.plu=?) and t.active=1");
     int rawFound = 0;
     auto rawRun = [&](const QStringList& list) {
         for (const QString& c : list) {
@@ -267,16 +275,17 @@ void benchLookups(int n, int lookups)
     sqlite3_close(db);
     if (found != rawFound || found != 2 * lookups)
         std::printf("  (found %d, raw %d of %d)\n", found, rawFound, 2 * lookups);
-    row(qPrintable(QStringLiteral("findProduct by barcode (%1 look-ups, us)").arg(lookups)), oursBarcode * 1000 / lookups,
-        rawBarcode * 1000 / lookups, "us per look-up");
-    row(qPrintable(QStringLiteral("findProduct by ?PLU (%1 look-ups, us)").arg(lookups)), oursPlu * 1000 / lookups,
-        rawPlu * 1000 / lookups, "us per look-up");
+    row(qPrintable(QStringLiteral("findProduct by barcode (%1 look-ups, us)").arg(lookups)),
+        oursBarcode * 1000 / lookups, rawBarcode * 1000 / lookups, "us per look-up");
+    row(qPrintable(QStringLiteral("findProduct by ?PLU (%1 look-ups, us)").arg(lookups)),
+        oursPlu * 1000 / lookups, rawPlu * 1000 / lookups, "us per look-up");
 }
 
 void benchMenu(int n)
 {
     const QString conn = QStringLiteral("c_menu");
-    Db::database(conn, QStringLiteral("QSQLITE"), QStringLiteral("cat_ours.db"), QString(), 0, QString(), QString(), true);
+    Db::database(conn, QStringLiteral("QSQLITE"), QStringLiteral("cat_ours.db"), QString(), 0, QString(),
+                 QString(), true);
     RPBaseSql repo(conn);
     double ours = 1e18;
     int products = 0;
@@ -285,14 +294,16 @@ void benchMenu(int n)
     sqlite3* db = nullptr;
     sqlite3_open(Db::dataFilePath(QStringLiteral("cat_raw.db")).toUtf8().constData(), &db);
     sqlite3_stmt* q = prepare(
-        db, "select g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,"
-            "(case when datetime(p.update_price_after)<=(DATETIME(CURRENT_TIMESTAMP, 'localtime')) then "
-            "p.update_price_value else p.price end),d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,"
-            "p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,"
-            "p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on "
-            "(i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and "
-            "p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) where "
-            "g.active=1 order by g.group_path,i.order_no,p.name");
+        db,
+        "select g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,"
+        "(case when datetime(p.update_price_after)<=(DATETIME(CURRENT_TIMESTAMP, 'localtime')) then "
+        "p.update_price_value else p.price end),d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,"
+        "p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,"
+        "p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i "
+        "on "
+        "(i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and "
+        "p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) where "
+        "g.active=1 order by g.group_path,i.order_no,p.name");
     double raw = 1e18;
     for (int r = 0; r < 3; ++r)
         raw = std::min(raw, ms([&] {
@@ -316,7 +327,8 @@ void benchItemEntry(int lines)
     repo.login(QString(), AppSettings::getString(QStringLiteral("serviceUserPassword")));
     std::vector<std::unique_ptr<RDtoProduct>> products;
     for (int i = 0; i < lines; ++i)
-        products.push_back(repo.findProduct(QStringLiteral("869%1").arg(i % 1000, 10, 10, QLatin1Char('0')), false));
+        products.push_back(
+            repo.findProduct(QStringLiteral("869%1").arg(i % 1000, 10, 10, QLatin1Char('0')), false));
     auto values = [](const RDtoProduct& p) { return pricedLine(p, 1000); };
     std::unique_ptr<RDtoSale> sale;
     const bool skip = true;
@@ -334,20 +346,25 @@ void benchItemEntry(int lines)
         load = std::min(load, ms([&] { repo.loadSale(sale->id); }));
 
     sqlite3* db = openRaw(QStringLiteral("sale_raw.db"));
-    sqlite3_exec(db, "insert into POS_SALE (started_by,terminal_id,items_amount,type,document_number,workflow_code,"
-                     "workflow_status) values ('0.','T1',0,10,1,0,20)",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        "insert into POS_SALE (started_by,terminal_id,items_amount,type,document_number,workflow_code,"
+        "workflow_status) values ('0.','T1',0,10,1,0,20)",
+        nullptr, nullptr, nullptr);
     sqlite3_stmt* ins = prepare(
-        db, "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, "
-            "department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, "
-            "initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,"
-            "unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, "
-            "instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,"
-            "sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,"
-            "section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,"
-            "medicine_last_date,medicine_special_code,issued_by) values (1,?,?,NULL,NULL,?,NULL,NULL,NULL,9,?,"
-            "'Adet',1000,NULL,1000,?,0,?,?,?,?,0,0,0,0,1,1,0,NULL,'H',0,0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,"
-            "NULL,NULL,NULL,'0.')");
+        db,
+        "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, "
+        "department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, "
+        "initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,"
+        "unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, "
+        "instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,"
+        "sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,"
+        "section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_"
+        "number,"
+        "medicine_last_date,medicine_special_code,issued_by) values (1,?,?,NULL,NULL,?,NULL,NULL,NULL,9,?,"
+        "'Adet',1000,NULL,1000,?,0,?,?,?,?,0,0,0,0,1,1,0,NULL,'H',0,0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,"
+        "NULL,"
+        "NULL,NULL,NULL,'0.')");
     const double rawAdd = ms([&] {
         for (int i = 0; i < lines; ++i) {
             const RDtoProduct& p = *products[size_t(i)];
@@ -363,9 +380,10 @@ void benchItemEntry(int lines)
             check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
         }
     });
-    sqlite3_stmt* upd = prepare(db, "update POS_SALE_ITEM set initial_quantity=initial_quantity+1000,"
-                                    "summarized_quantity=summarized_quantity+1000,total_price=total_price+unit_price,"
-                                    "amount=amount+unit_price where id=?");
+    sqlite3_stmt* upd =
+        prepare(db, "update POS_SALE_ITEM set initial_quantity=initial_quantity+1000,"
+                    "summarized_quantity=summarized_quantity+1000,total_price=total_price+unit_price,"
+                    "amount=amount+unit_price where id=?");
     const double rawMerge = ms([&] {
         for (int i = 0; i < lines; ++i) {
             sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);

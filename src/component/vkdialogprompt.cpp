@@ -4,12 +4,15 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 
-VkDialogPrompt::~VkDialogPrompt() { delete m_progress; }
+VkDialogPrompt::~VkDialogPrompt()
+{
+    delete m_progress;
+}
 
 bool VkDialogPrompt::question(const QString& title, const QString& text)
 {
-    return QMessageBox::question(QApplication::activeWindow(), title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(QApplication::activeWindow(), title, text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void VkDialogPrompt::warning(const QString& title, const QString& text)
@@ -40,4 +43,7 @@ void VkDialogPrompt::progressSet(int value)
     QApplication::processEvents();
 }
 
-void VkDialogPrompt::progressEnd() { delete m_progress; }
+void VkDialogPrompt::progressEnd()
+{
+    delete m_progress;
+}

@@ -16,7 +16,8 @@ void VkIconPainter::init()
         return;
     m_initDone = true;
     QFile res(QStringLiteral(":/fonts/FontAwesome5Free"));
-    const int id = res.open(QIODevice::ReadOnly) ? QFontDatabase::addApplicationFontFromData(res.readAll()) : -1;
+    const int id =
+        res.open(QIODevice::ReadOnly) ? QFontDatabase::addApplicationFontFromData(res.readAll()) : -1;
     if (id < 0) {
         qDebug() << "Font awesome font could not be loaded!";
         return;
@@ -39,4 +40,7 @@ QFont VkIconPainter::font(qreal pointSize) const
     return f;
 }
 
-QString VkIconPainter::glyph(uint codePoint) { return QString::fromUcs4(&codePoint, 1); }
+QString VkIconPainter::glyph(uint codePoint)
+{
+    return QString::fromUcs4(&codePoint, 1);
+}

@@ -7,9 +7,13 @@
 #include <QScroller>
 #include <QWidget>
 
-namespace VkScreen {
+namespace VkScreen
+{
 
-static const QScreen* orPrimary(const QScreen* s) { return s ? s : QGuiApplication::primaryScreen(); }
+static const QScreen* orPrimary(const QScreen* s)
+{
+    return s ? s : QGuiApplication::primaryScreen();
+}
 
 VkPlatform::ScreenFigures figures(const QScreen* screen)
 {
@@ -27,24 +31,48 @@ VkPlatform::ScreenFigures figures(const QScreen* screen)
     return f;
 }
 
-int dpi(const QScreen* s, bool vertical) { return VkPlatform::dpi(figures(s), vertical); }
-int densityClass(const QScreen* s) { return VkPlatform::densityClass(dpi(s, false)); }
+int dpi(const QScreen* s, bool vertical)
+{
+    return VkPlatform::dpi(figures(s), vertical);
+}
+int densityClass(const QScreen* s)
+{
+    return VkPlatform::densityClass(dpi(s, false));
+}
 double diagonalInches(const QScreen* s)
 {
     const auto f = figures(s);
     return VkPlatform::diagonalInches(f.physicalWidthMm, f.physicalHeightMm);
 }
-int diagonalClass(const QScreen* s) { return VkPlatform::diagonalClass(diagonalInches(s)); }
-QPair<int, int> sizeInDp(const QScreen* s) { return VkPlatform::sizeInDp(figures(s)); }
-int widthClass(const QScreen* s) { return VkPlatform::widthClass(sizeInDp(s).first); }
+int diagonalClass(const QScreen* s)
+{
+    return VkPlatform::diagonalClass(diagonalInches(s));
+}
+QPair<int, int> sizeInDp(const QScreen* s)
+{
+    return VkPlatform::sizeInDp(figures(s));
+}
+int widthClass(const QScreen* s)
+{
+    return VkPlatform::widthClass(sizeInDp(s).first);
+}
 int layoutClass(const QScreen* s)
 {
     return VkPlatform::layoutClass(sizeInDp(s).first, figures(s).landscape, diagonalClass(s));
 }
-int dpToPx(double dp, const QScreen* s) { return VkPlatform::dpToPx(dp, dpi(s, false)); }
-int dpToPxVertical(double dp, const QScreen* s) { return VkPlatform::dpToPx(dp, dpi(s, true)); }
+int dpToPx(double dp, const QScreen* s)
+{
+    return VkPlatform::dpToPx(dp, dpi(s, false));
+}
+int dpToPxVertical(double dp, const QScreen* s)
+{
+    return VkPlatform::dpToPx(dp, dpi(s, true));
+}
 
-int sizeUnit() { return qMax(8, dpToPx(16)); }
+int sizeUnit()
+{
+    return qMax(8, dpToPx(16));
+}
 
 void enableKineticScrolling(QWidget* viewport)
 {
@@ -53,8 +81,10 @@ void enableKineticScrolling(QWidget* viewport)
     QScroller::grabGesture(viewport, QScroller::LeftMouseButtonGesture);
     QScrollerProperties props = QScroller::scroller(viewport)->scrollerProperties();
     // Overshoot looks broken on a POS list; a tap must stay a tap.
-    props.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy, QScrollerProperties::OvershootAlwaysOff);
-    props.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, QScrollerProperties::OvershootAlwaysOff);
+    props.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
+                          QScrollerProperties::OvershootAlwaysOff);
+    props.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                          QScrollerProperties::OvershootAlwaysOff);
     props.setScrollMetric(QScrollerProperties::DragStartDistance, 0.004);
     QScroller::scroller(viewport)->setScrollerProperties(props);
 }
@@ -65,6 +95,9 @@ void fillLanguages(QComboBox* comboBox)
         comboBox->addItem(lang.second, lang.first);
 }
 
-void beep() { QApplication::beep(); }
+void beep()
+{
+    QApplication::beep();
+}
 
 } // namespace VkScreen

@@ -7,7 +7,8 @@ class QScreen;
 class QWidget;
 
 // Screen metrics of a real screen, and the size unit and touch scrolling every view shares.
-namespace VkScreen {
+namespace VkScreen
+{
 
 VkPlatform::ScreenFigures figures(const QScreen* screen);
 int dpi(const QScreen* screen, bool vertical);

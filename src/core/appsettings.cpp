@@ -2,7 +2,8 @@
 
 #include "qslog.h"
 
-namespace {
+namespace
+{
 
 QSettings* g_store = nullptr;
 
@@ -90,7 +91,8 @@ QVariant convert(const QVariant& raw, SettingType type, bool* ok)
 {
     *ok = true;
     switch (type) {
-    case T::String: return raw.toString();
+    case T::String:
+        return raw.toString();
     case T::Int: {
         if (!raw.isValid())
             return 0;
@@ -122,22 +124,44 @@ QVariant convert(const QVariant& raw, SettingType type, bool* ok)
 
 } // namespace
 
-namespace AppSettings {
+namespace AppSettings
+{
 
-void setStore(QSettings* store) { g_store = store; }
-QSettings* store() { return &storeOrFallback(); }
+void setStore(QSettings* store)
+{
+    g_store = store;
+}
+QSettings* store()
+{
+    return &storeOrFallback();
+}
 
 QVariant value(const QString& key, const QVariant& defaultValue)
 {
     return storeOrFallback().value(key, defaultValue);
 }
-QVariant value(const QString& key) { return storeOrFallback().value(key); }
-bool contains(const QString& key) { return storeOrFallback().contains(key); }
-void setValue(const QString& key, const QVariant& v) { storeOrFallback().setValue(key, v); }
+QVariant value(const QString& key)
+{
+    return storeOrFallback().value(key);
+}
+bool contains(const QString& key)
+{
+    return storeOrFallback().contains(key);
+}
+void setValue(const QString& key, const QVariant& v)
+{
+    storeOrFallback().setValue(key, v);
+}
 
-qreal fontBase() { return getDouble(QLatin1String(SettingKey::fontBase)); }
+qreal fontBase()
+{
+    return getDouble(QLatin1String(SettingKey::fontBase));
+}
 
-const QVector<SettingDef>& definitions() { return table(); }
+const QVector<SettingDef>& definitions()
+{
+    return table();
+}
 
 const SettingDef* definition(const QString& key)
 {
@@ -163,9 +187,21 @@ QVariant get(const QString& key)
     return v;
 }
 
-QString getString(const QString& key) { return get(key).toString(); }
-int getInt(const QString& key) { return get(key).toInt(); }
-bool getBool(const QString& key) { return get(key).toBool(); }
-double getDouble(const QString& key) { return get(key).toDouble(); }
+QString getString(const QString& key)
+{
+    return get(key).toString();
+}
+int getInt(const QString& key)
+{
+    return get(key).toInt();
+}
+bool getBool(const QString& key)
+{
+    return get(key).toBool();
+}
+double getDouble(const QString& key)
+{
+    return get(key).toDouble();
+}
 
 } // namespace AppSettings

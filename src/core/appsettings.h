@@ -5,7 +5,8 @@
 #include <QVariant>
 
 // Names of every settings key; the type and default of each live in one table in appsettings.cpp.
-namespace SettingKey {
+namespace SettingKey
+{
 #define VK_KEY(name) inline constexpr const char name[] = #name
 VK_KEY(highDpiAndScale);
 VK_KEY(theme);
@@ -76,7 +77,8 @@ struct SettingDef {
     QVariant defaultValue; // invalid: no default (reads as empty, 0 or false)
 };
 
-namespace AppSettings {
+namespace AppSettings
+{
 
 // The process-wide store. main() registers the one it creates; tests register their own.
 void setStore(QSettings* store);

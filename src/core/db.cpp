@@ -10,12 +10,13 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 
-namespace Db {
+namespace Db
+{
 
-namespace {
+namespace
+{
 bool g_givenUp = false;
 QString g_dataDir;
-
 
 QString driverOf(const QString& connectionName)
 {
@@ -27,15 +28,26 @@ void startTransaction(QSqlDatabase& db)
     if (g_givenUp)
         return;
     if (!db.transaction())
-        VkPrompt::current().warning(QCoreApplication::translate("Db", "Unable to start transaction"),
-                                    QCoreApplication::translate("Db", "An error occurred while starting the transaction: ") + db.lastError().text());
+        VkPrompt::current().warning(
+            QCoreApplication::translate("Db", "Unable to start transaction"),
+            QCoreApplication::translate("Db", "An error occurred while starting the transaction: ") +
+                db.lastError().text());
 }
 } // namespace
 
-bool connectionGivenUp() { return g_givenUp; }
-void resetConnectionGivenUp() { g_givenUp = false; }
+bool connectionGivenUp()
+{
+    return g_givenUp;
+}
+void resetConnectionGivenUp()
+{
+    g_givenUp = false;
+}
 
-void setDataDirectory(const QString& directory) { g_dataDir = directory; }
+void setDataDirectory(const QString& directory)
+{
+    g_dataDir = directory;
+}
 
 QString dataFilePath(const QString& fileName)
 {
@@ -73,8 +85,10 @@ bool openConnection(QSqlError& error, const QString& connectionName, const QStri
                     ok = true;
                     break;
                 }
-                if (!prompt.question(QCoreApplication::translate("Db", "Error"),
-                                     QCoreApplication::translate("Db", "Couldn't connect to database.\n%1\nTry again?").arg(db.lastError().text()))) {
+                if (!prompt.question(
+                        QCoreApplication::translate("Db", "Error"),
+                        QCoreApplication::translate("Db", "Couldn't connect to database.\n%1\nTry again?")
+                            .arg(db.lastError().text()))) {
                     g_givenUp = true;
                     break;
                 }
@@ -92,7 +106,8 @@ bool openConnection(QSqlError& error, const QString& connectionName, const QStri
 }
 
 QSqlDatabase database(const QString& connectionName, const QString& driver, const QString& databaseName,
-                      const QString& host, int port, const QString& user, const QString& password, bool walMode)
+                      const QString& host, int port, const QString& user, const QString& password,
+                      bool walMode)
 {
     {
         QSqlDatabase existing = QSqlDatabase::database(connectionName, false);
@@ -103,9 +118,10 @@ QSqlDatabase database(const QString& connectionName, const QString& driver, cons
     if (driver == QLatin1String("QSQLITE")) {
         const QString path = dataFilePath(databaseName);
         if (!openConnection(error, connectionName, driver, path, QString(), user, password, 0)) {
-            VkPrompt::current().warning(QCoreApplication::translate("Db", "Unable to open database"),
-                                        QCoreApplication::translate("Db", "An error occurred while opening the connection: ") + error.text() +
-                                            QLatin1Char('\n') + path);
+            VkPrompt::current().warning(
+                QCoreApplication::translate("Db", "Unable to open database"),
+                QCoreApplication::translate("Db", "An error occurred while opening the connection: ") +
+                    error.text() + QLatin1Char('\n') + path);
             return QSqlDatabase();
         }
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
@@ -113,12 +129,18 @@ QSqlDatabase database(const QString& connectionName, const QString& driver, cons
             QSqlQuery q(db);
             const QString title = QCoreApplication::translate("Db", "Error");
             if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-                VkPrompt::current().warning(title, QCoreApplication::translate("Db", "Unable to activate Write Ahead Log mode. PRAGMA exec error"));
+                VkPrompt::current().warning(
+                    title, QCoreApplication::translate(
+                               "Db", "Unable to activate Write Ahead Log mode. PRAGMA exec error"));
             else if (!q.next())
-                VkPrompt::current().warning(title, QCoreApplication::translate("Db", "Unable to activate Write Ahead Log mode. PRAGMA fetch error"));
+                VkPrompt::current().warning(
+                    title, QCoreApplication::translate(
+                               "Db", "Unable to activate Write Ahead Log mode. PRAGMA fetch error"));
             else if (q.value(0).toString().toUpper() != QLatin1String("WAL"))
-                VkPrompt::current().warning(title, QCoreApplication::translate("Db", "Unable to activate Write Ahead Log mode. PRAGMA read error") +
-                                                       QLatin1Char(';') + q.value(0).toString().toUpper());
+                VkPrompt::current().warning(
+                    title, QCoreApplication::translate(
+                               "Db", "Unable to activate Write Ahead Log mode. PRAGMA read error") +
+                               QLatin1Char(';') + q.value(0).toString().toUpper());
         }
         // A busy file (another terminal process committing) waits instead of failing at once.
         QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout=5000"));
@@ -129,8 +151,10 @@ QSqlDatabase database(const QString& connectionName, const QString& driver, cons
         if (!openConnection(error, connectionName, driver, databaseName, host, user, password, port)) {
             QCoreApplication::processEvents();
             if (!g_givenUp || error.isValid())
-                VkPrompt::current().warning(QCoreApplication::translate("Db", "Unable to open database"),
-                                            QCoreApplication::translate("Db", "An error occurred while opening the connection: ") + error.text());
+                VkPrompt::current().warning(
+                    QCoreApplication::translate("Db", "Unable to open database"),
+                    QCoreApplication::translate("Db", "An error occurred while opening the connection: ") +
+                        error.text());
             return QSqlDatabase();
         }
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
@@ -206,7 +230,10 @@ int rollback(const QString& connectionName)
     return -1;
 }
 
-bool isSqlite(const QString& connectionName) { return driverOf(connectionName) == QLatin1String("QSQLITE"); }
+bool isSqlite(const QString& connectionName)
+{
+    return driverOf(connectionName) == QLatin1String("QSQLITE");
+}
 
 // PostgreSQL's CURRENT_TIMESTAMP is the start of the transaction, and a connection here is always in
 // one that began at the last commit, possibly hours ago: the statement's own time is the true "now".
@@ -222,8 +249,14 @@ QString currentTimestampSqlFor(const QString& driver)
                                               : QStringLiteral("(statement_timestamp())");
 }
 
-QString currentDateSql(const QString& c) { return currentDateSqlFor(driverOf(c)); }
-QString currentTimestampSql(const QString& c) { return currentTimestampSqlFor(driverOf(c)); }
+QString currentDateSql(const QString& c)
+{
+    return currentDateSqlFor(driverOf(c));
+}
+QString currentTimestampSql(const QString& c)
+{
+    return currentTimestampSqlFor(driverOf(c));
+}
 
 QString datetimeSql(const QString& c, const QString& expr)
 {
@@ -243,11 +276,13 @@ bool createFirstAggregate(const QString& connectionName)
     // Inside a savepoint: the aggregate usually exists already, and a failed statement would otherwise
     // abort the whole open transaction (the schema set-up runs in it).
     q.exec(QStringLiteral("SAVEPOINT vk_first_agg"));
-    const bool ok = q.exec(QStringLiteral("CREATE OR REPLACE FUNCTION first_agg ( anyelement, anyelement ) RETURNS "
-                                          "anyelement LANGUAGE SQL IMMUTABLE STRICT AS $$ SELECT $1; $$;")) &&
-                    q.exec(QStringLiteral("CREATE AGGREGATE FIRST (sfunc    = first_agg,basetype = anyelement,stype    "
-                                          "= anyelement)"));
-    q.exec(ok ? QStringLiteral("RELEASE SAVEPOINT vk_first_agg") : QStringLiteral("ROLLBACK TO SAVEPOINT vk_first_agg"));
+    const bool ok =
+        q.exec(QStringLiteral("CREATE OR REPLACE FUNCTION first_agg ( anyelement, anyelement ) RETURNS "
+                              "anyelement LANGUAGE SQL IMMUTABLE STRICT AS $$ SELECT $1; $$;")) &&
+        q.exec(QStringLiteral("CREATE AGGREGATE FIRST (sfunc    = first_agg,basetype = anyelement,stype    "
+                              "= anyelement)"));
+    q.exec(ok ? QStringLiteral("RELEASE SAVEPOINT vk_first_agg")
+              : QStringLiteral("ROLLBACK TO SAVEPOINT vk_first_agg"));
     return ok;
 }
 

@@ -5,7 +5,8 @@
 #include <QString>
 
 // Named connections, each always inside an open transaction, and the SQL that differs by dialect.
-namespace Db {
+namespace Db
+{
 
 bool openConnection(QSqlError& error, const QString& connectionName, const QString& driver,
                     const QString& databaseName, const QString& host, const QString& user,

@@ -6,7 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
-namespace VkLog {
+namespace VkLog
+{
 
 static QString g_path;
 
@@ -19,6 +20,9 @@ void setup(const QString& fileName, const QString& directory)
     log.addOutput(QsLogging::makeFileDestination(g_path, true, maxLogSize, maxOldLogs));
 }
 
-QString logFilePath() { return g_path; }
+QString logFilePath()
+{
+    return g_path;
+}
 
 } // namespace VkLog

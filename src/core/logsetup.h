@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace VkLog {
+namespace VkLog
+{
 
 inline constexpr qint64 maxLogSize = 20242880;
 inline constexpr int maxOldLogs = 20;

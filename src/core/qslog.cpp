@@ -2,18 +2,26 @@
 
 #include <cstring>
 
-namespace QsLogging {
+namespace QsLogging
+{
 
 QString levelText(LogLevel level)
 {
     switch (level) {
-    case TraceLevel: return QStringLiteral("TRACE");
-    case DebugLevel: return QStringLiteral("DEBUG");
-    case InfoLevel: return QStringLiteral("INFO ");
-    case WarnLevel: return QStringLiteral("WARN ");
-    case ErrorLevel: return QStringLiteral("ERROR");
-    case FatalLevel: return QStringLiteral("FATAL");
-    case OffLevel: break;
+    case TraceLevel:
+        return QStringLiteral("TRACE");
+    case DebugLevel:
+        return QStringLiteral("DEBUG");
+    case InfoLevel:
+        return QStringLiteral("INFO ");
+    case WarnLevel:
+        return QStringLiteral("WARN ");
+    case ErrorLevel:
+        return QStringLiteral("ERROR");
+    case FatalLevel:
+        return QStringLiteral("FATAL");
+    case OffLevel:
+        break;
     }
     return QString();
 }
@@ -64,7 +72,8 @@ LogMessage::~LogMessage()
 QString LogMessage::formatLine(LogLevel level, const QDateTime& utcTime, const QString& text)
 {
     return QStringLiteral("%1 %2 %3")
-        .arg(levelText(level), utcTime.toLocalTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")), text);
+        .arg(levelText(level), utcTime.toLocalTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")),
+             text);
 }
 
 QByteArray LogMessage::shortFileName(const char* file)

@@ -8,7 +8,8 @@
 #include <memory>
 #include <optional>
 
-namespace QsLogging {
+namespace QsLogging
+{
 
 enum LogLevel { TraceLevel = 0, DebugLevel, InfoLevel, WarnLevel, ErrorLevel, FatalLevel, OffLevel };
 
@@ -68,8 +69,8 @@ private:
 // The level check happens before the message is built, so filtered messages cost one comparison.
 // (A one-pass loop rather than if/else, so the macro is safe inside an unbraced if.)
 #define QLOG_AT(lvl)                                                                                         \
-    for (bool qslog_once_ = QsLogging::LogManager::get().admits(lvl); qslog_once_; qslog_once_ = false)        \
-        QsLogging::LogMessage(__FILE__, __LINE__, lvl).stream()
+    for (bool qslog_once_ = QsLogging::LogManager::get().admits(lvl); qslog_once_; qslog_once_ = false)      \
+    QsLogging::LogMessage(__FILE__, __LINE__, lvl).stream()
 #define QLOG_TRACE() QLOG_AT(QsLogging::TraceLevel)
 #define QLOG_DEBUG() QLOG_AT(QsLogging::DebugLevel)
 #define QLOG_INFO() QLOG_AT(QsLogging::InfoLevel)

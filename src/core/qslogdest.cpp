@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-namespace QsLogging {
+namespace QsLogging
+{
 
 static void reportFailure(const QString& text)
 {

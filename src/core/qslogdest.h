@@ -5,7 +5,8 @@
 #include <QFile>
 #include <QTextStream>
 
-namespace QsLogging {
+namespace QsLogging
+{
 
 class RotationStrategy
 {

@@ -14,7 +14,8 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
-namespace Rest {
+namespace Rest
+{
 
 QNetworkAccessManager& manager()
 {
@@ -101,7 +102,8 @@ static QNetworkReply* startTransfer(const QString& url, const QString& user, con
 {
     QNetworkRequest req{QUrl(url)};
     if (!user.isEmpty())
-        req.setRawHeader("Authorization", "Basic " + (user + QLatin1Char(':') + password).toLocal8Bit().toBase64());
+        req.setRawHeader("Authorization",
+                         "Basic " + (user + QLatin1Char(':') + password).toLocal8Bit().toBase64());
     req.setTransferTimeout(transferTimeoutMs);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     applyTlsPolicy(req);
@@ -121,7 +123,8 @@ static bool replyOk(QNetworkReply* reply, QString* error)
     return true;
 }
 
-bool getBytes(const QString& url, const QString& user, const QString& password, QByteArray& data, QString* error)
+bool getBytes(const QString& url, const QString& user, const QString& password, QByteArray& data,
+              QString* error)
 {
     std::unique_ptr<QNetworkReply> reply(startTransfer(url, user, password));
     data = reply->readAll();

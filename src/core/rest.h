@@ -7,7 +7,8 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
 
-namespace Rest {
+namespace Rest
+{
 
 inline constexpr const char programVersion[] = "1.0.127";
 

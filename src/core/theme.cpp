@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QRegExp>
 
-namespace Theme {
+namespace Theme
+{
 
 QHash<QString, QString>& variables()
 {
@@ -14,7 +15,10 @@ QHash<QString, QString>& variables()
     return vars;
 }
 
-QString variable(const QString& name) { return variables().value(name); }
+QString variable(const QString& name)
+{
+    return variables().value(name);
+}
 
 QString process(const QString& input, double fontBase)
 {

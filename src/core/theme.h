@@ -3,7 +3,8 @@
 #include <QHash>
 #include <QString>
 
-namespace Theme {
+namespace Theme
+{
 
 // Name -> value of the variables the stylesheet declared ("/*@name:value;*/").
 QHash<QString, QString>& variables();

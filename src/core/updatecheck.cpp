@@ -15,7 +15,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-namespace Update {
+namespace Update
+{
 
 static const int kUpdateTimeoutMs = 10000;
 
@@ -39,7 +40,10 @@ QString platformFolder()
 
 static QString g_scriptOverride;
 
-void setUpdaterScriptPath(const QString& path) { g_scriptOverride = path; }
+void setUpdaterScriptPath(const QString& path)
+{
+    g_scriptOverride = path;
+}
 
 QString updaterScriptPath()
 {
@@ -108,7 +112,8 @@ UpdateChoice chooseUpdate(const QByteArray& document, const QString& scopes)
 
 UpdateChoice fetchUpdateChoice(const QString& scopes)
 {
-    const QString base = AppSettings::getString(QLatin1String(SettingKey::updateServerUrl)) + platformFolder();
+    const QString base =
+        AppSettings::getString(QLatin1String(SettingKey::updateServerUrl)) + platformFolder();
     QLOG_DEBUG() << "Güncelleme Sunucusuna Bağlanılıyor " << base;
     QNetworkReply* reply = Rest::get(base, QStringLiteral("script/update.json"), nullptr, kUpdateTimeoutMs);
     if (!reply) {
@@ -138,7 +143,8 @@ bool checkForUpdates()
         QLOG_INFO() << "No update server configured, update check skipped";
         return true;
     }
-    const UpdateChoice choice = fetchUpdateChoice(AppSettings::getString(QLatin1String(SettingKey::updateScope)));
+    const UpdateChoice choice =
+        fetchUpdateChoice(AppSettings::getString(QLatin1String(SettingKey::updateScope)));
     QString link, version, notes, sha256;
     bool result = true;
     const QString current = QLatin1String(Rest::programVersion);

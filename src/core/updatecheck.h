@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace Update {
+namespace Update
+{
 
 struct UpdateChoice {
     QString version, link, notes, sha256;

@@ -9,9 +9,11 @@
 #include <QTranslator>
 #include <cmath>
 
-namespace VkPlatform {
+namespace VkPlatform
+{
 
-namespace {
+namespace
+{
 QTranslator* g_translator = nullptr;
 QLocale g_locale{QLocale::Turkish, QLocale::Turkey};
 } // namespace
@@ -34,7 +36,10 @@ QLocale localeForLanguage(const QString& code)
     return QLocale(QLocale::Turkish, QLocale::Turkey);
 }
 
-QLocale appLocale() { return g_locale; }
+QLocale appLocale()
+{
+    return g_locale;
+}
 
 bool installTranslations(const QString& baseName, const QString& languageCode)
 {
@@ -47,7 +52,8 @@ bool installTranslations(const QString& baseName, const QString& languageCode)
         return false;
     g_locale = localeForLanguage(languageCode);
     QLocale::setDefault(g_locale);
-    if (g_translator->load(g_locale, baseName, QStringLiteral("_"), QStringLiteral(":/translations/translations/"))) {
+    if (g_translator->load(g_locale, baseName, QStringLiteral("_"),
+                           QStringLiteral(":/translations/translations/"))) {
         QCoreApplication::installTranslator(g_translator);
         return true;
     }
@@ -55,7 +61,10 @@ bool installTranslations(const QString& baseName, const QString& languageCode)
     return false;
 }
 
-double fontSize(const QString& className) { return fontSize(className, AppSettings::fontBase()); }
+double fontSize(const QString& className)
+{
+    return fontSize(className, AppSettings::fontBase());
+}
 
 double fontSize(const QString& c, double b)
 {
@@ -103,7 +112,10 @@ int densityClass(int d)
     return 0;
 }
 
-double diagonalInches(double w, double h) { return std::sqrt(w * w + h * h) / 10 * 0.3937008; }
+double diagonalInches(double w, double h)
+{
+    return std::sqrt(w * w + h * h) / 10 * 0.3937008;
+}
 
 int diagonalClass(double inches)
 {
@@ -162,9 +174,15 @@ int layoutClass(int w, bool landscape, int c)
     return byThresholds(w, {1920, 1280, 960, 600});
 }
 
-int dpToPx(double dp, int dpiValue) { return int(roundHalfAway(dpiValue / 160.0 * dp)); }
+int dpToPx(double dp, int dpiValue)
+{
+    return int(roundHalfAway(dpiValue / 160.0 * dp));
+}
 
-qint64 roundHalfAway(double value) { return qint64(std::round(value)); }
+qint64 roundHalfAway(double value)
+{
+    return qint64(std::round(value));
+}
 
 QString formatAmount(qint64 amount, bool withSymbol, int decimals)
 {
@@ -249,14 +267,27 @@ qint64 includedTax(double amount, int rate, int decimals)
     return qint64(q * 100 / scale);
 }
 
-QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
-QString nowIso() { return toIso(QDateTime::currentDateTime()); }
-QString todayIso() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
-QString toIso(const QDateTime& dt) { return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
+QString now()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+QString nowIso()
+{
+    return toIso(QDateTime::currentDateTime());
+}
+QString todayIso()
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+QString toIso(const QDateTime& dt)
+{
+    return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
 
 QString isoDateToDisplay(const QString& text)
 {
-    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd/MM/yyyy"));
+    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"))
+        .toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QString isoDateTimeToDisplay(const QString& text)
@@ -308,8 +339,17 @@ QByteArray hexToBytes(quint64 value)
     return QByteArray::fromHex(hex);
 }
 
-QTextCodec* codecIbm857() { return QTextCodec::codecForName("IBM-857"); }
-QTextCodec* codecIso88599() { return QTextCodec::codecForName("ISO-8859-9"); }
-QTextCodec* codecWindows1254() { return QTextCodec::codecForName("windows-1254"); }
+QTextCodec* codecIbm857()
+{
+    return QTextCodec::codecForName("IBM-857");
+}
+QTextCodec* codecIso88599()
+{
+    return QTextCodec::codecForName("ISO-8859-9");
+}
+QTextCodec* codecWindows1254()
+{
+    return QTextCodec::codecForName("windows-1254");
+}
 
 } // namespace VkPlatform

@@ -9,7 +9,8 @@
 
 class QTextCodec;
 
-namespace VkPlatform {
+namespace VkPlatform
+{
 
 // Language code and its label, in the order the preferences offer them.
 QVector<QPair<QString, QString>> languages();

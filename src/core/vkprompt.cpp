@@ -2,7 +2,8 @@
 
 #include "qslog.h"
 
-namespace {
+namespace
+{
 std::unique_ptr<VkPrompt> g_prompt;
 }
 

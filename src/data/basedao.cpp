@@ -68,12 +68,14 @@ Savepoint::Savepoint(const QString& connectionName, const char* name)
 Savepoint::~Savepoint()
 {
     if (m_open)
-        QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name);
+        QSqlQuery(QSqlDatabase::database(m_connection, false))
+            .exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name);
 }
 
 void Savepoint::release()
 {
-    QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("RELEASE SAVEPOINT ") + m_name);
+    QSqlQuery(QSqlDatabase::database(m_connection, false))
+        .exec(QStringLiteral("RELEASE SAVEPOINT ") + m_name);
     m_open = false;
 }
 
@@ -84,7 +86,10 @@ void DaoQuery::bindTextOrNull(const QString& text)
 
 BaseDao::BaseDao(const QString& connection, QObject* parent) : QObject(parent), connectionName(connection) {}
 
-bool BaseDao::isSqlite() const { return Db::isSqlite(connectionName); }
+bool BaseDao::isSqlite() const
+{
+    return Db::isSqlite(connectionName);
+}
 
 DaoQuery& BaseDao::prepared(const QString& sql)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QSqlQuery>
 #include <QString>
-#include <QHash>
 #include <QVariant>
 #include <memory>
 

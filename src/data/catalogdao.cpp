@@ -25,12 +25,14 @@ void BundledProductDao::bundledProducts(std::vector<BundledProductEntity>& list,
                                         int autoSelect, bool all)
 {
     QString sql = QStringLiteral(
-        "select t.id,t.barcode,t.product_barcode,t.quantity,t.unit_price,t.auto_select,t.selected,t.pos_inserted,"
+        "select "
+        "t.id,t.barcode,t.product_barcode,t.quantity,t.unit_price,t.auto_select,t.selected,t.pos_inserted,"
         "t.issued_at,d.code as department_code,d.tax_rate,p.name,p.unit,p.plu,p.lane_number,p.group_code,"
         "p.special_code,p.sale_type from POS_BUNDLED_PRODUCT t ");
     sql += all ? QStringLiteral("left") : QStringLiteral("inner");
-    sql += QStringLiteral(" join POS_PRODUCT p on (t.product_barcode=p.barcode) left outer join POS_DEPARTMENT d on "
-                          "(d.code=p.department_code) where t.barcode=?");
+    sql += QStringLiteral(
+        " join POS_PRODUCT p on (t.product_barcode=p.barcode) left outer join POS_DEPARTMENT d on "
+        "(d.code=p.department_code) where t.barcode=?");
     if (!all)
         sql += QStringLiteral(" and t.auto_select=?");
     if (autoSelect == 0)
@@ -69,8 +71,9 @@ void BundledProductDao::bundledProducts(std::vector<BundledProductEntity>& list,
 void BundledProductDao::insert(const BundledProductEntity& e)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral("insert into POS_BUNDLED_PRODUCT (barcode,product_barcode,quantity,unit_price,auto_select,"
-                             "selected,pos_inserted) values (?,?,?,?,?,?,?)"));
+    q.prepare(QStringLiteral(
+        "insert into POS_BUNDLED_PRODUCT (barcode,product_barcode,quantity,unit_price,auto_select,"
+        "selected,pos_inserted) values (?,?,?,?,?,?,?)"));
     q.addBindValue(e.barcode);
     q.addBindValue(e.product_barcode);
     q.addBindValue(e.quantity);
@@ -104,7 +107,8 @@ void ImageDao::deleteByType(int type)
 
 void ImageDao::prepareInsert(DaoQuery& query)
 {
-    query.prepare(QStringLiteral("insert into POS_IMAGE (type,item_id,order_nr,content,active) values (?,?,?,?,?)"));
+    query.prepare(
+        QStringLiteral("insert into POS_IMAGE (type,item_id,order_nr,content,active) values (?,?,?,?,?)"));
 }
 
 QString ImageDao::insert(DaoQuery& q, const ImageEntity& e)
@@ -128,8 +132,9 @@ QHash<QString, QString> ImageDao::images(int type, const QStringList& itemIds)
         marks << QStringLiteral("?");
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select item_id,content from POS_IMAGE where active=1 and type=? and item_id in (") +
-              marks.join(QLatin1Char(',')) + QStringLiteral(") order by order_nr"));
+    q.prepare(
+        QStringLiteral("select item_id,content from POS_IMAGE where active=1 and type=? and item_id in (") +
+        marks.join(QLatin1Char(',')) + QStringLiteral(") order by order_nr"));
     q.addBindValue(type);
     for (const QString& id : itemIds)
         q.addBindValue(id);
@@ -155,13 +160,14 @@ void MenuGroupDao::createTable()
         b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
         b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
         b.execute();
-        b.createIndex(QStringLiteral("UK_POSRETAILGROUP"), QStringLiteral("group_code,sub_group,active"), true);
+        b.createIndex(QStringLiteral("UK_POSRETAILGROUP"), QStringLiteral("group_code,sub_group,active"),
+                      true);
     }
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_MENU_GROUP_ITEM"));
-        b.addColumn(QStringLiteral("group_code"), Txt, menuGroupCodeLength, false, QString(), false, QStringLiteral("POS_MENU_GROUP"),
-                    QStringLiteral("group_code"));
+        b.addColumn(QStringLiteral("group_code"), Txt, menuGroupCodeLength, false, QString(), false,
+                    QStringLiteral("POS_MENU_GROUP"), QStringLiteral("group_code"));
         b.addColumn(QStringLiteral("barcode"), Txt, 20, false);
         b.addColumn(QStringLiteral("order_no"), Int, 0, false, zero);
         b.execute();
@@ -199,7 +205,8 @@ QString MenuGroupDao::insertGroup(DaoQuery& q, const MenuGroupEntity& e)
 
 void MenuGroupDao::prepareInsertItem(DaoQuery& query)
 {
-    query.prepare(QStringLiteral("insert into POS_MENU_GROUP_ITEM (group_code,barcode,order_no) values (?,?,?)"));
+    query.prepare(
+        QStringLiteral("insert into POS_MENU_GROUP_ITEM (group_code,barcode,order_no) values (?,?,?)"));
 }
 
 QString MenuGroupDao::insertItem(DaoQuery& q, const QString& groupCode, const QString& barcode, int orderNo)

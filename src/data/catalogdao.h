@@ -27,7 +27,8 @@ public:
     using BaseDao::BaseDao;
     void createTable();
     // Components of a bundle; `all` includes those whose product is missing and ignores autoSelect.
-    void bundledProducts(std::vector<BundledProductEntity>& list, const QString& barcode, int autoSelect, bool all);
+    void bundledProducts(std::vector<BundledProductEntity>& list, const QString& barcode, int autoSelect,
+                         bool all);
     void insert(const BundledProductEntity& entity);
 };
 

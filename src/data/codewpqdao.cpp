@@ -18,8 +18,9 @@ std::unique_ptr<CodeWPQEntity> CodeWPQDao::find(const QString& code)
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select code,type,barcode_length,value_length,issued_at from POS_CODEWPQ where code=? "
-                             "or code=(select substr(barcode,1,2) from POS_PRODUCT where plu=? limit 1)"));
+    q.prepare(
+        QStringLiteral("select code,type,barcode_length,value_length,issued_at from POS_CODEWPQ where code=? "
+                       "or code=(select substr(barcode,1,2) from POS_PRODUCT where plu=? limit 1)"));
     q.addBindValue(code.left(2));
     // NULL, not an empty text, when there is no PLU: a product stored with an empty PLU must not
     // lend its rule to every scanned code.
@@ -42,7 +43,8 @@ std::unique_ptr<CodeWPQEntity> CodeWPQDao::find(const QString& code)
 void CodeWPQDao::insert(const CodeWPQEntity& e)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral("insert into POS_CODEWPQ (code,type,barcode_length,value_length) values (?,?,?,?)"));
+    q.prepare(
+        QStringLiteral("insert into POS_CODEWPQ (code,type,barcode_length,value_length) values (?,?,?,?)"));
     q.addBindValue(e.code);
     q.addBindValue(e.type);
     q.addBindValue(e.barcode_length);

@@ -4,11 +4,14 @@
 
 using namespace Column;
 
-namespace {
+namespace
+{
 const QString customerColumns = QStringLiteral(
     "code,type,customer_number,title_address,tax_office,tax_number,mersis_no,bonus,discount_rate,"
-    "special_price_number,special_code,uses_einvoice,food_card_firm,sale_limit,risc_limit,credit_limit,sale_total,"
-    "initial_debt,current_debt,pos_inserted,active,has_banned_products,special_date_1,special_date_2,special_date_3,"
+    "special_price_number,special_code,uses_einvoice,food_card_firm,sale_limit,risc_limit,credit_limit,sale_"
+    "total,"
+    "initial_debt,current_debt,pos_inserted,active,has_banned_products,special_date_1,special_date_2,special_"
+    "date_3,"
     "special_date_4,special_date_5,lat_lng,phone_1,phone_2,phone_3,phone_4,email,urn");
 } // namespace
 
@@ -30,7 +33,8 @@ void CustomerDao::createTable()
         b.addColumn(QStringLiteral("special_code"), Txt, 20);
         b.addColumn(QStringLiteral("uses_einvoice"), Bool, 0, false, zero);
         b.addColumn(QStringLiteral("food_card_firm"), Bool, 0, false, zero);
-        for (const char* c : {"sale_limit", "risc_limit", "credit_limit", "sale_total", "initial_debt", "current_debt"})
+        for (const char* c :
+             {"sale_limit", "risc_limit", "credit_limit", "sale_total", "initial_debt", "current_debt"})
             b.addColumn(QLatin1String(c), Amt, 0, false, zero);
         b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, false, zero);
         b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
@@ -44,8 +48,10 @@ void CustomerDao::createTable()
         b.addColumn(QStringLiteral("urn"), Txt, 250);
         b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
         b.execute();
-        b.createIndex(QStringLiteral("IDX_POSCUSTOMER_0"),
-                      QStringLiteral("active,title_address,code,customer_number,special_code,phone_1,phone_2,phone_3,phone_4"));
+        b.createIndex(
+            QStringLiteral("IDX_POSCUSTOMER_0"),
+            QStringLiteral(
+                "active,title_address,code,customer_number,special_code,phone_1,phone_2,phone_3,phone_4"));
     }
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_CUSTOMER_PAYMENT"));
@@ -107,9 +113,9 @@ std::unique_ptr<CustomerEntity> CustomerDao::findCustomer(const QString& code)
     c->pos_inserted = flag();
     c->active = flag();
     c->has_banned_products = flag();
-    for (QString* d : {&c->special_date_1, &c->special_date_2, &c->special_date_3, &c->special_date_4,
-                       &c->special_date_5, &c->lat_lng, &c->phone_1, &c->phone_2, &c->phone_3, &c->phone_4,
-                       &c->email, &c->urn})
+    for (QString* d :
+         {&c->special_date_1, &c->special_date_2, &c->special_date_3, &c->special_date_4, &c->special_date_5,
+          &c->lat_lng, &c->phone_1, &c->phone_2, &c->phone_3, &c->phone_4, &c->email, &c->urn})
         *d = text();
     return c;
 }
@@ -117,8 +123,9 @@ std::unique_ptr<CustomerEntity> CustomerDao::findCustomer(const QString& code)
 void CustomerDao::insert(const CustomerEntity& c)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral("insert into POS_CUSTOMER (") + customerColumns +
-              QStringLiteral(") values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    q.prepare(
+        QStringLiteral("insert into POS_CUSTOMER (") + customerColumns +
+        QStringLiteral(") values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     q.addBindValue(c.code);
     q.addBindValue(c.type);
     q.bindTextOrNull(c.customer_number);
@@ -132,13 +139,14 @@ void CustomerDao::insert(const CustomerEntity& c)
     q.bindTextOrNull(c.special_code);
     q.addBindValue(c.uses_einvoice ? 1 : 0);
     q.addBindValue(c.food_card_firm ? 1 : 0);
-    for (qint64 v : {c.sale_limit, c.risc_limit, c.credit_limit, c.sale_total, c.initial_debt, c.current_debt})
+    for (qint64 v :
+         {c.sale_limit, c.risc_limit, c.credit_limit, c.sale_total, c.initial_debt, c.current_debt})
         q.addBindValue(v);
     for (bool f : {c.pos_inserted, c.active, c.has_banned_products})
         q.addBindValue(f ? 1 : 0);
-    for (const QString* d : {&c.special_date_1, &c.special_date_2, &c.special_date_3, &c.special_date_4,
-                             &c.special_date_5, &c.lat_lng, &c.phone_1, &c.phone_2, &c.phone_3, &c.phone_4, &c.email,
-                             &c.urn})
+    for (const QString* d :
+         {&c.special_date_1, &c.special_date_2, &c.special_date_3, &c.special_date_4, &c.special_date_5,
+          &c.lat_lng, &c.phone_1, &c.phone_2, &c.phone_3, &c.phone_4, &c.email, &c.urn})
         q.bindTextOrNull(*d);
     q.exec();
 }
@@ -170,7 +178,8 @@ bool CustomerBannedProductDao::isBanned(const QString& customerCode, const QStri
 QString CustomerBannedProductDao::insert(const QString& customerCode, const QString& plu)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral("insert into POS_CUSTOMER_BANNED_PRODUCT (customer_code,product_plu) values (?,?)"));
+    q.prepare(
+        QStringLiteral("insert into POS_CUSTOMER_BANNED_PRODUCT (customer_code,product_plu) values (?,?)"));
     q.addBindValue(customerCode);
     q.addBindValue(plu);
     return q.execInsert() ? plu : QStringLiteral("!");
@@ -218,8 +227,8 @@ void ReservationDao::createTable()
         b.addColumn(QStringLiteral("customer_code"), Txt, 15, false);
         b.addColumn(QStringLiteral("terminal_id"), Txt, 3, false);
         b.addColumn(QStringLiteral("user_key"), Txt, userKeyLength, false);
-        b.addColumn(QStringLiteral("phone_call_id"), Int, 0, true, QString(), false, QStringLiteral("POS_PHONE_CALL"),
-                    QStringLiteral("id"));
+        b.addColumn(QStringLiteral("phone_call_id"), Int, 0, true, QString(), false,
+                    QStringLiteral("POS_PHONE_CALL"), QStringLiteral("id"));
         b.addColumn(QStringLiteral("person_count"), Num, 3, false, one);
         b.addColumn(QStringLiteral("starts_at"), Ts, 0, false);
         b.addColumn(QStringLiteral("canceled_at"), Ts);
@@ -232,8 +241,8 @@ void ReservationDao::createTable()
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_RESERVATION_TABLE"));
         b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-        b.addColumn(QStringLiteral("reservation_id"), Int, 0, false, QString(), false, QStringLiteral("POS_RESERVATION"),
-                    QStringLiteral("id"));
+        b.addColumn(QStringLiteral("reservation_id"), Int, 0, false, QString(), false,
+                    QStringLiteral("POS_RESERVATION"), QStringLiteral("id"));
         b.addColumn(QStringLiteral("section_table_id"), Int, 0, false, QString(), false,
                     QStringLiteral("POS_SECTION_TABLE"), QStringLiteral("id"));
         b.execute();
@@ -241,8 +250,8 @@ void ReservationDao::createTable()
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_RESERVATION_ITEM"));
     b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("reservation_id"), Int, 0, false, QString(), false, QStringLiteral("POS_RESERVATION"),
-                QStringLiteral("id"));
+    b.addColumn(QStringLiteral("reservation_id"), Int, 0, false, QString(), false,
+                QStringLiteral("POS_RESERVATION"), QStringLiteral("id"));
     b.addColumn(QStringLiteral("barcode"), Txt, 20, false);
     b.addColumn(QStringLiteral("quantity"), Dec, 6, false);
     b.addColumn(QStringLiteral("quantity_multiplier"), Dec, 6);

@@ -15,7 +15,8 @@ public:
     int special_price_number = -1; // -1: none
     QString special_code;
     bool uses_einvoice = false, food_card_firm = false;
-    qint64 sale_limit = 0, risc_limit = 0, credit_limit = 0, sale_total = 0, initial_debt = 0, current_debt = 0;
+    qint64 sale_limit = 0, risc_limit = 0, credit_limit = 0, sale_total = 0, initial_debt = 0,
+           current_debt = 0;
     bool pos_inserted = false, active = true, has_banned_products = false;
     QString special_date_1, special_date_2, special_date_3, special_date_4, special_date_5;
     QString lat_lng, phone_1, phone_2, phone_3, phone_4, email, urn;

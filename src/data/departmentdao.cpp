@@ -50,8 +50,9 @@ QString DepartmentDao::codeForTaxRate(int taxRate, const QString& name)
 QString DepartmentDao::insert(const DepartmentEntity& e)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral("insert into POS_DEPARTMENT (code, name, tax_rate, subtotal_for_food,subtotal_for_non_food) "
-                             "values (?,?,?,?,?)"));
+    q.prepare(QStringLiteral(
+        "insert into POS_DEPARTMENT (code, name, tax_rate, subtotal_for_food,subtotal_for_non_food) "
+        "values (?,?,?,?,?)"));
     q.addBindValue(e.code);
     q.addBindValue(e.name);
     q.addBindValue(e.tax_rate);

@@ -12,8 +12,8 @@ void ProductDao::createTable()
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_PRODUCT"));
         b.addColumn(QStringLiteral("barcode"), Txt, 30, false, QString(), true);
-        b.addColumn(QStringLiteral("parent_barcode"), Txt, 30, true, QString(), false, QStringLiteral("POS_PRODUCT"),
-                    QStringLiteral("barcode"));
+        b.addColumn(QStringLiteral("parent_barcode"), Txt, 30, true, QString(), false,
+                    QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode"));
         b.addColumn(QStringLiteral("plu"), Txt, 6);
         b.addColumn(QStringLiteral("department_code"), Txt, 2, true, QString(), false,
                     QStringLiteral("POS_DEPARTMENT"), QStringLiteral("code"));
@@ -36,8 +36,8 @@ void ProductDao::createTable()
         b.addColumn(QStringLiteral("special_code"), Txt, 4);
         b.addColumn(QStringLiteral("update_price_after"), Ts);
         b.addColumn(QStringLiteral("update_price_value"), Amt);
-        for (const char* flag : {"has_notes", "has_variants", "has_bundles", "has_prices", "has_images",
-                                 "uses_multiplier"})
+        for (const char* flag :
+             {"has_notes", "has_variants", "has_bundles", "has_prices", "has_images", "uses_multiplier"})
             b.addColumn(QLatin1String(flag), Bool, 0, false, zero);
         b.addColumn(QStringLiteral("kitchen_printer_codes"), Txt, 20);
         b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, false, zero);
@@ -54,8 +54,8 @@ void ProductDao::createTable()
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_PRODUCT_PRICE"));
         b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-        b.addColumn(QStringLiteral("barcode"), Txt, 30, false, QString(), false, QStringLiteral("POS_PRODUCT"),
-                    QStringLiteral("barcode"));
+        b.addColumn(QStringLiteral("barcode"), Txt, 30, false, QString(), false,
+                    QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode"));
         b.addColumn(QStringLiteral("price_number"), Num, 3);
         b.addColumn(QStringLiteral("price"), Amt, 0, false);
         b.addColumn(QStringLiteral("instalment_count"), Num, 3, false, zero);
@@ -70,7 +70,8 @@ void ProductDao::createTable()
                     QStringLiteral("barcode"));
         b.addColumn(QStringLiteral("quantity_multiplier"), Dec, 6, false);
         b.execute();
-        b.createIndex(QStringLiteral("UK_POS_PRODUCT_MULTIPLIER"), QStringLiteral("barcode,quantity_multiplier"), true);
+        b.createIndex(QStringLiteral("UK_POS_PRODUCT_MULTIPLIER"),
+                      QStringLiteral("barcode,quantity_multiplier"), true);
     }
     {
         // The preparation notes themselves: the note lines of products refer to them.
@@ -86,8 +87,8 @@ void ProductDao::createTable()
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_PRODUCT_NOTE"));
         b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-        b.addColumn(QStringLiteral("barcode"), Txt, 30, false, QString(), false, QStringLiteral("POS_PRODUCT"),
-                    QStringLiteral("barcode"));
+        b.addColumn(QStringLiteral("barcode"), Txt, 30, false, QString(), false,
+                    QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode"));
         b.addColumn(QStringLiteral("note_code"), Txt, 4, false, QString(), false, QStringLiteral("POS_NOTE"),
                     QStringLiteral("code"));
         b.addColumn(QStringLiteral("group_name"), Txt, 100);
@@ -101,8 +102,8 @@ void ProductDao::createTable()
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_PRODUCT_BUNDLE"));
         b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-        b.addColumn(QStringLiteral("barcode"), Txt, 30, false, QString(), false, QStringLiteral("POS_PRODUCT"),
-                    QStringLiteral("barcode"));
+        b.addColumn(QStringLiteral("barcode"), Txt, 30, false, QString(), false,
+                    QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode"));
         b.addColumn(QStringLiteral("product_barcode"), Txt, 30, false, QString(), false,
                     QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode"));
         b.addColumn(QStringLiteral("group_name"), Txt, 100);
@@ -120,21 +121,25 @@ void ProductDao::createTable()
 void ProductDao::deleteImported()
 {
     DaoQuery q(connectionName);
-    for (const char* table : {"POS_PRODUCT_NOTE", "POS_PRODUCT_BUNDLE", "POS_PRODUCT_PRICE", "POS_PRODUCT_MULTIPLIER"})
-        q.exec(QStringLiteral("delete from %1 where barcode in (select barcode from POS_PRODUCT where pos_inserted=0)")
+    for (const char* table :
+         {"POS_PRODUCT_NOTE", "POS_PRODUCT_BUNDLE", "POS_PRODUCT_PRICE", "POS_PRODUCT_MULTIPLIER"})
+        q.exec(QStringLiteral(
+                   "delete from %1 where barcode in (select barcode from POS_PRODUCT where pos_inserted=0)")
                    .arg(QLatin1String(table)));
     q.exec(QStringLiteral("delete from POS_PRODUCT where pos_inserted=0"));
 }
 
 void ProductDao::prepareInsert(DaoQuery& query)
 {
-    query.prepare(QStringLiteral(
-        "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, price, bulk_department_code, "
-        "bulk_price, unit, sale_type, group_code, listing_order_no, active, has_notes, has_variants, has_bundles, "
-        "has_images,uses_multiplier, promotion_applicable,bonus_applicable, "
-        "pos_inserted,variant_color_code,variant_color_name,variant_size_code,variant_size_name,variant_drop_code,"
-        "variant_drop_name,variant_capacity_code,variant_capacity_name) values "
-        "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    query.prepare(QStringLiteral("insert into POS_PRODUCT (barcode, parent_barcode, plu, name, "
+                                 "department_code, price, bulk_department_code, "
+                                 "bulk_price, unit, sale_type, group_code, listing_order_no, active, "
+                                 "has_notes, has_variants, has_bundles, "
+                                 "has_images,uses_multiplier, promotion_applicable,bonus_applicable, "
+                                 "pos_inserted,variant_color_code,variant_color_name,variant_size_code,"
+                                 "variant_size_name,variant_drop_code,"
+                                 "variant_drop_name,variant_capacity_code,variant_capacity_name) values "
+                                 "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
 }
 
 QString ProductDao::insert(DaoQuery& q, const ProductEntity& e)
@@ -155,9 +160,9 @@ QString ProductDao::insert(DaoQuery& q, const ProductEntity& e)
     for (bool flag : {e.active, e.has_notes, e.has_variants, e.has_bundles, e.has_images, e.uses_multiplier,
                       e.promotion_applicable, e.bonus_applicable, e.pos_inserted})
         q.addBindValue(flag ? 1 : 0);
-    for (const QString* v : {&e.variant_color_code, &e.variant_color_name, &e.variant_size_code,
-                             &e.variant_size_name, &e.variant_drop_code, &e.variant_drop_name,
-                             &e.variant_capacity_code, &e.variant_capacity_name})
+    for (const QString* v :
+         {&e.variant_color_code, &e.variant_color_name, &e.variant_size_code, &e.variant_size_name,
+          &e.variant_drop_code, &e.variant_drop_name, &e.variant_capacity_code, &e.variant_capacity_name})
         q.bindTextOrNull(*v);
     return q.execInsert() ? e.barcode : QStringLiteral("!");
 }
@@ -170,17 +175,20 @@ std::unique_ptr<ProductEntity> ProductDao::findProduct(const QString& code, bool
         const QString n = Db::currentTimestampSql(connectionName);
         const QString timed = QStringLiteral("case when ") + d + QStringLiteral("<=") + n +
                               QStringLiteral(" then t.update_price_value else t.price end");
-        const QString price = bulk ? QString(QStringLiteral("COALESCE(t.bulk_price,") + timed + QLatin1Char(')'))
-                                   : QString(QLatin1Char('(') + timed + QLatin1Char(')'));
-        const QString join = bulk ? QStringLiteral("d.code=COALESCE(t.bulk_department_code,t.department_code)")
-                                  : QStringLiteral("d.code=t.department_code");
+        const QString price =
+            bulk ? QString(QStringLiteral("COALESCE(t.bulk_price,") + timed + QLatin1Char(')'))
+                 : QString(QLatin1Char('(') + timed + QLatin1Char(')'));
+        const QString join = bulk
+                                 ? QStringLiteral("d.code=COALESCE(t.bulk_department_code,t.department_code)")
+                                 : QStringLiteral("d.code=t.department_code");
         q = std::make_unique<DaoQuery>(connectionName);
         q->setForwardOnly(true);
         q->prepare(QStringLiteral("select t.barcode,t.plu,t.department_code,t.name,t.unit,") + price +
-                   QStringLiteral(",t.sale_type,t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,"
-                                  "t.has_bundles,t.has_prices,t.uses_multiplier,t.special_code,t.promotion_applicable,"
-                                  "t.bonus_applicable,t.smilecard_applicable,d.tax_rate from POS_PRODUCT t left outer "
-                                  "join POS_DEPARTMENT d on (") +
+                   QStringLiteral(
+                       ",t.sale_type,t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,"
+                       "t.has_bundles,t.has_prices,t.uses_multiplier,t.special_code,t.promotion_applicable,"
+                       "t.bonus_applicable,t.smilecard_applicable,d.tax_rate from POS_PRODUCT t left outer "
+                       "join POS_DEPARTMENT d on (") +
                    join + QStringLiteral(") where (t.barcode=? or t.plu=?) and t.active=1"));
     }
     q->addBindValue(code);
@@ -218,10 +226,12 @@ bool ProductDao::prices(const QString& barcode, std::vector<ProductPriceEntity>&
     list.clear();
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select t.id, t.barcode, t.price_number, t.price, t.instalment_count, t.valid_after from "
-                             "POS_PRODUCT_PRICE t where t.barcode=? and ") +
+    q.prepare(QStringLiteral(
+                  "select t.id, t.barcode, t.price_number, t.price, t.instalment_count, t.valid_after from "
+                  "POS_PRODUCT_PRICE t where t.barcode=? and ") +
               Db::datetimeSql(connectionName, QStringLiteral("t.valid_after")) + QStringLiteral("<=") +
-              Db::currentTimestampSql(connectionName) + QStringLiteral(" order by t.price_number,t.valid_after desc"));
+              Db::currentTimestampSql(connectionName) +
+              QStringLiteral(" order by t.price_number,t.valid_after desc"));
     q.addBindValue(barcode);
     q.exec();
     while (q.next()) {
@@ -240,8 +250,9 @@ bool ProductDao::prices(const QString& barcode, std::vector<ProductPriceEntity>&
 void ProductDao::insertPrice(const ProductPriceEntity& e)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral("insert into POS_PRODUCT_PRICE (barcode,price_number,price,instalment_count,valid_after) "
-                             "values (?,?,?,?,?)"));
+    q.prepare(QStringLiteral(
+        "insert into POS_PRODUCT_PRICE (barcode,price_number,price,instalment_count,valid_after) "
+        "values (?,?,?,?,?)"));
     q.addBindValue(e.barcode);
     q.addBindValue(e.price_number);
     q.addBindValue(e.price);
@@ -264,5 +275,6 @@ void ProductBonusDao::createTable()
         b.addColumn(QStringLiteral("bonus_%1").arg(i), Amt);
     b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
     b.execute();
-    b.createIndex(QStringLiteral("IDX_POSPRODUCTBONUS_0"), QStringLiteral("valid_from,valid_until,barcode,plu"));
+    b.createIndex(QStringLiteral("IDX_POSPRODUCTBONUS_0"),
+                  QStringLiteral("valid_from,valid_until,barcode,plu"));
 }

@@ -8,9 +8,10 @@ void RDtoSaleItem::computePrices()
 {
     unit_price = initial_unit_price;
     if (quantity_multiplier > 0)
-        unit_price = VkPlatform::roundHalfAway(double(quantity_multiplier) * double(initial_unit_price) / 1000.0);
-    total_price =
-        VkPlatform::roundHalfAway(double(initial_quantity) * double(unit_price) / 1000.0) + variants_total_price;
+        unit_price =
+            VkPlatform::roundHalfAway(double(quantity_multiplier) * double(initial_unit_price) / 1000.0);
+    total_price = VkPlatform::roundHalfAway(double(initial_quantity) * double(unit_price) / 1000.0) +
+                  variants_total_price;
 }
 
 void RDtoSaleItem::computeAmounts()

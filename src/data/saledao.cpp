@@ -10,17 +10,20 @@
 
 using namespace Column;
 
-namespace {
+namespace
+{
 
 const QString saleColumns = QStringLiteral(
     "t.id,t.started_at,t.finished_at,t.finished_by,t.exported_at,t.canceled_at,t.canceled_by,"
-    "coalesce(t.canceled_reason,0),t.customer_code,t.customer_no,t.customer_title_address,t.customer_tax_office,"
+    "coalesce(t.canceled_reason,0),t.customer_code,t.customer_no,t.customer_title_address,t.customer_tax_"
+    "office,"
     "t.customer_tax_number,t.customer_urn,t.customer_discount_rate,t.customer_uses_einvoice,"
     "t.customer_food_card_firm,t.customer_bonus_was,t.customer_sale_total_was,t.customer_risc_limit_was,"
     "t.customer_credit_limit_was,t.invoice_serial,t.invoice_order,t.invoice_open,t.started_by,t.terminal_id,"
     "t.printed_at,t.repository_exported_at,t.repository_bonus_exported_at,t.bulk_sale,t.items_amount,"
     "t.discount_rate,t.discount_total,t.promotion_total,t.promotion_log,t.amount,t.vat_total,t.payment_total,"
-    "t.earned_bonus,t.effective_bonus,t.type,t.document_number,t.document_description,coalesce(t.shift_id,-1),"
+    "t.earned_bonus,t.effective_bonus,t.type,t.document_number,t.document_description,coalesce(t.shift_id,-1)"
+    ","
     "t.fmu_serial_no,coalesce(t.fmu_ej_no,-1),coalesce(t.fmu_shift_no,-1),coalesce(t.fmu_receipt_no,-1),"
     "t.fmu_export_at,t.fmu_uuid,t.fmu_uuid_ref,t.fmu_uuid_ref_sent_at,coalesce(t.fmu_uuid_retry_left,0),"
     "t.fmu_uuid_status,t.paused_at,coalesce(t.server_was_accessible,0),coalesce(t.section_table_id,-1),"
@@ -122,8 +125,8 @@ void SaleDao::createTable()
     b.createTable(QStringLiteral("POS_SALE"));
     auto col = [&](const char* name, ColumnKind kind, int size = 0, bool nullable = true,
                    const QString& def = QString(), const char* ref = nullptr) {
-        b.addColumn(QLatin1String(name), kind, size, nullable, def, false, ref ? QLatin1String(ref) : QString(),
-                    ref ? QStringLiteral("id") : QString());
+        b.addColumn(QLatin1String(name), kind, size, nullable, def, false,
+                    ref ? QLatin1String(ref) : QString(), ref ? QStringLiteral("id") : QString());
     };
     b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
     col("started_at", Ts, 0, false, now);
@@ -215,8 +218,9 @@ int SaleDao::nextDocumentNumber(int type)
             q.addBindValue(QString::number(type).left(1).toInt());
             q.exec();
         }
-        q.prepare(QStringLiteral("select coalesce(max(document_number)+1,1) from POS_SALE s where "
-                                 "substr(cast(s.type as varchar),1,1)=? and substr(cast(s.started_at as varchar),1,10)=?"));
+        q.prepare(QStringLiteral(
+            "select coalesce(max(document_number)+1,1) from POS_SALE s where "
+            "substr(cast(s.type as varchar),1,1)=? and substr(cast(s.started_at as varchar),1,10)=?"));
         q.addBindValue(QString::number(type).left(1));
         q.addBindValue(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
         q.exec();
@@ -227,8 +231,8 @@ int SaleDao::nextDocumentNumber(int type)
 }
 
 qint64 SaleDao::insertSale(int type, int documentNumber, qint64 price, const QString& terminalId,
-                           const CustomerEntity* c, qint64 sectionTableId, qint64 phoneCallId, int workflowCode,
-                           int workflowStatus, int extsystemCode)
+                           const CustomerEntity* c, qint64 sectionTableId, qint64 phoneCallId,
+                           int workflowCode, int workflowStatus, int extsystemCode)
 {
     const QVariant nullText(QVariant::String), nullInt(QVariant::LongLong);
     try {
@@ -236,16 +240,18 @@ qint64 SaleDao::insertSale(int type, int documentNumber, qint64 price, const QSt
         q.prepare(QStringLiteral(
             "insert into POS_SALE (type,document_number,customer_code,customer_no,customer_title_address,"
             "customer_tax_office,customer_tax_number,customer_urn,price_number,customer_uses_einvoice,"
-            "customer_food_card_firm,started_by,terminal_id,section_table_id,items_amount,amount,phone_call_id,"
+            "customer_food_card_firm,started_by,terminal_id,section_table_id,items_amount,amount,phone_call_"
+            "id,"
             "workflow_code,workflow_status,extsystem_code,invoice_open,bulk_sale) values "
             "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,1,0)"));
         q.addBindValue(type);
         q.addBindValue(documentNumber);
         if (c) {
-            for (const QString* v : {&c->code, &c->customer_number, &c->title_address, &c->tax_office,
-                                     &c->tax_number, &c->urn})
+            for (const QString* v :
+                 {&c->code, &c->customer_number, &c->title_address, &c->tax_office, &c->tax_number, &c->urn})
                 q.bindTextOrNull(*v);
-            q.addBindValue(c->special_price_number < 0 ? QVariant(QVariant::Int) : QVariant(c->special_price_number));
+            q.addBindValue(c->special_price_number < 0 ? QVariant(QVariant::Int)
+                                                       : QVariant(c->special_price_number));
             q.addBindValue(c->uses_einvoice ? 1 : 0);
             q.addBindValue(c->food_card_firm ? 1 : 0);
         } else {
@@ -273,7 +279,8 @@ qint64 SaleDao::insertSale(int type, int documentNumber, qint64 price, const QSt
 
 bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
 {
-    const QString open = QStringLiteral("t.finished_at is null and t.canceled_at is null and t.paused_at is null");
+    const QString open =
+        QStringLiteral("t.finished_at is null and t.canceled_at is null and t.paused_at is null");
     QString where;
     if (saleId >= 0)
         where = QStringLiteral("t.id = ?");
@@ -281,8 +288,10 @@ bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
         where = open + QStringLiteral(" and t.terminal_id=? limit 1");
     else
         where = QStringLiteral("t.section_table_id=? and ") + open +
-                (isSqlite() ? QStringLiteral(" order by instr(?,t.started_by) desc,instr(?,t.terminal_id) desc,t.id")
-                            : QStringLiteral(" order by strpos(?,t.started_by) desc,strpos(?,t.terminal_id) desc,t.id")) +
+                (isSqlite()
+                     ? QStringLiteral(" order by instr(?,t.started_by) desc,instr(?,t.terminal_id) desc,t.id")
+                     : QStringLiteral(
+                           " order by strpos(?,t.started_by) desc,strpos(?,t.terminal_id) desc,t.id")) +
                 QStringLiteral(" limit 1");
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
@@ -313,8 +322,9 @@ void SaleDao::updateTotals(qint64 saleId)
     sums.next();
     const qint64 amount = sums.value(0).toLongLong(), vat = sums.value(1).toLongLong();
     sums.finish();
-    DaoQuery& up = prepared(QStringLiteral(
-        "update POS_SALE set items_amount=?,vat_total=?,amount=?-discount_total,promotion_total=0 where id=?"));
+    DaoQuery& up = prepared(
+        QStringLiteral("update POS_SALE set "
+                       "items_amount=?,vat_total=?,amount=?-discount_total,promotion_total=0 where id=?"));
     up.addBindValue(amount);
     up.addBindValue(vat);
     up.addBindValue(amount);
@@ -349,7 +359,8 @@ void SalePaymentDao::createTable()
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_SALE_PAYMENT"));
     b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("sale_id"), Int, 0, false, QString(), false, QStringLiteral("POS_SALE"), QStringLiteral("id"));
+    b.addColumn(QStringLiteral("sale_id"), Int, 0, false, QString(), false, QStringLiteral("POS_SALE"),
+                QStringLiteral("id"));
     b.addColumn(QStringLiteral("type"), Num, 0, false);
     b.addColumn(QStringLiteral("credit_key"), Num, 2, false);
     b.addColumn(QStringLiteral("card_name"), Txt, 20, false);

@@ -15,8 +15,8 @@ public:
     int nextDocumentNumber(int type);
     // New id or -1. Does not commit.
     qint64 insertSale(int type, int documentNumber, qint64 price, const QString& terminalId,
-                      const CustomerEntity* customer, qint64 sectionTableId, qint64 phoneCallId, int workflowCode,
-                      int workflowStatus, int extsystemCode);
+                      const CustomerEntity* customer, qint64 sectionTableId, qint64 phoneCallId,
+                      int workflowCode, int workflowStatus, int extsystemCode);
     // By id; or (saleId < 0) the terminal's open unpaused sale, or that of a table.
     bool loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId = -1);
     // Writes items_amount, vat_total and amount from the sale's lines, so the stored document always

@@ -11,27 +11,40 @@
 
 using namespace Column;
 
-namespace {
+namespace
+{
 constexpr qint64 maxQuantity = 999999; // numeric(6)
 
 // The select list in column order; fillItem reads it by position.
 const QString itemColumns = QStringLiteral(
-    "t.id,t.sale_id,t.product_barcode,t.product_name,t.product_plu,t.entered_barcode,t.unit,t.department_code,"
+    "t.id,t.sale_id,t.product_barcode,t.product_name,t.product_plu,t.entered_barcode,t.unit,t.department_"
+    "code,"
     "t.tax_rate,t.lane_number,t.group_code,t.special_code,t.selection_type,t.initial_quantity,"
     "coalesce(t.quantity_multiplier,1000),t.summarized_quantity,t.initial_unit_price,t.variants_total_price,"
     "t.unit_price,t.total_price,t.discount_rate,t.discount_total,t.discount_approved_by,t.price_number,"
     "t.instalment_count,t.was_promotion_applicable,%1,t.was_smilecard_applicable,t.earned_bonus,"
     "t.promotion_total,t.promotion_applied_quantity,t.promotion_log,t.amount,t.vat_total,t.serial_no,"
-    "t.sale_type,t.edited_item,t.treated_item,t.salesclerk,coalesce(t.parent_id,-1),coalesce(t.delivery_type,-1),"
+    "t.sale_type,t.edited_item,t.treated_item,t.salesclerk,coalesce(t.parent_id,-1),coalesce(t.delivery_type,"
+    "-1),"
     "coalesce(t.moved_from_sale_id,-1),coalesce(t.section_table_id,-1),coalesce(t.section_table_chair,-1),"
     "t.kitchen_printed_at,t.kitchen_printed_by,t.kitchen_printer_codes,t.bill_printed_at,t.bill_printed_by,"
     "t.payment_performed_at,t.payment_performed_by,t.paid_amount,t.notes,t.medicine_order_number,"
-    "t.medicine_part_number,t.medicine_last_date,t.medicine_special_code,t.extratip_item,t.issued_at,t.issued_by");
+    "t.medicine_part_number,t.medicine_last_date,t.medicine_special_code,t.extratip_item,t.issued_at,t."
+    "issued_by");
 
-bool fitsColumn(qint64 v) { return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max(); }
+bool fitsColumn(qint64 v)
+{
+    return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+}
 
-QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant(QVariant::String) : QVariant(s); }
-QVariant idOrNull(qint64 v) { return v < 0 ? QVariant(QVariant::LongLong) : QVariant(v); }
+QVariant textOrNull(const QString& s)
+{
+    return s.isEmpty() ? QVariant(QVariant::String) : QVariant(s);
+}
+QVariant idOrNull(qint64 v)
+{
+    return v < 0 ? QVariant(QVariant::LongLong) : QVariant(v);
+}
 } // namespace
 
 void SaleItemDao::createTable()
@@ -41,8 +54,8 @@ void SaleItemDao::createTable()
         b.createTable(QStringLiteral("POS_SALE_ITEM"));
         auto col = [&](const char* name, ColumnKind kind, int size = 0, bool nullable = true,
                        const QString& def = QString(), const char* ref = nullptr) {
-            b.addColumn(QLatin1String(name), kind, size, nullable, def, false, ref ? QLatin1String(ref) : QString(),
-                        ref ? QStringLiteral("id") : QString());
+            b.addColumn(QLatin1String(name), kind, size, nullable, def, false,
+                        ref ? QLatin1String(ref) : QString(), ref ? QStringLiteral("id") : QString());
         };
         b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
         col("sale_id", Int, 0, false, QString(), "POS_SALE");
@@ -111,8 +124,8 @@ void SaleItemDao::createTable()
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_SALE_ITEM_NOTE"));
     b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("sale_item_id"), Int, 0, false, QString(), false, QStringLiteral("POS_SALE_ITEM"),
-                QStringLiteral("id"));
+    b.addColumn(QStringLiteral("sale_item_id"), Int, 0, false, QString(), false,
+                QStringLiteral("POS_SALE_ITEM"), QStringLiteral("id"));
     b.addColumn(QStringLiteral("note_code"), Txt, 4);
     b.addColumn(QStringLiteral("note_name"), Txt, 100, false);
     b.addColumn(QStringLiteral("price"), Int, 0, false, zero);
@@ -125,9 +138,10 @@ qint64 SaleItemDao::cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matc
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select id,initial_quantity,summarized_quantity,discount_rate,discount_total,salesclerk,"
-                             "sale_type from POS_SALE_ITEM where sale_id=? and product_barcode=? and "
-                             "summarized_quantity>0 order by id desc"));
+    q.prepare(QStringLiteral(
+        "select id,initial_quantity,summarized_quantity,discount_rate,discount_total,salesclerk,"
+        "sale_type from POS_SALE_ITEM where sale_id=? and product_barcode=? and "
+        "summarized_quantity>0 order by id desc"));
     q.addBindValue(saleId);
     q.addBindValue(line.product_barcode);
     q.exec();
@@ -176,7 +190,8 @@ qint64 SaleItemDao::cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matc
         remaining -= take;
     }
     if (remaining > 0)
-        return anyLine && candidates.empty() ? SaleItemCode::NothingToReducePartly : SaleItemCode::NotEnoughInForce;
+        return anyLine && candidates.empty() ? SaleItemCode::NothingToReducePartly
+                                             : SaleItemCode::NotEnoughInForce;
     DaoQuery up(connectionName);
     up.prepare(QStringLiteral("update POS_SALE_ITEM set summarized_quantity=? where id=?"));
     for (const auto& step : plan) {
@@ -195,8 +210,9 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
         return SaleItemCode::ZeroPrice;
     const bool special = line.sale_type == QLatin1String("T");
     const qint64 amount = special ? 0 : line.total_price - line.discount_total;
-    if (std::llabs(line.initial_quantity) > maxQuantity || !fitsColumn(line.total_price) || !fitsColumn(amount) ||
-        !fitsColumn(line.vat_total) || !fitsColumn(line.unit_price) || !fitsColumn(line.initial_unit_price)) {
+    if (std::llabs(line.initial_quantity) > maxQuantity || !fitsColumn(line.total_price) ||
+        !fitsColumn(amount) || !fitsColumn(line.vat_total) || !fitsColumn(line.unit_price) ||
+        !fitsColumn(line.initial_unit_price)) {
         QLOG_ERROR() << "Sale line refused: quantity or amount beyond its column" << line.product_barcode
                      << line.initial_quantity << line.total_price;
         return SaleItemCode::Failed;
@@ -211,13 +227,17 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
                 return code;
         }
         DaoQuery& q = prepared(QStringLiteral(
-            "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, "
+            "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, "
+            "entered_barcode, "
             "department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, "
             "initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, "
             "variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, "
-            "price_number, instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,"
-            "serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,"
-            "section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,"
+            "price_number, instalment_count, "
+            "was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,"
+            "serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_"
+            "id,"
+            "section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_"
+            "number,"
             "medicine_last_date,medicine_special_code,issued_by) values "
             "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
         q.addBindValue(saleId);
@@ -235,9 +255,9 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
         q.addBindValue(line.tax_rate);
         q.addBindValue(line.unit.left(4));
         q.addBindValue(line.initial_quantity);
-        q.addBindValue(special ? QVariant(1)
-                               : line.quantity_multiplier < 1 ? QVariant(QVariant::LongLong)
-                                                              : QVariant(line.quantity_multiplier));
+        q.addBindValue(special                        ? QVariant(1)
+                       : line.quantity_multiplier < 1 ? QVariant(QVariant::LongLong)
+                                                      : QVariant(line.quantity_multiplier));
         q.addBindValue(qMax<qint64>(line.initial_quantity, 0));
         q.addBindValue(line.initial_unit_price);
         q.addBindValue(line.variants_total_price);
@@ -260,7 +280,8 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
         q.addBindValue(idOrNull(line.parent_id));
         q.addBindValue(line.delivery_type < 0 ? QVariant(QVariant::Int) : QVariant(line.delivery_type));
         q.addBindValue(idOrNull(line.section_table_id));
-        q.addBindValue(line.section_table_chair < 0 ? QVariant(QVariant::Int) : QVariant(line.section_table_chair));
+        q.addBindValue(line.section_table_chair < 0 ? QVariant(QVariant::Int)
+                                                    : QVariant(line.section_table_chair));
         q.addBindValue(textOrNull(line.kitchen_printed_at));
         q.addBindValue(textOrNull(line.kitchen_printed_by));
         q.addBindValue(textOrNull(line.medicine_order_number));
@@ -274,8 +295,9 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
             // The cancelling line offsets the matched one exactly, discount and VAT included.
             auto m = readItem(matched);
             DaoQuery up(connectionName);
-            up.prepare(QStringLiteral("update POS_SALE_ITEM set discount_rate=?,discount_total=?,initial_unit_price=?,"
-                                      "variants_total_price=?,unit_price=?,total_price=?,amount=?,vat_total=? where id=?"));
+            up.prepare(QStringLiteral(
+                "update POS_SALE_ITEM set discount_rate=?,discount_total=?,initial_unit_price=?,"
+                "variants_total_price=?,unit_price=?,total_price=?,amount=?,vat_total=? where id=?"));
             up.addBindValue(-m->discount_rate);
             up.addBindValue(-m->discount_total);
             up.addBindValue(m->initial_unit_price);
@@ -296,10 +318,12 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
 
 qint64 SaleItemDao::findMergeCandidate(qint64 saleId, const QString& barcode, qint64 multiplier)
 {
-    QString sql = QStringLiteral(
-        "select coalesce(max(id),-1) from POS_SALE_ITEM where sale_id=? and parent_id is null and product_barcode=? "
-        "and coalesce(quantity_multiplier,1000)=? and edited_item=0 and summarized_quantity>0 and treated_item=0 and "
-        "notes is null and bill_printed_at is null and kitchen_printed_at is null and payment_performed_at is null");
+    QString sql = QStringLiteral("select coalesce(max(id),-1) from POS_SALE_ITEM where sale_id=? and "
+                                 "parent_id is null and product_barcode=? "
+                                 "and coalesce(quantity_multiplier,1000)=? and edited_item=0 and "
+                                 "summarized_quantity>0 and treated_item=0 and "
+                                 "notes is null and bill_printed_at is null and kitchen_printed_at is null "
+                                 "and payment_performed_at is null");
     for (const char* letter : {"E", "B", "P", "T"})
         sql += QStringLiteral(" and sale_type!='") + QLatin1String(letter) + QLatin1Char('\'');
     DaoQuery& q = prepared(sql);
@@ -314,8 +338,9 @@ qint64 SaleItemDao::findMergeCandidate(qint64 saleId, const QString& barcode, qi
 
 void SaleItemDao::writeQuantities(const RDtoSaleItem& i)
 {
-    DaoQuery& up = prepared(QStringLiteral("update POS_SALE_ITEM set initial_quantity=?,summarized_quantity=?,total_price=?,"
-                              "discount_rate=?,discount_total=?,amount=?,vat_total=? where id=?"));
+    DaoQuery& up = prepared(
+        QStringLiteral("update POS_SALE_ITEM set initial_quantity=?,summarized_quantity=?,total_price=?,"
+                       "discount_rate=?,discount_total=?,amount=?,vat_total=? where id=?"));
     up.addBindValue(i.initial_quantity);
     up.addBindValue(i.summarized_quantity);
     up.addBindValue(i.total_price);
@@ -350,12 +375,14 @@ qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines)
                 if (s->summarized_quantity != line->summarized_quantity)
                     continue;
                 s->summarized_quantity += VkPlatform::roundHalfAway(double(s->initial_quantity) * factor);
-                s->total_price = VkPlatform::roundHalfAway(double(s->unit_price) * double(s->summarized_quantity) / 1000.0);
+                s->total_price = VkPlatform::roundHalfAway(double(s->unit_price) *
+                                                           double(s->summarized_quantity) / 1000.0);
                 s->amount = s->total_price;
                 s->vat_total = VkPlatform::includedTax(double(s->amount), s->tax_rate, 2);
                 DaoQuery up(connectionName);
-                up.prepare(QStringLiteral(
-                    "update POS_SALE_ITEM set summarized_quantity=?,total_price=?,amount=?,vat_total=? where id=?"));
+                up.prepare(
+                    QStringLiteral("update POS_SALE_ITEM set "
+                                   "summarized_quantity=?,total_price=?,amount=?,vat_total=? where id=?"));
                 up.addBindValue(s->summarized_quantity);
                 up.addBindValue(s->total_price);
                 up.addBindValue(s->amount);
@@ -400,11 +427,13 @@ std::unique_ptr<RDtoSaleItem> SaleItemDao::readItem(qint64 itemId)
     return item;
 }
 
-void SaleItemDao::queryItems(DaoQuery& q, qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
-                             int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId)
+void SaleItemDao::queryItems(DaoQuery& q, qint64 saleId, bool withBonus, bool withClerkName,
+                             const QString& barcode, int quantityMode, qint64 parentId, bool newestFirst,
+                             qint64 itemId)
 {
     q.setForwardOnly(true);
-    q.prepare(itemSql(saleId, withBonus, withClerkName, barcode, quantityMode, parentId, newestFirst, itemId));
+    q.prepare(
+        itemSql(saleId, withBonus, withClerkName, barcode, quantityMode, parentId, newestFirst, itemId));
     bindItemQuery(q, saleId, barcode, parentId, itemId);
     q.exec();
 }
@@ -412,14 +441,15 @@ void SaleItemDao::queryItems(DaoQuery& q, qint64 saleId, bool withBonus, bool wi
 DaoQuery& SaleItemDao::itemQuery(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
                                  int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId)
 {
-    DaoQuery& q =
-        prepared(itemSql(saleId, withBonus, withClerkName, barcode, quantityMode, parentId, newestFirst, itemId));
+    DaoQuery& q = prepared(
+        itemSql(saleId, withBonus, withClerkName, barcode, quantityMode, parentId, newestFirst, itemId));
     bindItemQuery(q, saleId, barcode, parentId, itemId);
     q.exec();
     return q;
 }
 
-void SaleItemDao::bindItemQuery(DaoQuery& q, qint64 saleId, const QString& barcode, qint64 parentId, qint64 itemId)
+void SaleItemDao::bindItemQuery(DaoQuery& q, qint64 saleId, const QString& barcode, qint64 parentId,
+                                qint64 itemId)
 {
     if (saleId >= 0)
         q.addBindValue(saleId);
@@ -435,17 +465,21 @@ QString SaleItemDao::itemSql(qint64 saleId, bool withBonus, bool withClerkName, 
                              int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId) const
 {
     QString sql = quantityMode == 3 ? QStringLiteral("select distinct ") : QStringLiteral("select ");
-    sql += itemColumns.arg(withBonus ? QStringLiteral("p.bonus_applicable") : QStringLiteral("t.was_bonus_applicable"));
+    sql += itemColumns.arg(withBonus ? QStringLiteral("p.bonus_applicable")
+                                     : QStringLiteral("t.was_bonus_applicable"));
     sql += withBonus ? QStringLiteral(",b.bonus_1,b.bonus_2,b.bonus_3,b.bonus_4,b.bonus_5")
                      : QStringLiteral(",null,null,null,null,null");
-    sql += withClerkName ? QStringLiteral(",c.name as salesclerkname") : QStringLiteral(",null as salesclerkname");
+    sql += withClerkName ? QStringLiteral(",c.name as salesclerkname")
+                         : QStringLiteral(",null as salesclerkname");
     sql += QStringLiteral(" from POS_SALE_ITEM t");
     if (quantityMode == 3)
         sql += QStringLiteral(" join POS_SALE_ITEM_NOTE v on (t.id=v.sale_item_id)");
     if (withBonus)
-        sql += QStringLiteral(" left join POS_PRODUCT p on (t.product_barcode=p.barcode) left join POS_PRODUCT_BONUS b "
-                              "on (p.bonus_applicable=1 and p.plu=b.plu and ") +
-               Db::currentTimestampSql(connectionName) + QStringLiteral(" between b.valid_from and b.valid_until)");
+        sql += QStringLiteral(
+                   " left join POS_PRODUCT p on (t.product_barcode=p.barcode) left join POS_PRODUCT_BONUS b "
+                   "on (p.bonus_applicable=1 and p.plu=b.plu and ") +
+               Db::currentTimestampSql(connectionName) +
+               QStringLiteral(" between b.valid_from and b.valid_until)");
     if (withClerkName)
         sql += QStringLiteral(" left join POS_USER c on (t.salesclerk=c.type||'.'||c.code)");
     sql += QStringLiteral(" where 1=1");
@@ -461,7 +495,8 @@ QString SaleItemDao::itemSql(qint64 saleId, bool withBonus, bool withClerkName, 
         sql += QStringLiteral(" and t.summarized_quantity>=0");
     else if (quantityMode == 2 || quantityMode == 3)
         sql += QStringLiteral(" and t.summarized_quantity>0");
-    sql += newestFirst ? QStringLiteral(" order by t.id desc") : QStringLiteral(" order by coalesce(t.parent_id,-1),t.id");
+    sql += newestFirst ? QStringLiteral(" order by t.id desc")
+                       : QStringLiteral(" order by coalesce(t.parent_id,-1),t.id");
     return sql;
 }
 
@@ -556,7 +591,8 @@ bool SaleItemDao::listItems(QList<RDtoSaleItem*>& list, qint64 saleId, bool with
 void SaleItemDao::addNote(qint64 itemId, const QString& noteCode, const QString& noteName, qint64 price)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral("insert into POS_SALE_ITEM_NOTE (sale_item_id,note_code,note_name,price) values (?,?,?,?)"));
+    q.prepare(QStringLiteral(
+        "insert into POS_SALE_ITEM_NOTE (sale_item_id,note_code,note_name,price) values (?,?,?,?)"));
     q.addBindValue(itemId);
     q.addBindValue(textOrNull(noteCode));
     q.addBindValue(noteName);
@@ -574,8 +610,8 @@ void SaleItemVariantDao::createTable()
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_SALE_ITEM_VARIANT"));
     b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("sale_item_id"), Int, 0, false, QString(), false, QStringLiteral("POS_SALE_ITEM"),
-                QStringLiteral("id"));
+    b.addColumn(QStringLiteral("sale_item_id"), Int, 0, false, QString(), false,
+                QStringLiteral("POS_SALE_ITEM"), QStringLiteral("id"));
     b.addColumn(QStringLiteral("variation_code"), Txt, 4, false);
     b.addColumn(QStringLiteral("variation_name"), Txt, 40, false);
     b.addColumn(QStringLiteral("price"), Int, 0, false, zero);
@@ -588,9 +624,10 @@ std::vector<SaleItemVariant> SaleItemVariantDao::variantsOfSale(qint64 saleId)
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select v.id,v.sale_item_id,v.variation_code,v.variation_name,v.price,v.quantity,0,1,"
-                             "v.issued_at from POS_SALE_ITEM_VARIANT v,POS_SALE_ITEM i where i.sale_id=? and "
-                             "v.sale_item_id=i.id order by v.variation_name"));
+    q.prepare(
+        QStringLiteral("select v.id,v.sale_item_id,v.variation_code,v.variation_name,v.price,v.quantity,0,1,"
+                       "v.issued_at from POS_SALE_ITEM_VARIANT v,POS_SALE_ITEM i where i.sale_id=? and "
+                       "v.sale_item_id=i.id order by v.variation_name"));
     q.addBindValue(saleId);
     q.exec();
     std::vector<SaleItemVariant> list;
@@ -614,8 +651,9 @@ void SaleItemVariantDao::insert(qint64 saleItemId, const QString& code, const QS
                                 qint64 quantity)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral(
-        "insert into POS_SALE_ITEM_VARIANT (sale_item_id,variation_code,variation_name,price,quantity) values (?,?,?,?,?)"));
+    q.prepare(
+        QStringLiteral("insert into POS_SALE_ITEM_VARIANT "
+                       "(sale_item_id,variation_code,variation_name,price,quantity) values (?,?,?,?,?)"));
     q.addBindValue(saleItemId);
     q.addBindValue(code);
     q.addBindValue(name);

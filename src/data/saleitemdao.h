@@ -6,7 +6,8 @@
 #include <vector>
 
 // Results of insertItem besides a new id.
-namespace SaleItemCode {
+namespace SaleItemCode
+{
 inline constexpr qint64 Failed = -1;
 inline constexpr qint64 ZeroPrice = -9970;
 inline constexpr qint64 NegativeTax = -9973;
@@ -33,21 +34,23 @@ public:
     qint64 changeQuantity(qint64 itemId, qint64 delta, bool skipSubLines);
     std::unique_ptr<RDtoSaleItem> readItem(qint64 itemId);
     // quantityMode: 0 all lines, 1 summarized_quantity >= 0, 2 > 0, 3 > 0 and with notes.
-    void queryItems(DaoQuery& query, qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
-                    int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId = -1);
+    void queryItems(DaoQuery& query, qint64 saleId, bool withBonus, bool withClerkName,
+                    const QString& barcode, int quantityMode, qint64 parentId, bool newestFirst,
+                    qint64 itemId = -1);
     static void fillItem(const QSqlQuery& query, RDtoSaleItem& item);
     bool listItems(QList<RDtoSaleItem*>& list, qint64 saleId, bool withBonus, bool withClerkName,
                    const QString& barcode, int quantityMode, qint64 parentId);
     void addNote(qint64 itemId, const QString& noteCode, const QString& noteName, qint64 price);
 
     // The same query, prepared once per shape and already run.
-    DaoQuery& itemQuery(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode, int quantityMode,
-                        qint64 parentId, bool newestFirst, qint64 itemId = -1);
+    DaoQuery& itemQuery(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
+                        int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId = -1);
 
 private:
-    QString itemSql(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode, int quantityMode,
-                    qint64 parentId, bool newestFirst, qint64 itemId) const;
-    static void bindItemQuery(DaoQuery& q, qint64 saleId, const QString& barcode, qint64 parentId, qint64 itemId);
+    QString itemSql(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
+                    int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId) const;
+    static void bindItemQuery(DaoQuery& q, qint64 saleId, const QString& barcode, qint64 parentId,
+                              qint64 itemId);
     qint64 cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matched);
     void writeQuantities(const RDtoSaleItem& item);
 };

@@ -13,7 +13,8 @@
 #include "userdao.h"
 #include "versiondao.h"
 
-namespace Schema {
+namespace Schema
+{
 
 void create(const QString& c, bool commitAtEnd)
 {

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace Schema {
+namespace Schema
+{
 
 // Creates every table and index that is missing and records the program version, in the order the
 // references need. On the first failure it rolls the connection back and rethrows; with

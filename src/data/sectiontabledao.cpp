@@ -2,16 +2,17 @@
 
 #include "db.h"
 
-#include <QDateTime>
 #include "tablebuilder.h"
 #include "userdao.h"
+#include <QDateTime>
 
 using namespace Column;
 
-namespace {
-const QString nodeColumns = QStringLiteral(
-    "t.id,t.parent_id,t.tree_path,t.type,t.name,t.display_label,t.active,t.accepts_reservation,t.accepts_ticket,"
-    "t.extra_tip_rate,t.salesclerk,t.printer_code,t.image_map");
+namespace
+{
+const QString nodeColumns = QStringLiteral("t.id,t.parent_id,t.tree_path,t.type,t.name,t.display_label,t."
+                                           "active,t.accepts_reservation,t.accepts_ticket,"
+                                           "t.extra_tip_rate,t.salesclerk,t.printer_code,t.image_map");
 
 void readNode(const QSqlQuery& q, SectionTableEntity& e)
 {
@@ -33,8 +34,11 @@ void readNode(const QSqlQuery& q, SectionTableEntity& e)
 // Numeric names sort as numbers ("2" before "10"), the rest as text after them.
 QString nameOrder(bool sqlite, const QString& column)
 {
-    return sqlite ? QStringLiteral(" order by case when cast(%1 as integer)>0 then cast(%1 as integer) else %1 end").arg(column)
-                  : QStringLiteral(" order by case when %1 < 'A' THEN lpad(%1, 4, '0') else %1 end").arg(column);
+    return sqlite
+               ? QStringLiteral(
+                     " order by case when cast(%1 as integer)>0 then cast(%1 as integer) else %1 end")
+                     .arg(column)
+               : QStringLiteral(" order by case when %1 < 'A' THEN lpad(%1, 4, '0') else %1 end").arg(column);
 }
 } // namespace
 
@@ -67,7 +71,8 @@ void SectionTableDao::createTable()
                     QStringLiteral("POS_SECTION_TABLE"), QStringLiteral("id"));
         b.addColumn(QStringLiteral("auth_user"), Txt, userKeyLength, false);
         b.execute();
-        b.createIndex(QStringLiteral("UK_POSSECTIONTABLEAUTH"), QStringLiteral("section_table_id,auth_user"), true);
+        b.createIndex(QStringLiteral("UK_POSSECTIONTABLEAUTH"), QStringLiteral("section_table_id,auth_user"),
+                      true);
     }
     Db::createFirstAggregate(connectionName);
 }
@@ -75,12 +80,13 @@ void SectionTableDao::createTable()
 int SectionTableDao::children(std::vector<SectionTableEntity>& list, int parentId, int typeFrom, int typeTo)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral("select ") + nodeColumns +
-              QStringLiteral(",case when a.id is null then null else 'X' end as auth from POS_SECTION_TABLE t left "
-                             "join POS_SECTION_TABLE_AUTH a on (t.id=a.section_table_id and a.auth_user=?)where "
-                             "(t.type between ? and ?) ") +
-              (parentId < 0 ? QStringLiteral("and parent_id is null") : QStringLiteral("and parent_id=?")) +
-              nameOrder(isSqlite(), QStringLiteral("name")));
+    q.prepare(
+        QStringLiteral("select ") + nodeColumns +
+        QStringLiteral(",case when a.id is null then null else 'X' end as auth from POS_SECTION_TABLE t left "
+                       "join POS_SECTION_TABLE_AUTH a on (t.id=a.section_table_id and a.auth_user=?)where "
+                       "(t.type between ? and ?) ") +
+        (parentId < 0 ? QStringLiteral("and parent_id is null") : QStringLiteral("and parent_id=?")) +
+        nameOrder(isSqlite(), QStringLiteral("name")));
     q.addBindValue(Session::activeUserKey());
     q.addBindValue(typeFrom);
     q.addBindValue(typeTo);
@@ -110,19 +116,23 @@ void SectionTableDao::tableStatus(std::vector<TableStatus>& list, int parentId, 
                                   int typeTo, bool includeInactive, const QList<int>& parentIds)
 {
     QString sql = QStringLiteral(
-        "select t.id,t.name,t.display_label,t.type,s.numofslips,s.first_started_at,s.numofbills,s.first_bill_at,"
+        "select "
+        "t.id,t.name,t.display_label,t.type,s.numofslips,s.first_started_at,s.numofbills,s.first_bill_at,"
         "s.amount,s.bill_person_count,t.active,c.name as first_started_by from POS_SECTION_TABLE t ");
     if (!onlyOpen)
         sql += QStringLiteral("left ");
-    sql += QStringLiteral("join (select sl.section_table_id,count(distinct i.sale_id) as numofslips,min(sl.started_at) "
-                          "as first_started_at,") +
-           Db::firstSql(connectionName, QStringLiteral("sl.started_by")) +
-           QStringLiteral(" as first_started_by,count(distinct (case when sl.bill_printed_at is not null then "
-                          "i.sale_id else null end)) as numofbills,min(sl.bill_printed_at) as first_bill_at,sum(i.amount) "
-                          "as amount,max(bill_person_count) as bill_person_count from POS_SALE_ITEM i,POS_SALE sl where "
-                          "i.sale_id=sl.id and sl.finished_at is null and sl.canceled_at is null group by "
-                          "sl.section_table_id) s on (t.id=s.section_table_id) left join POS_USER c on "
-                          "(s.first_started_by=c.type||'.'||c.code)where (t.type between ? and ?) ");
+    sql +=
+        QStringLiteral(
+            "join (select sl.section_table_id,count(distinct i.sale_id) as numofslips,min(sl.started_at) "
+            "as first_started_at,") +
+        Db::firstSql(connectionName, QStringLiteral("sl.started_by")) +
+        QStringLiteral(
+            " as first_started_by,count(distinct (case when sl.bill_printed_at is not null then "
+            "i.sale_id else null end)) as numofbills,min(sl.bill_printed_at) as first_bill_at,sum(i.amount) "
+            "as amount,max(bill_person_count) as bill_person_count from POS_SALE_ITEM i,POS_SALE sl where "
+            "i.sale_id=sl.id and sl.finished_at is null and sl.canceled_at is null group by "
+            "sl.section_table_id) s on (t.id=s.section_table_id) left join POS_USER c on "
+            "(s.first_started_by=c.type||'.'||c.code)where (t.type between ? and ?) ");
     if (parentId > -1) {
         sql += QStringLiteral("and t.parent_id=? ");
     } else if (!parentIds.isEmpty()) {
@@ -164,7 +174,8 @@ std::unique_ptr<SectionTableEntity> SectionTableDao::findById(int id)
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select ") + nodeColumns + QStringLiteral(" from POS_SECTION_TABLE t where t.id = ?"));
+    q.prepare(QStringLiteral("select ") + nodeColumns +
+              QStringLiteral(" from POS_SECTION_TABLE t where t.id = ?"));
     q.addBindValue(id);
     q.exec();
     if (!q.next())
@@ -183,11 +194,13 @@ int SectionTableDao::insert(const SectionTableEntity& e)
     }
     DaoQuery q(connectionName);
     // The path names the node's own id, known only after the insert: a unique placeholder first.
-    const QString pending = QStringLiteral("pending.") + QString::number(QDateTime::currentMSecsSinceEpoch()) +
-                            QLatin1Char('.') + e.name.left(20);
-    q.prepare(QStringLiteral("insert into POS_SECTION_TABLE (parent_id,tree_path,type,name,display_label,active,"
-                             "accepts_reservation,accepts_ticket,extra_tip_rate,salesclerk,printer_code,image_map) "
-                             "values (?,?,?,?,?,?,?,?,?,?,?,?)"));
+    const QString pending = QStringLiteral("pending.") +
+                            QString::number(QDateTime::currentMSecsSinceEpoch()) + QLatin1Char('.') +
+                            e.name.left(20);
+    q.prepare(
+        QStringLiteral("insert into POS_SECTION_TABLE (parent_id,tree_path,type,name,display_label,active,"
+                       "accepts_reservation,accepts_ticket,extra_tip_rate,salesclerk,printer_code,image_map) "
+                       "values (?,?,?,?,?,?,?,?,?,?,?,?)"));
     q.addBindValue(e.parentId < 0 ? QVariant(QVariant::Int) : QVariant(e.parentId));
     q.addBindValue(pending.left(200));
     q.addBindValue(e.type);
@@ -237,7 +250,8 @@ std::unique_ptr<PrinterEntity> PrinterDao::findPrinter(const QString& code)
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select t.id,t.code,t.name,t.model_id,t.address,t.active from POS_PRINTER t where t.code=?"));
+    q.prepare(QStringLiteral(
+        "select t.id,t.code,t.name,t.model_id,t.address,t.active from POS_PRINTER t where t.code=?"));
     q.addBindValue(code);
     q.exec();
     if (!q.next())
@@ -255,7 +269,8 @@ std::unique_ptr<PrinterEntity> PrinterDao::findPrinter(const QString& code)
 void PrinterDao::insert(const PrinterEntity& p)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral("insert into POS_PRINTER (code,name,model_id,address,active) values (?,?,?,?,?)"));
+    q.prepare(
+        QStringLiteral("insert into POS_PRINTER (code,name,model_id,address,active) values (?,?,?,?,?)"));
     q.addBindValue(p.code);
     q.addBindValue(p.name);
     q.addBindValue(p.model_id);
@@ -269,13 +284,14 @@ void PrinterSelectionDao::createTable()
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_PRINTER_SELECTION"));
     b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("section_table_id"), Int, 0, true, QString(), false, QStringLiteral("POS_SECTION_TABLE"),
-                QStringLiteral("id"));
+    b.addColumn(QStringLiteral("section_table_id"), Int, 0, true, QString(), false,
+                QStringLiteral("POS_SECTION_TABLE"), QStringLiteral("id"));
     b.addColumn(QStringLiteral("when_printer_code"), Txt, 6, false);
     b.addColumn(QStringLiteral("use_printer_code"), Txt, 6, false);
     b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
     b.execute();
-    b.createIndex(QStringLiteral("UK_POS_PRINTER_SELECTION"), QStringLiteral("section_table_id,when_printer_code"), true);
+    b.createIndex(QStringLiteral("UK_POS_PRINTER_SELECTION"),
+                  QStringLiteral("section_table_id,when_printer_code"), true);
 }
 
 QString PrinterSelectionDao::resolvePrinter(const QString& whenPrinterCode, const QString& treePath)
@@ -285,12 +301,14 @@ QString PrinterSelectionDao::resolvePrinter(const QString& whenPrinterCode, cons
     const QString pos = isSqlite() ? QStringLiteral("instr") : QStringLiteral("strpos");
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select l.printer_code from (select s.use_printer_code as printer_code,%1(?,'.'||"
-                             "coalesce(s.section_table_id,'-1')||'.') as rank from POS_PRINTER_SELECTION s where ? like "
-                             "'%.'||coalesce(s.section_table_id,'-1')||'.%' and s.when_printer_code=? union all select "
-                             "'\u00e9'||printer_code,%1(?,'.'||id||'.') from POS_SECTION_TABLE where printer_code is not "
-                             "null and ? like '%.'||id||'.%') l order by l.rank desc limit 1")
-                  .arg(pos));
+    q.prepare(
+        QStringLiteral(
+            "select l.printer_code from (select s.use_printer_code as printer_code,%1(?,'.'||"
+            "coalesce(s.section_table_id,'-1')||'.') as rank from POS_PRINTER_SELECTION s where ? like "
+            "'%.'||coalesce(s.section_table_id,'-1')||'.%' and s.when_printer_code=? union all select "
+            "'\u00e9'||printer_code,%1(?,'.'||id||'.') from POS_SECTION_TABLE where printer_code is not "
+            "null and ? like '%.'||id||'.%') l order by l.rank desc limit 1")
+            .arg(pos));
     q.addBindValue(path);
     q.addBindValue(path);
     q.addBindValue(whenPrinterCode);
@@ -300,11 +318,12 @@ QString PrinterSelectionDao::resolvePrinter(const QString& whenPrinterCode, cons
     return q.next() ? q.value(0).toString() : whenPrinterCode;
 }
 
-void PrinterSelectionDao::insert(int sectionTableId, const QString& whenPrinterCode, const QString& usePrinterCode)
+void PrinterSelectionDao::insert(int sectionTableId, const QString& whenPrinterCode,
+                                 const QString& usePrinterCode)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral(
-        "insert into POS_PRINTER_SELECTION (section_table_id,when_printer_code,use_printer_code) values (?,?,?)"));
+    q.prepare(QStringLiteral("insert into POS_PRINTER_SELECTION "
+                             "(section_table_id,when_printer_code,use_printer_code) values (?,?,?)"));
     q.addBindValue(sectionTableId < 0 ? QVariant(QVariant::Int) : QVariant(sectionTableId));
     q.addBindValue(whenPrinterCode);
     q.addBindValue(usePrinterCode);
@@ -336,5 +355,6 @@ void ShiftDao::createTable()
     b.addColumn(QStringLiteral("export_line"), Dec, 5, false, zero);
     b.addColumn(QStringLiteral("copy_needed"), Bool, 0, false, zero);
     b.execute();
-    b.createIndex(QStringLiteral("UK_POSSHIFT"), QStringLiteral("fmu_serial_no,fmu_ej_no,fmu_shift_no"), true);
+    b.createIndex(QStringLiteral("UK_POSSHIFT"), QStringLiteral("fmu_serial_no,fmu_ej_no,fmu_shift_no"),
+                  true);
 }

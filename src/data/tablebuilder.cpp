@@ -35,19 +35,38 @@ void TableBuilder::addColumn(const QString& name, ColumnKind kind, int size, boo
         type = (!sqlite && primaryKey) ? QStringLiteral("SERIAL") : QStringLiteral("integer");
         break;
     case ColumnKind::Numeric:
-    case ColumnKind::Decimal: type = sized; break;
-    case ColumnKind::Boolean: type = QStringLiteral("numeric(1)"); break;
-    case ColumnKind::Short: type = size > 0 ? sized : QStringLiteral("smallint"); break;
-    case ColumnKind::Amount: type = size > 0 ? sized : QStringLiteral("integer"); break;
-    case ColumnKind::Text: type = QStringLiteral("varchar(%1)").arg(size); break;
-    case ColumnKind::Date: type = sqlite ? QStringLiteral("varchar(10)") : QStringLiteral("date"); break;
-    case ColumnKind::Timestamp: type = sqlite ? QStringLiteral("varchar(19)") : QStringLiteral("timestamp"); break;
-    case ColumnKind::LongText: type = sqlite ? QStringLiteral("clob") : QStringLiteral("text"); break;
-    case ColumnKind::Blob: type = sqlite ? QStringLiteral("blob") : QStringLiteral("bytea"); break;
+    case ColumnKind::Decimal:
+        type = sized;
+        break;
+    case ColumnKind::Boolean:
+        type = QStringLiteral("numeric(1)");
+        break;
+    case ColumnKind::Short:
+        type = size > 0 ? sized : QStringLiteral("smallint");
+        break;
+    case ColumnKind::Amount:
+        type = size > 0 ? sized : QStringLiteral("integer");
+        break;
+    case ColumnKind::Text:
+        type = QStringLiteral("varchar(%1)").arg(size);
+        break;
+    case ColumnKind::Date:
+        type = sqlite ? QStringLiteral("varchar(10)") : QStringLiteral("date");
+        break;
+    case ColumnKind::Timestamp:
+        type = sqlite ? QStringLiteral("varchar(19)") : QStringLiteral("timestamp");
+        break;
+    case ColumnKind::LongText:
+        type = sqlite ? QStringLiteral("clob") : QStringLiteral("text");
+        break;
+    case ColumnKind::Blob:
+        type = sqlite ? QStringLiteral("blob") : QStringLiteral("bytea");
+        break;
     }
     QString def = defaultValue;
     if ((kind == ColumnKind::Date || kind == ColumnKind::Timestamp) && def == QLatin1String("now")) {
-        def = kind == ColumnKind::Date ? Db::currentDateSqlFor(m_driverName) : Db::currentTimestampSqlFor(m_driverName);
+        def = kind == ColumnKind::Date ? Db::currentDateSqlFor(m_driverName)
+                                       : Db::currentTimestampSqlFor(m_driverName);
         def += QLatin1Char(' ');
     } else if (kind == ColumnKind::Text && !def.isEmpty()) {
         def = QLatin1Char('\'') + def + QStringLiteral("' ");
@@ -67,10 +86,11 @@ void TableBuilder::addColumn(const QString& name, ColumnKind kind, int size, boo
         if (sqlite) {
             if (!m_constraints.isEmpty())
                 m_constraints += QLatin1Char(',');
-            m_constraints += QStringLiteral(" FOREIGN KEY (") + name + QStringLiteral(") REFERENCES ") + refTable +
-                             QLatin1Char('(') + refColumn + QLatin1Char(')');
+            m_constraints += QStringLiteral(" FOREIGN KEY (") + name + QStringLiteral(") REFERENCES ") +
+                             refTable + QLatin1Char('(') + refColumn + QLatin1Char(')');
         } else {
-            m_sql += QStringLiteral("REFERENCES ") + refTable + QStringLiteral(" (") + refColumn + QLatin1Char(')');
+            m_sql += QStringLiteral("REFERENCES ") + refTable + QStringLiteral(" (") + refColumn +
+                     QLatin1Char(')');
         }
     }
     m_hasColumns = true;

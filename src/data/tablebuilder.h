@@ -8,10 +8,23 @@ inline constexpr int userCodeLength = 20;
 inline constexpr int userKeyLength = 25;
 inline constexpr int menuGroupCodeLength = 30;
 
-enum class ColumnKind { Integer = 0, Numeric, Boolean, Short, Amount, Decimal, Text, Date, Timestamp, LongText, Blob };
+enum class ColumnKind {
+    Integer = 0,
+    Numeric,
+    Boolean,
+    Short,
+    Amount,
+    Decimal,
+    Text,
+    Date,
+    Timestamp,
+    LongText,
+    Blob
+};
 
 // Short names for table declarations, and the defaults they use most.
-namespace Column {
+namespace Column
+{
 inline constexpr ColumnKind Int = ColumnKind::Integer, Num = ColumnKind::Numeric, Bool = ColumnKind::Boolean,
                             Amt = ColumnKind::Amount, Dec = ColumnKind::Decimal, Txt = ColumnKind::Text,
                             Ts = ColumnKind::Timestamp;

@@ -9,9 +9,10 @@
 
 using namespace Column;
 
-namespace {
-const QString userColumns = QStringLiteral(
-    "code,name,password,type,authorization_level,discount_percent_limit,pos_inserted,active,gmaps_api_key,inserted_at");
+namespace
+{
+const QString userColumns = QStringLiteral("code,name,password,type,authorization_level,discount_percent_"
+                                           "limit,pos_inserted,active,gmaps_api_key,inserted_at");
 
 void readUser(const QSqlQuery& q, UserEntity& u)
 {
@@ -81,7 +82,8 @@ std::unique_ptr<UserEntity> UserDao::findUser(const QString& userKey)
         return nullptr;
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select ") + userColumns + QStringLiteral(" from POS_USER where type=? and code=?"));
+    q.prepare(QStringLiteral("select ") + userColumns +
+              QStringLiteral(" from POS_USER where type=? and code=?"));
     q.addBindValue(type);
     q.addBindValue(userKey.mid(dot + 1));
     q.exec();
@@ -112,8 +114,9 @@ void UserDao::users(int type, std::vector<UserEntity>& list)
 
 void UserDao::prepareInsert(DaoQuery& query)
 {
-    query.prepare(QStringLiteral("insert into POS_USER (code,name,password,type,authorization_level,"
-                                 "discount_percent_limit,pos_inserted,active,gmaps_api_key) values (?,?,?,?,?,?,?,?,?)"));
+    query.prepare(QStringLiteral(
+        "insert into POS_USER (code,name,password,type,authorization_level,"
+        "discount_percent_limit,pos_inserted,active,gmaps_api_key) values (?,?,?,?,?,?,?,?,?)"));
 }
 
 QString UserDao::insert(DaoQuery& q, const UserEntity& e)
@@ -134,7 +137,8 @@ std::unique_ptr<ActiveUser> UserDao::login(const QString& code, const QString& p
 {
     const QString serviceCode = AppSettings::getString(QLatin1String(SettingKey::serviceUserCode));
     const QString servicePassword = AppSettings::getString(QLatin1String(SettingKey::serviceUserPassword));
-    if (!servicePassword.isEmpty() && password == servicePassword && (code.isEmpty() || code == serviceCode)) {
+    if (!servicePassword.isEmpty() && password == servicePassword &&
+        (code.isEmpty() || code == serviceCode)) {
         auto u = std::make_unique<ActiveUser>();
         u->active = true;
         u->builtIn = 1;
@@ -143,8 +147,9 @@ std::unique_ptr<ActiveUser> UserDao::login(const QString& code, const QString& p
     const QString trimmed = password.trimmed();
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select ") + userColumns +
-              QStringLiteral(" from POS_USER where active=1 and code=? and password=? order by type limit 1"));
+    q.prepare(
+        QStringLiteral("select ") + userColumns +
+        QStringLiteral(" from POS_USER where active=1 and code=? and password=? order by type limit 1"));
     q.addBindValue(code.trimmed());
     q.addBindValue(trimmed.isEmpty() ? QVariant(QVariant::String) : QVariant(passwordHash(trimmed)));
     q.exec();
@@ -155,7 +160,10 @@ std::unique_ptr<ActiveUser> UserDao::login(const QString& code, const QString& p
     return u;
 }
 
-QString UserDao::userKey(const UserEntity& e) { return QString::number(e.type) + QLatin1Char('.') + e.code; }
+QString UserDao::userKey(const UserEntity& e)
+{
+    return QString::number(e.type) + QLatin1Char('.') + e.code;
+}
 
 QString UserDao::passwordHash(const QString& password)
 {
@@ -165,16 +173,47 @@ QString UserDao::passwordHash(const QString& password)
 
 const std::array<const char*, AuthorizationEntity::rightCount>& AuthorizationEntity::rightNames()
 {
-    static const std::array<const char*, rightCount> names = {
-        "discount_item", "discount_amount", "cancel_product", "cancel_document", "price_list",
-        "sell_from_price_list", "cash_draw_open", "select_customer", "enter_product_price",
-        "enter_credit_card_no", "prepare_expense_slip", "report_expense_slip", "report_x", "report_z",
-        "report_fmc", "finish_zero_amount_document", "key_edit", "document_pause", "repeat_invoice", "cash_in",
-        "sell_to_diplomatics", "convert_slip_to_invoice", "sell_when_cash_drawer_open", "sell_with_quantity",
-        "instalment_sale", "exchange_rate_list", "no_server_z_report", "enter_customer_card_no", "cash_out",
-        "free_price", "copy_export_data", "update_time", "prepare_waybill", "price_list_barcode", "accept_score",
-        "print_last_from_ecu", "cancel_address", "finish_cash_without_amount", "cancel_payment", "cashier_report",
-        "edit_customer_account"};
+    static const std::array<const char*, rightCount> names = {"discount_item",
+                                                              "discount_amount",
+                                                              "cancel_product",
+                                                              "cancel_document",
+                                                              "price_list",
+                                                              "sell_from_price_list",
+                                                              "cash_draw_open",
+                                                              "select_customer",
+                                                              "enter_product_price",
+                                                              "enter_credit_card_no",
+                                                              "prepare_expense_slip",
+                                                              "report_expense_slip",
+                                                              "report_x",
+                                                              "report_z",
+                                                              "report_fmc",
+                                                              "finish_zero_amount_document",
+                                                              "key_edit",
+                                                              "document_pause",
+                                                              "repeat_invoice",
+                                                              "cash_in",
+                                                              "sell_to_diplomatics",
+                                                              "convert_slip_to_invoice",
+                                                              "sell_when_cash_drawer_open",
+                                                              "sell_with_quantity",
+                                                              "instalment_sale",
+                                                              "exchange_rate_list",
+                                                              "no_server_z_report",
+                                                              "enter_customer_card_no",
+                                                              "cash_out",
+                                                              "free_price",
+                                                              "copy_export_data",
+                                                              "update_time",
+                                                              "prepare_waybill",
+                                                              "price_list_barcode",
+                                                              "accept_score",
+                                                              "print_last_from_ecu",
+                                                              "cancel_address",
+                                                              "finish_cash_without_amount",
+                                                              "cancel_payment",
+                                                              "cashier_report",
+                                                              "edit_customer_account"};
     return names;
 }
 
@@ -266,7 +305,10 @@ void ExtraAuthorizationEntity::setRight(int n, bool grant)
         granted.remove(n);
 }
 
-bool ExtraAuthorizationEntity::hasRight(int n) const { return granted.value(n, false); }
+bool ExtraAuthorizationEntity::hasRight(int n) const
+{
+    return granted.value(n, false);
+}
 
 int ExtraAuthorizationEntity::group(int index) const
 {
@@ -308,8 +350,8 @@ void ExtraAuthorizationDao::deleteAll()
 QString ExtraAuthorizationDao::insert(const ExtraAuthorizationEntity& e)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral(
-        "insert into POS_EXTRA_AUTHORIZATION (code,group_a,group_b,group_c,group_d,group_e) values (?,?,?,?,?,?)"));
+    q.prepare(QStringLiteral("insert into POS_EXTRA_AUTHORIZATION "
+                             "(code,group_a,group_b,group_c,group_d,group_e) values (?,?,?,?,?,?)"));
     q.addBindValue(e.code.trimmed());
     for (int i = 0; i < 5; ++i)
         q.addBindValue(e.group(i));
@@ -333,9 +375,19 @@ std::unique_ptr<ExtraAuthorizationEntity> ExtraAuthorizationDao::find(const QStr
     return e;
 }
 
-namespace Session {
+namespace Session
+{
 static std::unique_ptr<ActiveUser> g_user;
-const ActiveUser* activeUser() { return g_user.get(); }
-void setActiveUser(std::unique_ptr<ActiveUser> user) { g_user = std::move(user); }
-QString activeUserKey() { return g_user ? UserDao::userKey(*g_user) : QString(); }
+const ActiveUser* activeUser()
+{
+    return g_user.get();
+}
+void setActiveUser(std::unique_ptr<ActiveUser> user)
+{
+    g_user = std::move(user);
+}
+QString activeUserKey()
+{
+    return g_user ? UserDao::userKey(*g_user) : QString();
+}
 } // namespace Session

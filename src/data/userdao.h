@@ -95,7 +95,8 @@ public:
 };
 
 // The logged-in user of the process: set by the repository's login, read wherever a row records who did it.
-namespace Session {
+namespace Session
+{
 const ActiveUser* activeUser();
 void setActiveUser(std::unique_ptr<ActiveUser> user);
 // "type.code" of the active user; empty when nobody is logged in.

@@ -14,7 +14,8 @@
 #include <QFile>
 #include <QFontDatabase>
 
-namespace VkStartup {
+namespace VkStartup
+{
 
 HighDpiPlan highDpiPlan(double value)
 {

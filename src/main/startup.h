@@ -5,7 +5,8 @@
 
 class VkPrompt;
 
-namespace VkStartup {
+namespace VkStartup
+{
 
 inline constexpr int updateExitCode = 999;
 

@@ -24,7 +24,9 @@ VkMainWindow::VkMainWindow(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(m_clock);
     layout->addStretch(1);
     setCentralWidget(central);
-    auto tick = [this] { m_clock->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"))); };
+    auto tick = [this] {
+        m_clock->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+    };
     tick();
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, tick);

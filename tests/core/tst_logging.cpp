@@ -40,10 +40,7 @@ class TstLogging : public QObject
     Q_OBJECT
     VkTestEnv env;
     int sideEffects = 0;
-    int touch()
-    {
-        return ++sideEffects;
-    }
+    int touch() { return ++sideEffects; }
 
 private slots:
     void levelColumn_data()
@@ -62,9 +59,11 @@ private slots:
         QFETCH(int, level);
         QFETCH(QString, text);
         QCOMPARE(levelText(LogLevel(level)), text);
-        const QDateTime t = QDateTime::fromString(QStringLiteral("2024-05-01T09:30:05.123Z"), Qt::ISODateWithMs);
+        const QDateTime t =
+            QDateTime::fromString(QStringLiteral("2024-05-01T09:30:05.123Z"), Qt::ISODateWithMs);
         const QString line = LogMessage::formatLine(LogLevel(level), t, QStringLiteral("main/main @ 50 x"));
-        QCOMPARE(line, text + QLatin1Char(' ') + t.toLocalTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")) +
+        QCOMPARE(line, text + QLatin1Char(' ') +
+                           t.toLocalTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")) +
                            QStringLiteral(" main/main @ 50 x"));
     }
 
@@ -102,11 +101,12 @@ private slots:
         const QString path = env.startLog(0, QStringLiteral("parts.log"));
         QLOG_INFO() << "Using" << QStringLiteral("Türkçe ğüşıöç") << 42;
         const QString line = readFile(path).trimmed();
-        QVERIFY2(QRegularExpression(QStringLiteral("^INFO  \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3} "
-                                                   "tests/core/tst_logging @ \\d+ Using \"Türkçe ğüşıöç\" 42$"))
-                     .match(line)
-                     .hasMatch(),
-                 qPrintable(line));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^INFO  \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3} "
+                                              "tests/core/tst_logging @ \\d+ Using \"Türkçe ğüşıöç\" 42$"))
+                .match(line)
+                .hasMatch(),
+            qPrintable(line));
     }
 
     void rotationBeforeWrite()

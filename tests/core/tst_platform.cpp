@@ -110,9 +110,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("ascii") << "Çiğ köfte" << false << "Cig kofte";
         QTest::newRow("all letters") << "ÖöÇçŞşİıĞğÜü" << false << "OoCcSsIiGgUu";
-        QTest::newRow("code page")
-            << "ÖöÇçŞşİıĞğÜü" << true
-            << QString::fromUtf8("\xc2\x99\xc2\x94\xc2\x80\xc2\x87SsIiGg\xc2\x9a\xc2\x81");
+        QTest::newRow("code page") << "ÖöÇçŞşİıĞğÜü" << true
+                                   << QString::fromUtf8(
+                                          "\xc2\x99\xc2\x94\xc2\x80\xc2\x87SsIiGg\xc2\x9a\xc2\x81");
     }
     void displayText()
     {
@@ -135,7 +135,8 @@ private slots:
 
     void randomCodes()
     {
-        const QString alphabet = QStringLiteral("AaBbCcDdEeFfGgHhIJjKkLlMmNnOoPpQqRrSsTtUuVvYyWwXxZz0123456789");
+        const QString alphabet =
+            QStringLiteral("AaBbCcDdEeFfGgHhIJjKkLlMmNnOoPpQqRrSsTtUuVvYyWwXxZz0123456789");
         QSet<QString> distinct;
         for (int i = 0; i < 200; ++i) {
             const QString code = randomCode(2);
@@ -151,8 +152,10 @@ private slots:
     void dates()
     {
         QCOMPARE(isoDateToDisplay(QStringLiteral("2024-05-01 10:11:12")), QStringLiteral("01/05/2024"));
-        QCOMPARE(isoDateTimeToDisplay(QStringLiteral("2024-05-01 10:11:12")), QStringLiteral("01/05/2024 10:11:12"));
-        QCOMPARE(isoDateTimeToDisplay(QStringLiteral("2024-05-01T10:11:12")), QStringLiteral("01/05/2024 10:11:12"));
+        QCOMPARE(isoDateTimeToDisplay(QStringLiteral("2024-05-01 10:11:12")),
+                 QStringLiteral("01/05/2024 10:11:12"));
+        QCOMPARE(isoDateTimeToDisplay(QStringLiteral("2024-05-01T10:11:12")),
+                 QStringLiteral("01/05/2024 10:11:12"));
         QCOMPARE(isoDateToDisplay(QStringLiteral("garbage")), QString());
         QCOMPARE(nowIso().size(), 19);
         QCOMPARE(todayIso(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
@@ -194,7 +197,7 @@ private slots:
         QCOMPARE(diagonalClass(6.75), 1);
         QCOMPARE(diagonalClass(8.5), 2);
         QCOMPARE(diagonalClass(11.0), 2);
-        QCOMPARE(layoutClass(700, false, 2), 1);   // portrait medium tablet skips class 2
+        QCOMPARE(layoutClass(700, false, 2), 1); // portrait medium tablet skips class 2
         QCOMPARE(layoutClass(500, true, 0), 1);
         s.physicalWidthMm = 0; // virtual screens report no size
         QCOMPARE(dpi(s, false), 96);

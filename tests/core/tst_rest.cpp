@@ -53,10 +53,13 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("basic") << 0 << "" << "user:şifre" << QByteArray("authorization")
+        QTest::newRow("basic") << 0 << ""
+                               << "user:şifre" << QByteArray("authorization")
                                << "Basic " + QString("user:şifre").toLocal8Bit().toBase64();
-        QTest::newRow("raw") << 2 << "X-Api-Key" << "k123" << QByteArray("x-api-key") << QByteArray("k123");
-        QTest::newRow("cookie") << 1 << "" << "X-DEZ-SESS=abc" << QByteArray("set-cookie")
+        QTest::newRow("raw") << 2 << "X-Api-Key"
+                             << "k123" << QByteArray("x-api-key") << QByteArray("k123");
+        QTest::newRow("cookie") << 1 << ""
+                                << "X-DEZ-SESS=abc" << QByteArray("set-cookie")
                                 << QByteArray("X-DEZ-SESS=abc");
     }
     void authKinds()
@@ -86,18 +89,22 @@ private slots:
     void wholeBodyTransfers()
     {
         QByteArray data;
-        QVERIFY(Rest::getBytes(server.baseUrl() + QStringLiteral("file.bin"), QStringLiteral("u"), QStringLiteral("p"), data));
+        QVERIFY(Rest::getBytes(server.baseUrl() + QStringLiteral("file.bin"), QStringLiteral("u"),
+                               QStringLiteral("p"), data));
         QCOMPARE(data.size(), 100000);
-        QCOMPARE(server.requests().last().headers.value("authorization"), "Basic " + QByteArray("u:p").toBase64());
+        QCOMPARE(server.requests().last().headers.value("authorization"),
+                 "Basic " + QByteArray("u:p").toBase64());
         QString error;
-        QVERIFY(!Rest::getBytes(server.baseUrl() + QStringLiteral("missing"), QString(), QString(), data, &error));
+        QVERIFY(!Rest::getBytes(server.baseUrl() + QStringLiteral("missing"), QString(), QString(), data,
+                                &error));
         QVERIFY(!error.isEmpty());
 
         const QString file = env.path(QStringLiteral("pkg.bin"));
         QVERIFY(Rest::download(server.baseUrl() + QStringLiteral("file.bin"), QString(), QString(), file));
         QCOMPARE(QFileInfo(file).size(), qint64(100000));
         const QString notThere = env.path(QStringLiteral("notthere.bin"));
-        QVERIFY(!Rest::download(server.baseUrl() + QStringLiteral("missing"), QString(), QString(), notThere));
+        QVERIFY(
+            !Rest::download(server.baseUrl() + QStringLiteral("missing"), QString(), QString(), notThere));
         QVERIFY(!QFile::exists(notThere));
         // Built-in content travels the same path.
         QVERIFY(Rest::getBytes(QStringLiteral("qrc:/main/dark.qss"), QString(), QString(), data));

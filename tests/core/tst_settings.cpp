@@ -40,13 +40,20 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("bool false") << "databaseWALMode" << "false" << QVariant(false);
-        QTest::newRow("bool true") << "saleItemsMerge" << "true" << QVariant(true);
-        QTest::newRow("int") << "logLevel" << "5" << QVariant(5);
-        QTest::newRow("double") << "fontBase" << "12.5" << QVariant(12.5);
-        QTest::newRow("unreadable int") << "databasePort" << "54x32" << QVariant(5432);
-        QTest::newRow("unreadable bool") << "osdKeyboardEnabled" << "maybe" << QVariant(true);
-        QTest::newRow("unreadable double") << "fontBase" << "big" << QVariant(11.0);
+        QTest::newRow("bool false") << "databaseWALMode"
+                                    << "false" << QVariant(false);
+        QTest::newRow("bool true") << "saleItemsMerge"
+                                   << "true" << QVariant(true);
+        QTest::newRow("int") << "logLevel"
+                             << "5" << QVariant(5);
+        QTest::newRow("double") << "fontBase"
+                                << "12.5" << QVariant(12.5);
+        QTest::newRow("unreadable int") << "databasePort"
+                                        << "54x32" << QVariant(5432);
+        QTest::newRow("unreadable bool") << "osdKeyboardEnabled"
+                                         << "maybe" << QVariant(true);
+        QTest::newRow("unreadable double") << "fontBase"
+                                           << "big" << QVariant(11.0);
     }
     void storedTextConverted()
     {

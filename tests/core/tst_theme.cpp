@@ -16,8 +16,10 @@ private slots:
         QTest::addColumn<QString>("output");
         const QString def = QStringLiteral("/*@c:#123456;*/\n");
         QTest::newRow("variable") << def + "a{color:«@c»;}" << 11.0 << def + "a{color:#123456;}";
-        QTest::newRow("unknown variable") << def + "a{color:«@noSuchName»;x:1}" << 11.0 << def + "a{color:;x:1}";
-        QTest::newRow("font classes 11") << "«fsBigger» «fsSmallest» «fsNormal»" << 11.0 << "15pt 8.85pt 11pt";
+        QTest::newRow("unknown variable")
+            << def + "a{color:«@noSuchName»;x:1}" << 11.0 << def + "a{color:;x:1}";
+        QTest::newRow("font classes 11")
+            << "«fsBigger» «fsSmallest» «fsNormal»" << 11.0 << "15pt 8.85pt 11pt";
         QTest::newRow("font classes 12") << "«fsHero» «fsSmaller»" << 12.0 << "28.2pt 10.25pt";
         QTest::newRow("other kind removed") << "a«what»b«»c" << 11.0 << "abc";
         QTest::newRow("no variables") << "QWidget{color:red}" << 11.0 << "QWidget{color:red}";
@@ -48,7 +50,8 @@ private slots:
         const QString text = Theme::process(Theme::load(QStringLiteral("dark")), 11);
         QCOMPARE(Theme::variables().size(), 16);
         QCOMPARE(Theme::variable(QStringLiteral("badgeBackgroundColor")), QStringLiteral("#9C3D54"));
-        QCOMPARE(Theme::variable(QStringLiteral("navCategorySelectedBackgroundColor")), QStringLiteral("#cc8400"));
+        QCOMPARE(Theme::variable(QStringLiteral("navCategorySelectedBackgroundColor")),
+                 QStringLiteral("#cc8400"));
         QVERIFY(!text.contains(QChar(0x00AB)));
         QVERIFY(text.contains(QStringLiteral("QScrollBar"))); // the desktop part was appended
     }

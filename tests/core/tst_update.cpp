@@ -70,26 +70,49 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("critical");
         const QByteArray l = j("'link':'http://x/p'");
-        QTest::newRow("nothing newer") << QByteArray(j("{'1.0.126':{") + l + j("},'1.0.127':{") + l + "}}") << ""
-                                       << "" << "";
+        QTest::newRow("nothing newer")
+            << QByteArray(j("{'1.0.126':{") + l + j("},'1.0.127':{") + l + "}}") << ""
+            << ""
+            << "";
         QTest::newRow("critical then newer")
             << QByteArray(j("{'1.0.128':{") + l + j(",'critical':true},'1.0.130':{") + l + "}}") << ""
-            << "1.0.130" << "1.0.128";
-        QTest::newRow("scope matches") << QByteArray(j("{'1.0.140':{") + l + j(",'scope':'beta,lab'}}")) << "x,lab"
-                                       << "1.0.140" << "";
-        QTest::newRow("scope differs") << QByteArray(j("{'1.0.140':{") + l + j(",'scope':'beta,lab'}}")) << "labx"
-                                       << "" << "";
-        QTest::newRow("scope absent locally") << QByteArray(j("{'1.0.140':{") + l + j(",'scope':'beta'}}")) << ""
-                                              << "" << "";
-        QTest::newRow("empty object") << QByteArray("{}") << "" << "" << "";
-        QTest::newRow("not an object") << QByteArray("[1,2,3]") << "" << "" << "";
-        QTest::newRow("invalid json") << QByteArray("{\"1.0.130\":") << "" << "" << "";
-        QTest::newRow("letters in version") << QByteArray(j("{'1.0.abc':{") + l + j("},'../../x':{") + l + "}}")
-                                            << "" << "" << "";
-        QTest::newRow("missing link") << QByteArray(j("{'1.0.130':{'notes':'n'}}")) << "" << "" << "";
+            << "1.0.130"
+            << "1.0.128";
+        QTest::newRow("scope matches")
+            << QByteArray(j("{'1.0.140':{") + l + j(",'scope':'beta,lab'}}")) << "x,lab"
+            << "1.0.140"
+            << "";
+        QTest::newRow("scope differs")
+            << QByteArray(j("{'1.0.140':{") + l + j(",'scope':'beta,lab'}}")) << "labx"
+            << ""
+            << "";
+        QTest::newRow("scope absent locally")
+            << QByteArray(j("{'1.0.140':{") + l + j(",'scope':'beta'}}")) << ""
+            << ""
+            << "";
+        QTest::newRow("empty object") << QByteArray("{}") << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("not an object") << QByteArray("[1,2,3]") << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("invalid json") << QByteArray("{\"1.0.130\":") << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("letters in version")
+            << QByteArray(j("{'1.0.abc':{") + l + j("},'../../x':{") + l + "}}") << ""
+            << ""
+            << "";
+        QTest::newRow("missing link") << QByteArray(j("{'1.0.130':{'notes':'n'}}")) << ""
+                                      << ""
+                                      << "";
         // Found by fuzzing (Qt's parser leaks on it; the choice itself must still be sound).
-        QTest::newRow("duplicate keys") << j("{'1.0.130':{'6':'t'},'1.0.130':{'link':'http://x/u'}}") << "" << "1.0.130" << "";
-        QTest::newRow("entry not object") << QByteArray(j("{'1.0.130':'text'}")) << "" << "" << "";
+        QTest::newRow("duplicate keys") << j("{'1.0.130':{'6':'t'},'1.0.130':{'link':'http://x/u'}}") << ""
+                                        << "1.0.130"
+                                        << "";
+        QTest::newRow("entry not object") << QByteArray(j("{'1.0.130':'text'}")) << ""
+                                          << ""
+                                          << "";
     }
     void choose()
     {
@@ -106,7 +129,8 @@ private slots:
     {
         QByteArray doc = "{";
         for (int i = 0; i < 20000; ++i)
-            doc += "\"1.0." + QByteArray::number(i) + "\":{\"link\":\"http://x/" + QByteArray(40, 'p') + "\"},";
+            doc +=
+                "\"1.0." + QByteArray::number(i) + "\":{\"link\":\"http://x/" + QByteArray(40, 'p') + "\"},";
         doc += "\"9.9.9\":{\"link\":\"http://x/last\"}}";
         QCOMPARE(chooseUpdate(doc, QString()).version, QStringLiteral("9.9.9"));
     }
@@ -131,7 +155,8 @@ private slots:
 
     void criticalDeclinedEndsStartup()
     {
-        server.setRoute(docPath, j("{'1.0.128':{'link':'http://127.0.0.1:1/a','critical':true},                                     '1.0.130':{'link':'http://127.0.0.1:1/b'}}"));
+        server.setRoute(docPath, j("{'1.0.128':{'link':'http://127.0.0.1:1/a','critical':true},              "
+                                   "                       '1.0.130':{'link':'http://127.0.0.1:1/b'}}"));
         QVERIFY(!Update::checkForUpdates());
         QCOMPARE(prompt->count(QStringLiteral("question")), 2);
         QVERIFY(prompt->asked.at(1).contains(QStringLiteral("(KRİTİK) sürümü 1.0.128")));
@@ -150,9 +175,11 @@ private slots:
         const QString argsFile = env.path(QStringLiteral("updater-args.txt"));
         QFile::remove(argsFile);
         const QString digest = digestMatches ? sha(package) : sha("something else");
-        server.setRoute(docPath, QString::fromUtf8(j("{'1.0.130':{'link':'%1pkg/1.0.130','notes':'Yeni menü','sha256':'%2'}}"))
-                                     .arg(server.baseUrl(), digest.toUpper())
-                                     .toUtf8());
+        server.setRoute(
+            docPath,
+            QString::fromUtf8(j("{'1.0.130':{'link':'%1pkg/1.0.130','notes':'Yeni menü','sha256':'%2'}}"))
+                .arg(server.baseUrl(), digest.toUpper())
+                .toUtf8());
         prompt->answers << true;
         const bool goOn = Update::checkForUpdates();
         const QString pkg = env.path(QStringLiteral("Velkaro-1.0.130"));
@@ -176,7 +203,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("logged");
         QTest::newRow("empty object") << QByteArray("{}") << 200 << "update.json dosyası geçersiz yada boş";
-        QTest::newRow("invalid json") << QByteArray("<html>") << 200 << "update.json dosyası geçersiz yada boş";
+        QTest::newRow("invalid json")
+            << QByteArray("<html>") << 200 << "update.json dosyası geçersiz yada boş";
         QTest::newRow("server error") << QByteArray("oops") << 500 << "server replied";
     }
     void badDocumentsLetStartupContinue()

@@ -80,24 +80,23 @@ class TstCatalogue : public QObject
         inactive.active = false;
         // A barcode that equals another product's PLU.
         auto lookalike = product(QStringLiteral("101"), QString(), 999, QStringLiteral("D1"));
-        auto nasty = product(QStringLiteral("x'; DROP TABLE POS_PRODUCT;--"), QStringLiteral("%_\\"), 1, QStringLiteral("D1"));
+        auto nasty = product(QStringLiteral("x'; DROP TABLE POS_PRODUCT;--"), QStringLiteral("%_\\"), 1,
+                             QStringLiteral("D1"));
         nasty.name = QStringLiteral("Çiğ köfte 🌯 \"acı\"");
         insertProducts(conn, {plain, past, future, bulk, inactive, lookalike, nasty});
-        exec(conn, QStringLiteral("update POS_PRODUCT set update_price_after=?, update_price_value=? where barcode=?"),
+        exec(conn,
+             QStringLiteral(
+                 "update POS_PRODUCT set update_price_after=?, update_price_value=? where barcode=?"),
              {minutesFromNow(-1), 2222, QStringLiteral("8690002")});
-        exec(conn, QStringLiteral("update POS_PRODUCT set update_price_after=?, update_price_value=? where barcode=?"),
+        exec(conn,
+             QStringLiteral(
+                 "update POS_PRODUCT set update_price_after=?, update_price_value=? where barcode=?"),
              {minutesFromNow(1), 3333, QStringLiteral("8690003")});
     }
 
 private slots:
-    void initTestCase()
-    {
-        VK_INIT_SCHEMA_DIALECTS(env.dir());
-    }
-    void cleanup()
-    {
-        DbFixture::rollbackAll();
-    }
+    void initTestCase() { VK_INIT_SCHEMA_DIALECTS(env.dir()); }
+    void cleanup() { DbFixture::rollbackAll(); }
     void cleanupTestCase() { DbFixture::closeDialects(); }
 
     void findProduct_data()
@@ -109,7 +108,9 @@ private slots:
         QTest::addColumn<int>("price");
         QTest::addColumn<int>("taxRate");
         for (const QString& c : DbFixture::dialects()) {
-            auto row = [&](const char* name) { return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(name))); };
+            auto row = [&](const char* name) {
+                return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(name)));
+            };
             *row("barcode") << c << "8690001" << false << "8690001" << 1500 << 10;
             *row("plu") << c << "?101" << false << "8690001" << 1500 << 10;
             *row("barcode equal to a plu") << c << "101" << false << "101" << 999 << 10;
@@ -124,7 +125,8 @@ private slots:
             *row("bare question mark") << c << "?" << false << "" << 0 << 0;
             *row("quotes and comment") << c << "x'; DROP TABLE POS_PRODUCT;--" << false
                                        << "x'; DROP TABLE POS_PRODUCT;--" << 1 << 10;
-            *row("like characters as plu") << c << "?%_\\" << false << "x'; DROP TABLE POS_PRODUCT;--" << 1 << 10;
+            *row("like characters as plu")
+                << c << "?%_\\" << false << "x'; DROP TABLE POS_PRODUCT;--" << 1 << 10;
             *row("wildcard is literal") << c << "?%" << false << "" << 0 << 0;
         }
     }
@@ -201,10 +203,13 @@ private slots:
         ProductDao dao(conn);
         DaoQuery q(conn);
         dao.prepareInsert(q);
-        QCOMPARE(dao.insert(q, product(QStringLiteral("55"), QString(), 1, QStringLiteral("D1"))), QStringLiteral("55"));
-        QCOMPARE(dao.insert(q, product(QStringLiteral("55"), QString(), 2, QStringLiteral("D1"))), QStringLiteral("!"));
+        QCOMPARE(dao.insert(q, product(QStringLiteral("55"), QString(), 1, QStringLiteral("D1"))),
+                 QStringLiteral("55"));
+        QCOMPARE(dao.insert(q, product(QStringLiteral("55"), QString(), 2, QStringLiteral("D1"))),
+                 QStringLiteral("!"));
         // The transaction is still usable (PostgreSQL would otherwise refuse every later statement).
-        QCOMPARE(dao.insert(q, product(QStringLiteral("56"), QString(), 3, QStringLiteral("D1"))), QStringLiteral("56"));
+        QCOMPARE(dao.insert(q, product(QStringLiteral("56"), QString(), 3, QStringLiteral("D1"))),
+                 QStringLiteral("56"));
         QCOMPARE(dao.findProduct(QStringLiteral("55"), false)->price, 1);
     }
 
@@ -259,7 +264,8 @@ private slots:
         img(QStringLiteral("B"), 0, QStringLiteral("b0"));
         img(QStringLiteral("B"), 5, QStringLiteral("b5-off"), false);
         img(QStringLiteral("C'"), 0, QStringLiteral("quoted"));
-        const auto map = dao.images(1, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C'"), QStringLiteral("Z")});
+        const auto map = dao.images(
+            1, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C'"), QStringLiteral("Z")});
         QCOMPARE(map.value(QStringLiteral("A")), QStringLiteral("a1"));
         QCOMPARE(map.value(QStringLiteral("B")), QStringLiteral("b0"));
         QCOMPARE(map.value(QStringLiteral("C'")), QStringLiteral("quoted"));
@@ -300,7 +306,8 @@ private slots:
         auto weighed = product(QStringLiteral("2712345"), QStringLiteral("900"), 10000, QStringLiteral("D1"));
         auto noPlu = product(QStringLiteral("2799999"), QString(), 1, QStringLiteral("D1"));
         insertProducts(conn, {weighed, noPlu});
-        exec(conn, QStringLiteral("update POS_PRODUCT set plu='' where barcode=?"), {QStringLiteral("2799999")});
+        exec(conn, QStringLiteral("update POS_PRODUCT set plu='' where barcode=?"),
+             {QStringLiteral("2799999")});
         QCOMPARE(rules.find(QStringLiteral("2712345012345"))->type, QStringLiteral("W"));
         QCOMPARE(rules.find(QStringLiteral("?900"))->barcode_length, 7);
         QVERIFY(!rules.find(QStringLiteral("8690001")));

@@ -43,13 +43,15 @@ private slots:
             QCOMPARE(db.databaseName(), QDir::toNativeSeparators(data + QStringLiteral("/velkaro.db")));
         }
         QVERIFY(QFile::exists(data + QStringLiteral("/velkaro.db")));
-        QCOMPARE(scalar(QStringLiteral("main"), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+        QCOMPARE(scalar(QStringLiteral("main"), QStringLiteral("PRAGMA journal_mode")).toString(),
+                 QStringLiteral("wal"));
         Db::closeConnection(QStringLiteral("main"));
 
         AppSettings::setValue(QStringLiteral("databaseWALMode"), QStringLiteral("false"));
         AppSettings::setValue(QStringLiteral("databaseName"), QStringLiteral("nowal.db"));
         QVERIFY(Db::databaseFromSettings(QStringLiteral("main")).isValid());
-        QCOMPARE(scalar(QStringLiteral("main"), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+        QCOMPARE(scalar(QStringLiteral("main"), QStringLiteral("PRAGMA journal_mode")).toString(),
+                 QStringLiteral("delete"));
         Db::closeConnection(QStringLiteral("main"));
         QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join(QLatin1Char('\n'))));
         Db::setDataDirectory(env.dir());
@@ -58,8 +60,9 @@ private slots:
     void unopenableFileIsReported()
     {
         Db::setDataDirectory(env.path(QStringLiteral("no/such/folder")));
-        const QSqlDatabase db = Db::database(QStringLiteral("bad"), QStringLiteral("QSQLITE"), QStringLiteral("x.db"),
-                                             QString(), 0, QString(), QString(), true);
+        const QSqlDatabase db =
+            Db::database(QStringLiteral("bad"), QStringLiteral("QSQLITE"), QStringLiteral("x.db"), QString(),
+                         0, QString(), QString(), true);
         QVERIFY(!db.isValid());
         QCOMPARE(prompt->count(QStringLiteral("warning")), 1);
         QVERIFY(prompt->asked.last().contains(QStringLiteral("Unable to open database")));
@@ -101,7 +104,8 @@ private slots:
                                       "t_parent(id) deferrable initially deferred)")));
         QCOMPARE(Db::commit(conn), -1);
         if (sqlite) // the pragma is ignored inside a transaction: set it between two
-            QVERIFY(QSqlDatabase::database(conn, false).commit() && q.exec(QStringLiteral("PRAGMA foreign_keys=ON")) &&
+            QVERIFY(QSqlDatabase::database(conn, false).commit() &&
+                    q.exec(QStringLiteral("PRAGMA foreign_keys=ON")) &&
                     QSqlDatabase::database(conn, false).transaction());
         // A deferred reference fails only at commit.
         QVERIFY(q.exec(QStringLiteral("insert into t_child values (1, 99)")));
@@ -115,7 +119,8 @@ private slots:
         QVERIFY_EXCEPTION_THROWN(Db::commit(conn, true), VkDBException);
         Db::rollback(conn);
         if (sqlite)
-            QVERIFY(QSqlDatabase::database(conn, false).commit() && q.exec(QStringLiteral("PRAGMA foreign_keys=OFF")) &&
+            QVERIFY(QSqlDatabase::database(conn, false).commit() &&
+                    q.exec(QStringLiteral("PRAGMA foreign_keys=OFF")) &&
                     QSqlDatabase::database(conn, false).transaction());
     }
 
@@ -165,10 +170,12 @@ private slots:
 
     void dialectFragments()
     {
-        QCOMPARE(Db::currentDateSql(QStringLiteral("sqlite")), QStringLiteral("(DATE(CURRENT_DATE, 'localtime'))"));
+        QCOMPARE(Db::currentDateSql(QStringLiteral("sqlite")),
+                 QStringLiteral("(DATE(CURRENT_DATE, 'localtime'))"));
         QCOMPARE(Db::currentTimestampSql(QStringLiteral("sqlite")),
                  QStringLiteral("(DATETIME(CURRENT_TIMESTAMP, 'localtime'))"));
-        QCOMPARE(Db::datetimeSql(QStringLiteral("sqlite"), QStringLiteral("t.x")), QStringLiteral("datetime(t.x)"));
+        QCOMPARE(Db::datetimeSql(QStringLiteral("sqlite"), QStringLiteral("t.x")),
+                 QStringLiteral("datetime(t.x)"));
         QCOMPARE(Db::firstSql(QStringLiteral("sqlite"), QStringLiteral("a")), QStringLiteral("min(a)"));
         QVERIFY(Db::createFirstAggregate(QStringLiteral("sqlite")));
         if (!DbFixture::dialects().contains(QStringLiteral("pg")))
@@ -197,8 +204,9 @@ private slots:
         prompt->asked.clear();
         prompt->answers << true << false; // retry once, then give up
         Db::resetConnectionGivenUp();
-        QSqlDatabase db = Db::database(QStringLiteral("down"), QStringLiteral("QPSQL"), QStringLiteral("x"),
-                                       QStringLiteral("127.0.0.1"), 1, QStringLiteral("postgres"), QString(), false);
+        QSqlDatabase db =
+            Db::database(QStringLiteral("down"), QStringLiteral("QPSQL"), QStringLiteral("x"),
+                         QStringLiteral("127.0.0.1"), 1, QStringLiteral("postgres"), QString(), false);
         QVERIFY(!db.isValid());
         QCOMPARE(prompt->count(QStringLiteral("question")), 2);
         QVERIFY(prompt->asked.at(1).contains(QStringLiteral("Couldn't connect to database.")));
@@ -221,7 +229,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("bozuk ğ"));
         QCOMPARE(e.connectionName, QStringLiteral("main"));
         QCOMPARE(e.sql, QStringLiteral("select 1"));
-        QVERIFY(readFile(log).contains(QStringLiteral("ERROR")) && readFile(log).contains(QStringLiteral("VkDBException")));
+        QVERIFY(readFile(log).contains(QStringLiteral("ERROR")) &&
+                readFile(log).contains(QStringLiteral("VkDBException")));
         QCOMPARE(QString::fromUtf8(VkException().what()), QStringLiteral("Unknown exception"));
     }
 };

@@ -39,7 +39,8 @@ class TstSaleItems : public QObject
     static qint64 newSale(const QString& conn)
     {
         SaleDao dao(conn);
-        const qint64 id = dao.insertSale(10, dao.nextDocumentNumber(10), 0, QStringLiteral("T1"), nullptr, -1, -1, 0, 20, 0);
+        const qint64 id = dao.insertSale(10, dao.nextDocumentNumber(10), 0, QStringLiteral("T1"), nullptr, -1,
+                                         -1, 0, 20, 0);
         return id;
     }
 
@@ -47,7 +48,8 @@ class TstSaleItems : public QObject
     {
         QList<qint64> out;
         QSqlQuery q(QSqlDatabase::database(conn, false));
-        q.prepare(QStringLiteral("select summarized_quantity from POS_SALE_ITEM where sale_id=? order by id"));
+        q.prepare(
+            QStringLiteral("select summarized_quantity from POS_SALE_ITEM where sale_id=? order by id"));
         q.addBindValue(saleId);
         q.exec();
         while (q.next())
@@ -61,10 +63,7 @@ private slots:
         DbFixture::setActiveUser(1, QStringLiteral("0042"));
         VK_INIT_SCHEMA_DIALECTS(env.dir());
     }
-    void cleanup()
-    {
-        DbFixture::rollbackAll();
-    }
+    void cleanup() { DbFixture::rollbackAll(); }
     void cleanupTestCase() { DbFixture::closeDialects(); }
 
     void arithmetic_data()
@@ -82,24 +81,44 @@ private slots:
         QTest::addColumn<qint64>("expDiscount");
         QTest::addColumn<qint64>("expAmount");
         QTest::addColumn<qint64>("expVat");
-        //                                   qty    mult  price var rate  treat tax  unit  total  rate  disc  amount vat
-        QTest::newRow("1.5 kg") << 1500LL << 0LL << 2000LL << 0LL << 0 << false << 10 << 2000LL << 3000LL << 0 << 0LL << 3000LL << 27273LL;
-        QTest::newRow("multiplier half up") << 1000LL << 500LL << 1999LL << 0LL << 0 << false << 0 << 1000LL << 1000LL << 0 << 0LL << 1000LL << 0LL;
-        QTest::newRow("multiplier half negative") << -1000LL << 500LL << 1999LL << 0LL << 0 << false << 0 << 1000LL << -1000LL << 0 << 0LL << -1000LL << 0LL;
-        QTest::newRow("quantity half") << 500LL << 0LL << 1001LL << 0LL << 0 << false << 0 << 1001LL << 501LL << 0 << 0LL << 501LL << 0LL;
-        QTest::newRow("negative quantity half") << -500LL << 0LL << 1001LL << 0LL << 0 << false << 0 << 1001LL << -501LL << 0 << 0LL << -501LL << 0LL;
-        QTest::newRow("variants added") << 2000LL << 0LL << 500LL << 150LL << 0 << false << 0 << 500LL << 1150LL << 0 << 0LL << 1150LL << 0LL;
-        QTest::newRow("discount clamp 150") << 1000LL << 0LL << 1000LL << 0LL << 150 << false << 0 << 1000LL << 1000LL << 100 << 1000LL << 0LL << 0LL;
-        QTest::newRow("surcharge -10") << 1000LL << 0LL << 1000LL << 0LL << -10 << false << 0 << 1000LL << 1000LL << -10 << -100LL << 1100LL << 0LL;
-        QTest::newRow("surcharge clamp -300") << 1000LL << 0LL << 1000LL << 0LL << -300 << false << 0 << 1000LL << 1000LL << -100 << -1000LL << 2000LL << 0LL;
-        QTest::newRow("discount half") << 1000LL << 0LL << 25LL << 0LL << 10 << false << 0 << 25LL << 25LL << 10 << 3LL << 22LL << 0LL;
-        QTest::newRow("discount on cancel line") << -1000LL << 0LL << 1000LL << 0LL << 10 << false << 0 << 1000LL << -1000LL << 10 << 100LL << -1100LL << 0LL;
-        QTest::newRow("treated") << 2000LL << 0LL << 750LL << 0LL << 0 << true << 20 << 750LL << 1500LL << 0 << 0LL << 0LL << 0LL;
-        QTest::newRow("vat 18 of 118") << 1000LL << 0LL << 118LL << 0LL << 0 << false << 18 << 118LL << 118LL << 0 << 0LL << 118LL << 1800LL;
-        QTest::newRow("vat 20 half") << 1000LL << 0LL << 9999LL << 0LL << 0 << false << 20 << 9999LL << 9999LL << 0 << 0LL << 9999LL << 166650LL;
-        QTest::newRow("vat negative") << -1000LL << 0LL << 118LL << 0LL << 0 << false << 18 << 118LL << -118LL << 0 << 0LL << -118LL << -1800LL;
-        QTest::newRow("near 32-bit total") << 999999LL << 0LL << 2147483LL << 0LL << 0 << false << 1 << 2147483LL << 2147480853LL << 0 << 0LL << 2147480853LL << 2126218666LL;
-        QTest::newRow("beyond 32-bit stays exact") << 999999LL << 0LL << 99999999LL << 0LL << 0 << false << 20 << 99999999LL << 99999899000LL << 0 << 0LL << 99999899000LL << 1666664983333LL;
+        //                                   qty    mult  price var rate  treat tax  unit  total  rate  disc
+        //                                   amount vat
+        QTest::newRow("1.5 kg") << 1500LL << 0LL << 2000LL << 0LL << 0 << false << 10 << 2000LL << 3000LL << 0
+                                << 0LL << 3000LL << 27273LL;
+        QTest::newRow("multiplier half up") << 1000LL << 500LL << 1999LL << 0LL << 0 << false << 0 << 1000LL
+                                            << 1000LL << 0 << 0LL << 1000LL << 0LL;
+        QTest::newRow("multiplier half negative") << -1000LL << 500LL << 1999LL << 0LL << 0 << false << 0
+                                                  << 1000LL << -1000LL << 0 << 0LL << -1000LL << 0LL;
+        QTest::newRow("quantity half") << 500LL << 0LL << 1001LL << 0LL << 0 << false << 0 << 1001LL << 501LL
+                                       << 0 << 0LL << 501LL << 0LL;
+        QTest::newRow("negative quantity half") << -500LL << 0LL << 1001LL << 0LL << 0 << false << 0 << 1001LL
+                                                << -501LL << 0 << 0LL << -501LL << 0LL;
+        QTest::newRow("variants added") << 2000LL << 0LL << 500LL << 150LL << 0 << false << 0 << 500LL
+                                        << 1150LL << 0 << 0LL << 1150LL << 0LL;
+        QTest::newRow("discount clamp 150") << 1000LL << 0LL << 1000LL << 0LL << 150 << false << 0 << 1000LL
+                                            << 1000LL << 100 << 1000LL << 0LL << 0LL;
+        QTest::newRow("surcharge -10") << 1000LL << 0LL << 1000LL << 0LL << -10 << false << 0 << 1000LL
+                                       << 1000LL << -10 << -100LL << 1100LL << 0LL;
+        QTest::newRow("surcharge clamp -300") << 1000LL << 0LL << 1000LL << 0LL << -300 << false << 0
+                                              << 1000LL << 1000LL << -100 << -1000LL << 2000LL << 0LL;
+        QTest::newRow("discount half")
+            << 1000LL << 0LL << 25LL << 0LL << 10 << false << 0 << 25LL << 25LL << 10 << 3LL << 22LL << 0LL;
+        QTest::newRow("discount on cancel line") << -1000LL << 0LL << 1000LL << 0LL << 10 << false << 0
+                                                 << 1000LL << -1000LL << 10 << 100LL << -1100LL << 0LL;
+        QTest::newRow("treated") << 2000LL << 0LL << 750LL << 0LL << 0 << true << 20 << 750LL << 1500LL << 0
+                                 << 0LL << 0LL << 0LL;
+        QTest::newRow("vat 18 of 118") << 1000LL << 0LL << 118LL << 0LL << 0 << false << 18 << 118LL << 118LL
+                                       << 0 << 0LL << 118LL << 1800LL;
+        QTest::newRow("vat 20 half") << 1000LL << 0LL << 9999LL << 0LL << 0 << false << 20 << 9999LL << 9999LL
+                                     << 0 << 0LL << 9999LL << 166650LL;
+        QTest::newRow("vat negative") << -1000LL << 0LL << 118LL << 0LL << 0 << false << 18 << 118LL << -118LL
+                                      << 0 << 0LL << -118LL << -1800LL;
+        QTest::newRow("near 32-bit total")
+            << 999999LL << 0LL << 2147483LL << 0LL << 0 << false << 1 << 2147483LL << 2147480853LL << 0 << 0LL
+            << 2147480853LL << 2126218666LL;
+        QTest::newRow("beyond 32-bit stays exact")
+            << 999999LL << 0LL << 99999999LL << 0LL << 0 << false << 20 << 99999999LL << 99999899000LL << 0
+            << 0LL << 99999899000LL << 1666664983333LL;
     }
     void arithmetic()
     {
@@ -138,7 +157,9 @@ private slots:
         QTest::addColumn<bool>("stored");
         QTest::addColumn<qint64>("code");
         for (const QString& c : DbFixture::dialects()) {
-            auto row = [&](const char* n) { return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(n))); };
+            auto row = [&](const char* n) {
+                return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(n)));
+            };
             *row("negative tax") << c << -1 << 100LL << 9 << 1000LL << false << Code(-9973);
             *row("zero price") << c << 10 << 0LL << 9 << 1000LL << false << Code(-9970);
             *row("zero price allowed") << c << 10 << 0LL << 3 << 1000LL << true << Code(0);
@@ -205,12 +226,15 @@ private slots:
     void cancellation_data()
     {
         QTest::addColumn<QString>("conn");
-        QTest::addColumn<QString>("lines"); // quantity[d = discounted, c = salesclerk, E/P = sale type], oldest first
+        QTest::addColumn<QString>(
+            "lines"); // quantity[d = discounted, c = salesclerk, E/P = sale type], oldest first
         QTest::addColumn<qint64>("cancel");
-        QTest::addColumn<qint64>("code");    // 0: a new line id
-        QTest::addColumn<QString>("after");  // summarized quantities afterwards, oldest first
+        QTest::addColumn<qint64>("code");   // 0: a new line id
+        QTest::addColumn<QString>("after"); // summarized quantities afterwards, oldest first
         for (const QString& c : DbFixture::dialects()) {
-            auto row = [&](const char* n) { return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(n))); };
+            auto row = [&](const char* n) {
+                return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(n)));
+            };
             *row("partial from newest") << c << "1000,2000" << -1500LL << Code(0) << "1000,500,0";
             *row("across lines") << c << "1000,1000,1000" << -2500LL << Code(0) << "500,0,0,0";
             *row("exact whole discounted") << c << "1000d" << -1000LL << Code(0) << "0,0";
@@ -258,7 +282,8 @@ private slots:
             expected << v.toLongLong();
         QList<qint64> actual;
         QSqlQuery q(QSqlDatabase::database(conn, false));
-        q.prepare(QStringLiteral("select summarized_quantity from POS_SALE_ITEM where sale_id=? and product_barcode='K' order by id"));
+        q.prepare(QStringLiteral("select summarized_quantity from POS_SALE_ITEM where sale_id=? and "
+                                 "product_barcode='K' order by id"));
         q.addBindValue(sale);
         q.exec();
         while (q.next())
@@ -289,18 +314,31 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("merges");
         for (const QString& c : DbFixture::dialects()) {
-            auto row = [&](const char* n) { return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(n))); };
-            *row("untouched") << c << "" << "" << true;
-            *row("sent to kitchen") << c << "kitchen_printed_at" << "2024-01-01 10:00:00" << false;
-            *row("billed") << c << "bill_printed_at" << "2024-01-01 10:00:00" << false;
-            *row("paid") << c << "payment_performed_at" << "2024-01-01 10:00:00" << false;
-            *row("notes") << c << "notes" << "soğansız" << false;
-            *row("edited") << c << "edited_item" << "1" << false;
-            *row("treated") << c << "treated_item" << "1" << false;
-            *row("type B") << c << "sale_type" << "B" << false;
-            *row("type P") << c << "sale_type" << "P" << false;
-            *row("type H") << c << "sale_type" << "H" << true;
-            *row("cancelled away") << c << "summarized_quantity" << "0" << false;
+            auto row = [&](const char* n) {
+                return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(n)));
+            };
+            *row("untouched") << c << ""
+                              << "" << true;
+            *row("sent to kitchen") << c << "kitchen_printed_at"
+                                    << "2024-01-01 10:00:00" << false;
+            *row("billed") << c << "bill_printed_at"
+                           << "2024-01-01 10:00:00" << false;
+            *row("paid") << c << "payment_performed_at"
+                         << "2024-01-01 10:00:00" << false;
+            *row("notes") << c << "notes"
+                          << "soğansız" << false;
+            *row("edited") << c << "edited_item"
+                           << "1" << false;
+            *row("treated") << c << "treated_item"
+                            << "1" << false;
+            *row("type B") << c << "sale_type"
+                           << "B" << false;
+            *row("type P") << c << "sale_type"
+                           << "P" << false;
+            *row("type H") << c << "sale_type"
+                           << "H" << true;
+            *row("cancelled away") << c << "summarized_quantity"
+                                   << "0" << false;
         }
     }
     void mergeRule()
@@ -314,7 +352,8 @@ private slots:
         const qint64 id = dao.insertItem(sale, 10, line(QStringLiteral("M"), 1000, 700));
         if (!column.isEmpty()) {
             QSqlQuery q(QSqlDatabase::database(conn, false));
-            q.prepare(QStringLiteral("update POS_SALE_ITEM set %1=? where id=?").arg(column)); // column from the table above
+            q.prepare(QStringLiteral("update POS_SALE_ITEM set %1=? where id=?")
+                          .arg(column)); // column from the table above
             q.addBindValue(value);
             q.addBindValue(id);
             QVERIFY(q.exec());
@@ -354,7 +393,8 @@ private slots:
         sauce.parent_id = menu;
         QSqlQuery q(QSqlDatabase::database(conn, false));
         const qint64 so = dao.insertItem(sale, 10, sauce);
-        q.exec(QStringLiteral("update POS_SALE_ITEM set summarized_quantity=1000 where id=%1").arg(so)); // two per menu
+        q.exec(QStringLiteral("update POS_SALE_ITEM set summarized_quantity=1000 where id=%1")
+                   .arg(so)); // two per menu
         QCOMPARE(dao.changeQuantity(menu, 1000, false), menu);
         auto m = dao.readItem(menu);
         QCOMPARE(m->initial_quantity, qint64(2000));

@@ -1,3 +1,4 @@
+#include "appsettings.h"
 #include "customerdao.h"
 #include "db.h"
 #include "dbfixture.h"
@@ -7,7 +8,6 @@
 #include "scriptedprompt.h"
 #include "sectiontabledao.h"
 #include "userdao.h"
-#include "appsettings.h"
 #include "vktestenv.h"
 
 #include <QSqlQuery>
@@ -53,10 +53,13 @@ private slots:
         SaleDao dao(conn);
         QCOMPARE(dao.nextDocumentNumber(10), 1);
         // Yesterday ended at 57; today starts again at 1.
-        const QString yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) + " 23:59:00";
-        exec(conn, QStringLiteral("insert into POS_SALE (started_at,started_by,terminal_id,items_amount,type,"
-                                  "document_number,workflow_code,workflow_status) values ('%1','1.0042','T1',0,10,57,0,20)")
-                       .arg(yesterday));
+        const QString yesterday =
+            QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) + " 23:59:00";
+        exec(conn,
+             QStringLiteral(
+                 "insert into POS_SALE (started_at,started_by,terminal_id,items_amount,type,"
+                 "document_number,workflow_code,workflow_status) values ('%1','1.0042','T1',0,10,57,0,20)")
+                 .arg(yesterday));
         QCOMPARE(dao.nextDocumentNumber(10), 1);
         // Several sales of a series in the same second get consecutive numbers; 16 shares the 1x series.
         QList<int> numbers;
@@ -116,11 +119,14 @@ private slots:
         RDtoSale s;
         QVERIFY(!dao.loadSale(-1, s));
         const qint64 paused = start(conn, 10);
-        exec(conn, QStringLiteral("update POS_SALE set paused_at='2024-01-01 10:00:00' where id=%1").arg(paused));
+        exec(conn,
+             QStringLiteral("update POS_SALE set paused_at='2024-01-01 10:00:00' where id=%1").arg(paused));
         const qint64 finished = start(conn, 10);
-        exec(conn, QStringLiteral("update POS_SALE set finished_at='2024-01-01 10:00:00' where id=%1").arg(finished));
+        exec(conn, QStringLiteral("update POS_SALE set finished_at='2024-01-01 10:00:00' where id=%1")
+                       .arg(finished));
         const qint64 canceled = start(conn, 10);
-        exec(conn, QStringLiteral("update POS_SALE set canceled_at='2024-01-01 10:00:00' where id=%1").arg(canceled));
+        exec(conn, QStringLiteral("update POS_SALE set canceled_at='2024-01-01 10:00:00' where id=%1")
+                       .arg(canceled));
         AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T2"));
         start(conn, 10); // another terminal's
         AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));
@@ -159,10 +165,12 @@ private slots:
         RDtoSale s;
         QVERIFY(dao.loadSale(-1, s, table));
         QCOMPARE(s.id, mine);
-        exec(conn, QStringLiteral("update POS_SALE set paused_at='2024-01-01 10:00:00' where id=%1").arg(mine));
+        exec(conn,
+             QStringLiteral("update POS_SALE set paused_at='2024-01-01 10:00:00' where id=%1").arg(mine));
         QVERIFY(dao.loadSale(-1, s, table));
         QCOMPARE(s.id, ourTerminal);
-        exec(conn, QStringLiteral("update POS_SALE set finished_at='2024-01-01 10:00:00' where id=%1").arg(ourTerminal));
+        exec(conn, QStringLiteral("update POS_SALE set finished_at='2024-01-01 10:00:00' where id=%1")
+                       .arg(ourTerminal));
         QVERIFY(dao.loadSale(-1, s, table));
         QCOMPARE(s.id, foreign);
         QCOMPARE(s.section_table_id, qint64(table));

@@ -38,29 +38,33 @@ private slots:
         const QString sqlite = QStringLiteral("QSQLITE"), pg = QStringLiteral("QPSQL");
         QTest::newRow("parameter sqlite")
             << sqlite << 0
-            << "CREATE TABLE IF NOT EXISTS POS_PARAMETER (code varchar(50) primary key ,value clob not null ,issued_at "
+            << "CREATE TABLE IF NOT EXISTS POS_PARAMETER (code varchar(50) primary key ,value clob not null "
+               ",issued_at "
                "varchar(19) not null default (DATETIME(CURRENT_TIMESTAMP, 'localtime')) )";
-        QTest::newRow("parameter pg") << pg << 0
-                                      << "CREATE TABLE IF NOT EXISTS POS_PARAMETER (code varchar(50) primary key ,value "
-                                         "text not null ,issued_at timestamp not null default (statement_timestamp()) )";
-        QTest::newRow("two references sqlite")
-            << sqlite << 1
-            << "CREATE TABLE IF NOT EXISTS T (id integer primary key ,a integer not null ,b varchar(5) , FOREIGN KEY "
-               "(a) REFERENCES T1(x), FOREIGN KEY (b) REFERENCES U(y))";
-        QTest::newRow("two references pg")
-            << pg << 1
-            << "CREATE TABLE IF NOT EXISTS T (id SERIAL primary key ,a integer not null REFERENCES T1 (x),b varchar(5) "
-               "REFERENCES U (y))";
-        QTest::newRow("kinds sqlite")
-            << sqlite << 2
-            << "CREATE TABLE IF NOT EXISTS K (n numeric(1) ,s smallint ,s4 numeric(4) ,m integer not null default 0,d "
-               "varchar(10) default (DATE(CURRENT_DATE, 'localtime')) ,t varchar(3) not null default 'A' ,b blob ,f "
-               "numeric(1) not null default 1)";
-        QTest::newRow("kinds pg")
-            << pg << 2
-            << "CREATE TABLE IF NOT EXISTS K (n numeric(1) ,s smallint ,s4 numeric(4) ,m integer not null default 0,d "
-               "date default (CAST(statement_timestamp() AS date)) ,t varchar(3) not null default 'A' ,b bytea ,f numeric(1) not null "
-               "default 1)";
+        QTest::newRow("parameter pg")
+            << pg << 0
+            << "CREATE TABLE IF NOT EXISTS POS_PARAMETER (code varchar(50) primary key ,value "
+               "text not null ,issued_at timestamp not null default (statement_timestamp()) )";
+        QTest::newRow("two references sqlite") << sqlite << 1
+                                               << "CREATE TABLE IF NOT EXISTS T (id integer primary key ,a "
+                                                  "integer not null ,b varchar(5) , FOREIGN KEY "
+                                                  "(a) REFERENCES T1(x), FOREIGN KEY (b) REFERENCES U(y))";
+        QTest::newRow("two references pg") << pg << 1
+                                           << "CREATE TABLE IF NOT EXISTS T (id SERIAL primary key ,a "
+                                              "integer not null REFERENCES T1 (x),b varchar(5) "
+                                              "REFERENCES U (y))";
+        QTest::newRow("kinds sqlite") << sqlite << 2
+                                      << "CREATE TABLE IF NOT EXISTS K (n numeric(1) ,s smallint ,s4 "
+                                         "numeric(4) ,m integer not null default 0,d "
+                                         "varchar(10) default (DATE(CURRENT_DATE, 'localtime')) ,t "
+                                         "varchar(3) not null default 'A' ,b blob ,f "
+                                         "numeric(1) not null default 1)";
+        QTest::newRow("kinds pg") << pg << 2
+                                  << "CREATE TABLE IF NOT EXISTS K (n numeric(1) ,s smallint ,s4 numeric(4) "
+                                     ",m integer not null default 0,d "
+                                     "date default (CAST(statement_timestamp() AS date)) ,t varchar(3) not "
+                                     "null default 'A' ,b bytea ,f numeric(1) not null "
+                                     "default 1)";
     }
     void statements()
     {
@@ -78,8 +82,8 @@ private slots:
         case 1:
             b.createTable(QStringLiteral("T"));
             b.addColumn(QStringLiteral("id"), ColumnKind::Integer, 0, false, QString(), true);
-            b.addColumn(QStringLiteral("a"), ColumnKind::Integer, 0, false, QString(), false, QStringLiteral("T1"),
-                        QStringLiteral("x"));
+            b.addColumn(QStringLiteral("a"), ColumnKind::Integer, 0, false, QString(), false,
+                        QStringLiteral("T1"), QStringLiteral("x"));
             b.addColumn(QStringLiteral("b"), ColumnKind::Text, 5, true, QString(), false, QStringLiteral("U"),
                         QStringLiteral("y"));
             break;
@@ -98,7 +102,9 @@ private slots:
         QCOMPARE(b.statement(), sql);
         QCOMPARE(b.indexStatement(QStringLiteral("UK_X"), QStringLiteral("a,b"), true),
                  QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS UK_X ON ") +
-                     (shape == 0 ? QStringLiteral("POS_PARAMETER") : shape == 1 ? QStringLiteral("T") : QStringLiteral("K")) +
+                     (shape == 0   ? QStringLiteral("POS_PARAMETER")
+                      : shape == 1 ? QStringLiteral("T")
+                                   : QStringLiteral("K")) +
                      QStringLiteral("(a,b)"));
     }
 
@@ -109,11 +115,14 @@ private slots:
         Schema::create(conn, true);
         Schema::create(conn, true);
         QCOMPARE(scalar(conn, QStringLiteral("select count(*) from POS_VERSION")).toInt(), 1);
-        QCOMPARE(scalar(conn, QStringLiteral("select major*1000000+minor*1000+patch from POS_VERSION")).toInt(), 1000127);
-        for (const char* t : {"pos_parameter", "pos_codewpq", "pos_authorization", "pos_extra_authorization",
-                              "pos_user", "pos_department", "pos_product", "pos_product_price",
-                              "pos_product_multiplier", "pos_product_note", "pos_product_bundle", "pos_product_bonus",
-                              "pos_bundled_product", "pos_image", "pos_menu_group", "pos_menu_group_item"})
+        QCOMPARE(
+            scalar(conn, QStringLiteral("select major*1000000+minor*1000+patch from POS_VERSION")).toInt(),
+            1000127);
+        for (const char* t :
+             {"pos_parameter", "pos_codewpq", "pos_authorization", "pos_extra_authorization", "pos_user",
+              "pos_department", "pos_product", "pos_product_price", "pos_product_multiplier",
+              "pos_product_note", "pos_product_bundle", "pos_product_bonus", "pos_bundled_product",
+              "pos_image", "pos_menu_group", "pos_menu_group_item"})
             QVERIFY2(Db::isTableExists(conn, QLatin1String(t)), t);
     }
 

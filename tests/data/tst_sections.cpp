@@ -18,7 +18,8 @@ class TstSections : public QObject
     Q_OBJECT
     VkTestEnv env;
 
-    static int node(SectionTableDao& dao, const QString& name, int type, int parent = -1, const QString& printer = {})
+    static int node(SectionTableDao& dao, const QString& name, int type, int parent = -1,
+                    const QString& printer = {})
     {
         SectionTableEntity e;
         e.name = name;
@@ -94,7 +95,8 @@ private slots:
         SaleDao sales(conn);
         SaleItemDao items(conn);
         auto sale = [&](int table) {
-            return sales.insertSale(10, sales.nextDocumentNumber(10), 0, QStringLiteral("T1"), nullptr, table, -1, 0, 20, 0);
+            return sales.insertSale(10, sales.nextDocumentNumber(10), 0, QStringLiteral("T1"), nullptr, table,
+                                    -1, 0, 20, 0);
         };
         auto item = [&](qint64 saleId, qint64 price) {
             RDtoSaleItem i;
@@ -144,15 +146,39 @@ private slots:
         QTest::addColumn<QString>("ask");
         QTest::addColumn<QString>("answer");
         for (const QString& c : DbFixture::dialects()) {
-            auto row = [&](const char* n) { return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(n))); };
-            *row("table printer deeper than rule") << c << "rule:S:K1:K2,printer:T:K3" << "T" << "K1" << QStringLiteral("\u00e9K3");
-            *row("rule only") << c << "rule:S:K1:K2" << "T" << "K1" << "K2";
-            *row("rule of other printer") << c << "rule:S:K1:K2" << "T" << "K5" << "K5";
-            *row("counter sale rule") << c << "rule:null:K1:K4" << "" << "K1" << "K4";
-            *row("counter rule not for tables") << c << "rule:null:K1:K4" << "T" << "K1" << "K1";
-            *row("section printer") << c << "printer:S:K7" << "T" << "K1" << QStringLiteral("\u00e9K7");
-            *row("rule on table wins over section printer") << c << "printer:S:K7,rule:T:K1:K9" << "T" << "K1" << "K9";
-            *row("nothing") << c << "" << "T" << "K1" << "K1";
+            auto row = [&](const char* n) {
+                return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(n)));
+            };
+            *row("table printer deeper than rule") << c << "rule:S:K1:K2,printer:T:K3"
+                                                   << "T"
+                                                   << "K1" << QStringLiteral("\u00e9K3");
+            *row("rule only") << c << "rule:S:K1:K2"
+                              << "T"
+                              << "K1"
+                              << "K2";
+            *row("rule of other printer") << c << "rule:S:K1:K2"
+                                          << "T"
+                                          << "K5"
+                                          << "K5";
+            *row("counter sale rule") << c << "rule:null:K1:K4"
+                                      << ""
+                                      << "K1"
+                                      << "K4";
+            *row("counter rule not for tables") << c << "rule:null:K1:K4"
+                                                << "T"
+                                                << "K1"
+                                                << "K1";
+            *row("section printer") << c << "printer:S:K7"
+                                    << "T"
+                                    << "K1" << QStringLiteral("\u00e9K7");
+            *row("rule on table wins over section printer") << c << "printer:S:K7,rule:T:K1:K9"
+                                                            << "T"
+                                                            << "K1"
+                                                            << "K9";
+            *row("nothing") << c << ""
+                            << "T"
+                            << "K1"
+                            << "K1";
         }
     }
     void printerRouting()
@@ -167,14 +193,18 @@ private slots:
         node(tables, QStringLiteral("x"), 1);
         const int section = node(tables, QStringLiteral("S"), 1);
         const int table = node(tables, QStringLiteral("T"), 2, section);
-        auto idOf = [&](const QString& n) { return n == QLatin1String("S") ? section : n == QLatin1String("T") ? table : -1; };
+        auto idOf = [&](const QString& n) {
+            return n == QLatin1String("S") ? section : n == QLatin1String("T") ? table : -1;
+        };
         for (const QString& step : setup.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const QStringList p = step.split(QLatin1Char(':'));
             QSqlQuery q(QSqlDatabase::database(conn, false));
             if (p[0] == QLatin1String("rule"))
                 rules.insert(idOf(p[1]), p[2], p[3]);
             else
-                QVERIFY(q.exec(QStringLiteral("update POS_SECTION_TABLE set printer_code='%1' where id=%2").arg(p[2]).arg(idOf(p[1]))));
+                QVERIFY(q.exec(QStringLiteral("update POS_SECTION_TABLE set printer_code='%1' where id=%2")
+                                   .arg(p[2])
+                                   .arg(idOf(p[1]))));
         }
         const QString treePath = path.isEmpty() ? QString() : tables.findById(idOf(path))->treePath;
         QTEST(rules.resolvePrinter(ask, treePath), "answer");
@@ -216,7 +246,8 @@ private slots:
         QVERIFY(!CustomerDao(conn).findCustomer(QStringLiteral("C1' or '1'='1")));
 
         QSqlQuery q(QSqlDatabase::database(conn, false));
-        const QString account = QStringLiteral("insert into POS_CREDIT_ACCOUNT (key,name,terminal_id) values (1,'Nakit','%1')");
+        const QString account =
+            QStringLiteral("insert into POS_CREDIT_ACCOUNT (key,name,terminal_id) values (1,'Nakit','%1')");
         QVERIFY(q.exec(account.arg(QStringLiteral("T1"))));
         QVERIFY(q.exec(account.arg(QStringLiteral("T2"))));
         Db::commit(conn);

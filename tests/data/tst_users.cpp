@@ -30,22 +30,21 @@ class TstUsers : public QObject
         UserDao dao(conn);
         DaoQuery q(conn);
         dao.prepareInsert(q);
-        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0042"), QStringLiteral(" 1234 "))), QStringLiteral("0042"));
-        QCOMPARE(dao.insert(q, user(2, QStringLiteral("0042"), QStringLiteral("1234"))), QStringLiteral("0042"));
-        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0007"), QStringLiteral("gizli'--"))), QStringLiteral("0007"));
-        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0008"), QStringLiteral("pass"), false)), QStringLiteral("0008"));
-        QCOMPARE(dao.insert(q, user(9, QStringLiteral("0042"), QStringLiteral("şifre"))), QStringLiteral("0042"));
+        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0042"), QStringLiteral(" 1234 "))),
+                 QStringLiteral("0042"));
+        QCOMPARE(dao.insert(q, user(2, QStringLiteral("0042"), QStringLiteral("1234"))),
+                 QStringLiteral("0042"));
+        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0007"), QStringLiteral("gizli'--"))),
+                 QStringLiteral("0007"));
+        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0008"), QStringLiteral("pass"), false)),
+                 QStringLiteral("0008"));
+        QCOMPARE(dao.insert(q, user(9, QStringLiteral("0042"), QStringLiteral("şifre"))),
+                 QStringLiteral("0042"));
     }
 
 private slots:
-    void initTestCase()
-    {
-        VK_INIT_SCHEMA_DIALECTS(env.dir());
-    }
-    void cleanup()
-    {
-        DbFixture::rollbackAll();
-    }
+    void initTestCase() { VK_INIT_SCHEMA_DIALECTS(env.dir()); }
+    void cleanup() { DbFixture::rollbackAll(); }
     void cleanupTestCase() { DbFixture::closeDialects(); }
 
     void login_data()
@@ -55,20 +54,35 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("expect"); // -1 refused, 0 built-in, otherwise the user's type
         for (const QString& c : DbFixture::dialects()) {
-            auto row = [&](const char* name) { return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(name))); };
-            *row("service without code") << c << "" << "480317" << 0;
-            *row("service with its code") << c << "tavo" << "480317" << 0;
-            *row("service password, other code") << c << "0001" << "480317" << -1;
-            *row("trimmed on both sides") << c << "0042" << "1234" << 1;
-            *row("trailing blank") << c << "0042" << "1234 " << 1;
-            *row("code trimmed") << c << " 0042 " << "1234" << 1;
-            *row("wrong password") << c << "0042" << "12345" << -1;
-            *row("blank password") << c << "0042" << "   " << -1;
-            *row("empty password") << c << "0042" << "" << -1;
-            *row("inactive") << c << "0008" << "pass" << -1;
-            *row("quote in password") << c << "0007" << "gizli'--" << 1;
-            *row("injection in code") << c << "0007' or '1'='1" << "x" << -1;
-            *row("turkish password") << c << "0042" << "şifre" << 9;
+            auto row = [&](const char* name) {
+                return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(name)));
+            };
+            *row("service without code") << c << ""
+                                         << "480317" << 0;
+            *row("service with its code") << c << "tavo"
+                                          << "480317" << 0;
+            *row("service password, other code") << c << "0001"
+                                                 << "480317" << -1;
+            *row("trimmed on both sides") << c << "0042"
+                                          << "1234" << 1;
+            *row("trailing blank") << c << "0042"
+                                   << "1234 " << 1;
+            *row("code trimmed") << c << " 0042 "
+                                 << "1234" << 1;
+            *row("wrong password") << c << "0042"
+                                   << "12345" << -1;
+            *row("blank password") << c << "0042"
+                                   << "   " << -1;
+            *row("empty password") << c << "0042"
+                                   << "" << -1;
+            *row("inactive") << c << "0008"
+                             << "pass" << -1;
+            *row("quote in password") << c << "0007"
+                                      << "gizli'--" << 1;
+            *row("injection in code") << c << "0007' or '1'='1"
+                                      << "x" << -1;
+            *row("turkish password") << c << "0042"
+                                     << "şifre" << 9;
         }
     }
     void login()
@@ -119,14 +133,22 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("name");
         for (const QString& c : DbFixture::dialects()) {
-            QTest::newRow(qPrintable(c + " type 9")) << c << "9.0042" << "Garson 0042";
-            QTest::newRow(qPrintable(c + " two-digit type")) << c << "12.0042" << "";
-            QTest::newRow(qPrintable(c + " type 1")) << c << "1.0007" << "Garson 0007";
-            QTest::newRow(qPrintable(c + " empty")) << c << "" << "";
-            QTest::newRow(qPrintable(c + " no dot")) << c << "10042" << "";
-            QTest::newRow(qPrintable(c + " letters")) << c << "x.0042" << "";
-            QTest::newRow(qPrintable(c + " missing")) << c << "3.0042" << "";
-            QTest::newRow(qPrintable(c + " quote")) << c << "1.0042' --" << "";
+            QTest::newRow(qPrintable(c + " type 9")) << c << "9.0042"
+                                                     << "Garson 0042";
+            QTest::newRow(qPrintable(c + " two-digit type")) << c << "12.0042"
+                                                             << "";
+            QTest::newRow(qPrintable(c + " type 1")) << c << "1.0007"
+                                                     << "Garson 0007";
+            QTest::newRow(qPrintable(c + " empty")) << c << ""
+                                                    << "";
+            QTest::newRow(qPrintable(c + " no dot")) << c << "10042"
+                                                     << "";
+            QTest::newRow(qPrintable(c + " letters")) << c << "x.0042"
+                                                      << "";
+            QTest::newRow(qPrintable(c + " missing")) << c << "3.0042"
+                                                      << "";
+            QTest::newRow(qPrintable(c + " quote")) << c << "1.0042' --"
+                                                    << "";
         }
     }
     void findUser()

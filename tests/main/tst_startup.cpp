@@ -92,7 +92,8 @@ private slots:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode() & 0xff, 999 & 0xff); // the shell sees the low byte
         const QString log = readFile(env.path(QStringLiteral("probe/velkaro.log")));
-        QVERIFY2(log.contains(QStringLiteral("WARN  ")) && log.contains(QStringLiteral("Using Settings file from ")),
+        QVERIFY2(log.contains(QStringLiteral("WARN  ")) &&
+                     log.contains(QStringLiteral("Using Settings file from ")),
                  qPrintable(log));
         QVERIFY(log.contains(QStringLiteral("FATAL")) && log.contains(QStringLiteral("Update error")));
     }

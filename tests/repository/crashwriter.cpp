@@ -23,8 +23,8 @@ int main(int argc, char** argv)
     AppSettings::setStore(&settings);
     AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));
     Db::setDataDirectory(dir);
-    if (!Db::database(QStringLiteral("main"), QStringLiteral("QSQLITE"), QStringLiteral("crash.db"), QString(), 0,
-                      QString(), QString(), true)
+    if (!Db::database(QStringLiteral("main"), QStringLiteral("QSQLITE"), QStringLiteral("crash.db"),
+                      QString(), 0, QString(), QString(), true)
              .isValid())
         return 2;
     RPBaseSql repo(QStringLiteral("main"));
@@ -54,7 +54,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         if (n % 25 == 24) {
             QSqlQuery q(QSqlDatabase::database(QStringLiteral("main"), false));
-            q.exec(QStringLiteral("update POS_SALE set finished_at='2024-01-01 00:00:00' where id=%1").arg(sale->id));
+            q.exec(QStringLiteral("update POS_SALE set finished_at='2024-01-01 00:00:00' where id=%1")
+                       .arg(sale->id));
             repo.commit(true);
             std::printf("F %lld\n", sale->id);
             std::fflush(stdout);

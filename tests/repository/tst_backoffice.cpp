@@ -75,11 +75,12 @@ private slots:
     void parseContent()
     {
         ImportSource s;
-        BcDemo::parseContent(j("[{'i':1,'n':'Kat','groups':[{'i':'g','n':'Grup','products':["
-                               "{'i':'A','n':'Yarım','p':12.5,'v':10,'uc':2,'un':'Kg','t':['data:image/png;base64,AA==']},"
-                               "{'i':'B','n':'Kuruş','p':0.29,'v':1,'t':['resim.png']},"
-                               "{'n':'Eksik'}]}]}]"),
-                             s);
+        BcDemo::parseContent(
+            j("[{'i':1,'n':'Kat','groups':[{'i':'g','n':'Grup','products':["
+              "{'i':'A','n':'Yarım','p':12.5,'v':10,'uc':2,'un':'Kg','t':['data:image/png;base64,AA==']},"
+              "{'i':'B','n':'Kuruş','p':0.29,'v':1,'t':['resim.png']},"
+              "{'n':'Eksik'}]}]}]"),
+            s);
         const auto& products = s.categories.at(0).groups.at(0).products;
         QCOMPARE(s.categories[0].code, QStringLiteral("1"));
         QCOMPARE(products.at(0).product.price, 1250);
@@ -98,7 +99,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         for (const QString& c : DbFixture::dialects()) {
-            auto row = [&](const char* n) { return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(n))); };
+            auto row = [&](const char* n) {
+                return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(n)));
+            };
             *row("not found") << c << QByteArray("gone") << 404 << "Couldnt download demo contents";
             *row("empty") << c << QByteArray() << 200 << "No demo contents found";
             *row("invalid json") << c << QByteArray("[{\"i\":") << 200 << "Error parsing json\n";
@@ -119,7 +122,8 @@ private slots:
         demo.importMenu();
         const int before = count(conn, QStringLiteral("select count(*) from POS_PRODUCT"));
         QCOMPARE(before, 81);
-        AppSettings::setValue(QStringLiteral("demoContentUrl"), QString(server.baseUrl() + QStringLiteral("x")));
+        AppSettings::setValue(QStringLiteral("demoContentUrl"),
+                              QString(server.baseUrl() + QStringLiteral("x")));
         server.setRoute("/x/_demo/demo_rst.json", body, status);
         try {
             demo.importMenu();
@@ -157,12 +161,14 @@ private slots:
                                 product(QStringLiteral("P4"), QStringLiteral("Vergi"), 100, 150),
                                 product(QString(), QStringLiteral("Kodsuz"), 100, 10),
                                 product(QString(25, QLatin1Char('9')), QStringLiteral("Uzun kod"), 100, 10),
-                                product(QStringLiteral("P5"), QStringLiteral("Çok çok uzun bir ürün adı olur bu"), 100, 20)},
+                                product(QStringLiteral("P5"),
+                                        QStringLiteral("Çok çok uzun bir ürün adı olur bu"), 100, 20)},
                                {product(QStringLiteral("P1"), QStringLiteral("Adana (yan)"), 99900, 20),
                                 product(QStringLiteral("P6';--%_\\x"), QStringLiteral("Ayran"), 4500, 10)}),
                         &refused);
         QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRODUCT")), 3);
-        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_MENU_GROUP_ITEM")), 4); // P1 listed twice
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_MENU_GROUP_ITEM")),
+                 4); // P1 listed twice
         QCOMPARE(refused.size(), 6);
         for (const char* named : {"P2", "P3", "P4", "Kodsuz", "Uzun kod", "P1"})
             QVERIFY2(refused.join(QLatin1Char('\n')).contains(QLatin1String(named)), named);
@@ -173,8 +179,13 @@ private slots:
         QVERIFY(repo.findProduct(QStringLiteral("P6';--%_\\x"), false));
         // One department per rate, named after the source, holding the rate in percent.
         QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_DEPARTMENT")), 2);
-        QCOMPARE(count(conn, QString::fromUtf8("select count(*) from POS_MENU_GROUP where name='\u00e9BO-0'")), 1);
-        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_DEPARTMENT where name='BO aktarımı 10' and tax_rate=10")), 1);
+        QCOMPARE(
+            count(conn, QString::fromUtf8("select count(*) from POS_MENU_GROUP where name='\u00e9BO-0'")), 1);
+        QCOMPARE(
+            count(conn,
+                  QStringLiteral(
+                      "select count(*) from POS_DEPARTMENT where name='BO aktarımı 10' and tax_rate=10")),
+            1);
     }
 
     void failureHalfWayRestoresCatalogue_data() { DbFixture::dialectRows(); }
@@ -190,20 +201,24 @@ private slots:
         // The database refuses one product in the middle of the next import.
         QSqlQuery q(QSqlDatabase::database(conn, false));
         if (sqlite) {
-            QVERIFY(q.exec(QStringLiteral("create trigger refuse before insert on POS_PRODUCT when new.barcode='BAD' "
-                                          "begin select raise(abort, 'refused by test'); end")));
+            QVERIFY(q.exec(
+                QStringLiteral("create trigger refuse before insert on POS_PRODUCT when new.barcode='BAD' "
+                               "begin select raise(abort, 'refused by test'); end")));
         } else {
-            QVERIFY(q.exec(QStringLiteral("create function refuse() returns trigger language plpgsql as $$ begin if "
-                                          "new.barcode='BAD' then raise exception 'refused by test'; end if; return "
-                                          "new; end $$")));
-            QVERIFY(q.exec(QStringLiteral("create trigger refuse before insert on POS_PRODUCT for each row execute "
-                                          "function refuse()")));
+            QVERIFY(q.exec(
+                QStringLiteral("create function refuse() returns trigger language plpgsql as $$ begin if "
+                               "new.barcode='BAD' then raise exception 'refused by test'; end if; return "
+                               "new; end $$")));
+            QVERIFY(q.exec(
+                QStringLiteral("create trigger refuse before insert on POS_PRODUCT for each row execute "
+                               "function refuse()")));
         }
         repo.commit(true);
-        QVERIFY_EXCEPTION_THROWN(repo.importMenu(source({product(QStringLiteral("NEW1"), QStringLiteral("Yeni"), 100, 10),
-                                                         product(QStringLiteral("BAD"), QStringLiteral("Bozuk"), 100, 20),
-                                                         product(QStringLiteral("NEW2"), QStringLiteral("Yeni 2"), 100, 10)})),
-                                 VkDBException);
+        QVERIFY_EXCEPTION_THROWN(
+            repo.importMenu(source({product(QStringLiteral("NEW1"), QStringLiteral("Yeni"), 100, 10),
+                                    product(QStringLiteral("BAD"), QStringLiteral("Bozuk"), 100, 20),
+                                    product(QStringLiteral("NEW2"), QStringLiteral("Yeni 2"), 100, 10)})),
+            VkDBException);
         QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRODUCT")), 2);
         QVERIFY(repo.findProduct(QStringLiteral("OLD2"), false));
         QVERIFY(!repo.findProduct(QStringLiteral("NEW1"), false));

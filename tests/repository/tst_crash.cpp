@@ -27,8 +27,8 @@ private slots:
     {
         ScriptedPrompt::install();
         Db::setDataDirectory(env.dir());
-        Db::database(QStringLiteral("setup"), QStringLiteral("QSQLITE"), QStringLiteral("crash.db"), QString(), 0,
-                     QString(), QString(), true);
+        Db::database(QStringLiteral("setup"), QStringLiteral("QSQLITE"), QStringLiteral("crash.db"),
+                     QString(), 0, QString(), QString(), true);
         RPBaseSql repo(QStringLiteral("setup"));
         repo.createSchema();
         ImportSource s;
@@ -52,7 +52,8 @@ private slots:
 
     void killsLoseNothingCommitted()
     {
-        const int kills = qEnvironmentVariableIsSet("VK_CRASH_KILLS") ? qEnvironmentVariableIntValue("VK_CRASH_KILLS") : 40;
+        const int kills =
+            qEnvironmentVariableIsSet("VK_CRASH_KILLS") ? qEnvironmentVariableIntValue("VK_CRASH_KILLS") : 40;
         Reported seen;
         auto* rng = QRandomGenerator::global();
         int totalLines = 0;
@@ -85,8 +86,8 @@ private slots:
         qInfo("%d kills, %d lines reported", kills, totalLines);
         QVERIFY(totalLines > kills);
 
-        Db::database(QStringLiteral("check"), QStringLiteral("QSQLITE"), QStringLiteral("crash.db"), QString(), 0,
-                     QString(), QString(), true);
+        Db::database(QStringLiteral("check"), QStringLiteral("QSQLITE"), QStringLiteral("crash.db"),
+                     QString(), 0, QString(), QString(), true);
         QSqlQuery q(QSqlDatabase::database(QStringLiteral("check"), false));
         QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
@@ -102,10 +103,11 @@ private slots:
         for (qint64 m : qAsConst(seen.merged))
             QVERIFY(lines.value(m).second >= 2000); // one entry plus at least one merged unit
         // Each sale's stored totals equal the sum of its lines.
-        QVERIFY(q.exec(QStringLiteral("select s.id,s.amount,s.items_amount,s.vat_total,coalesce(sum(i.amount),0),"
-                                      "coalesce(sum(i.vat_total),0),s.finished_at from POS_SALE s left join "
-                                      "POS_SALE_ITEM i on i.sale_id=s.id group by s.id,s.amount,s.items_amount,"
-                                      "s.vat_total,s.finished_at")));
+        QVERIFY(
+            q.exec(QStringLiteral("select s.id,s.amount,s.items_amount,s.vat_total,coalesce(sum(i.amount),0),"
+                                  "coalesce(sum(i.vat_total),0),s.finished_at from POS_SALE s left join "
+                                  "POS_SALE_ITEM i on i.sale_id=s.id group by s.id,s.amount,s.items_amount,"
+                                  "s.vat_total,s.finished_at")));
         int sales = 0;
         while (q.next()) {
             ++sales;
@@ -116,12 +118,15 @@ private slots:
                 QVERIFY(!q.value(6).toString().isEmpty());
         }
         QVERIFY(sales >= 1);
-        QVERIFY(q.exec(QStringLiteral("select count(*) from (select document_number from POS_SALE group by "
-                                      "substr(cast(type as varchar),1,1),substr(started_at,1,10),document_number "
-                                      "having count(*)>1) d")) && q.next());
+        QVERIFY(
+            q.exec(QStringLiteral("select count(*) from (select document_number from POS_SALE group by "
+                                  "substr(cast(type as varchar),1,1),substr(started_at,1,10),document_number "
+                                  "having count(*)>1) d")) &&
+            q.next());
         QCOMPARE(q.value(0).toInt(), 0);
         // At most one open sale: a restarted writer carries on with the one it had.
-        QVERIFY(q.exec(QStringLiteral("select count(*) from POS_SALE where finished_at is null")) && q.next());
+        QVERIFY(q.exec(QStringLiteral("select count(*) from POS_SALE where finished_at is null")) &&
+                q.next());
         QVERIFY(q.value(0).toInt() <= 1);
     }
 };

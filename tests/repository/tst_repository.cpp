@@ -49,7 +49,8 @@ private slots:
     {
         QFETCH(QString, conn);
         QFETCH(bool, overHttp);
-        AppSettings::setValue(QStringLiteral("demoContentUrl"), overHttp ? server.baseUrl() : QStringLiteral("qrc:"));
+        AppSettings::setValue(QStringLiteral("demoContentUrl"),
+                              overHttp ? server.baseUrl() : QStringLiteral("qrc:"));
         conn = DbFixture::openFresh(conn, env.dir());
         QVERIFY(!conn.isEmpty());
         RPBaseSql repo(conn);
@@ -62,7 +63,8 @@ private slots:
         QCOMPARE(AppSettings::getString(QStringLiteral("lastActiveUser")), QStringLiteral("kasiyer"));
         QCOMPARE(repo.activeUserCount(), 4);
 
-        QCOMPARE(repo.login(QStringLiteral("kasiyer"), QStringLiteral("wrong")), QStringLiteral("Invalid credentials"));
+        QCOMPARE(repo.login(QStringLiteral("kasiyer"), QStringLiteral("wrong")),
+                 QStringLiteral("Invalid credentials"));
         QVERIFY(!Session::activeUser());
         QCOMPARE(repo.login(QStringLiteral("kasiyer"), QStringLiteral("507318")), QString());
         QCOMPARE(Session::activeUserKey(), QStringLiteral("1.kasiyer"));
@@ -91,7 +93,8 @@ private slots:
         QVERIFY(repo.addSaleItem(*sale, *raki, -1, pricedLine(*raki, 1000)) > 0);
         QCOMPARE(repo.changeItemQuantity(merged, 1000), merged); // three soups now
         const qint64 expected = 3 * 12000 + 2 * 42000 + 19000;
-        const qint64 expectedVat = VkPlatform::includedTax(36000, 10, 2) + VkPlatform::includedTax(84000, 10, 2) +
+        const qint64 expectedVat = VkPlatform::includedTax(36000, 10, 2) +
+                                   VkPlatform::includedTax(84000, 10, 2) +
                                    VkPlatform::includedTax(19000, 20, 2);
 
         // What was committed is what another connection reads.
@@ -176,7 +179,8 @@ private slots:
         free.price = 500;
         auto sale = repo.startSale(10, QStringLiteral("T1"), nullptr, free, pricedLine(free, 1000));
         const qint64 line = sale->items.first()->id;
-        q.exec(QStringLiteral("update POS_SALE_ITEM set kitchen_printed_at='2024-01-01 10:00:00' where id=%1").arg(line));
+        q.exec(QStringLiteral("update POS_SALE_ITEM set kitchen_printed_at='2024-01-01 10:00:00' where id=%1")
+                   .arg(line));
         repo.commit(true);
         QCOMPARE(repo.mergeSaleItem(sale->id, QString(), QStringLiteral("FREE"), 0, 1000), qint64(-1));
         // A group whose category is missing cannot be placed.

@@ -10,20 +10,31 @@
 #include <QSqlQuery>
 #include <QTest>
 
-namespace DbFixture {
+namespace DbFixture
+{
 
 static QStringList g_open;
 
-static QString env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+static QString env(const char* name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
 
-bool postgresConfigured() { return !env("VK_PGPORT").isEmpty(); }
+bool postgresConfigured()
+{
+    return !env("VK_PGPORT").isEmpty();
+}
 
-bool postgresRequired() { return env("CI") == QLatin1String("true"); }
+bool postgresRequired()
+{
+    return env("CI") == QLatin1String("true");
+}
 
 bool openSqlite(const QString& connectionName, const QString& directory, const QString& fileName)
 {
     Db::setDataDirectory(directory);
-    return Db::database(connectionName, QStringLiteral("QSQLITE"), fileName, QString(), 0, QString(), QString(), true)
+    return Db::database(connectionName, QStringLiteral("QSQLITE"), fileName, QString(), 0, QString(),
+                        QString(), true)
         .isValid();
 }
 
@@ -44,9 +55,11 @@ bool openPostgres(const QString& connectionName, const QString& databaseName, QS
         if (ok) {
             QSqlQuery q(admin);
             // Names come from the test program itself, never from outside.
-            ok = q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + databaseName + QStringLiteral(" WITH (FORCE)")) &&
+            ok = q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + databaseName +
+                        QStringLiteral(" WITH (FORCE)")) &&
                  q.exec(QStringLiteral("CREATE DATABASE ") + databaseName +
-                        QStringLiteral(" ENCODING 'UTF8' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8' TEMPLATE template0"));
+                        QStringLiteral(
+                            " ENCODING 'UTF8' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8' TEMPLATE template0"));
             if (!ok && error)
                 *error = q.lastError().text();
         } else if (error) {
@@ -60,15 +73,18 @@ bool openPostgres(const QString& connectionName, const QString& databaseName, QS
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("vk_admin"));
-    const bool ok = Db::database(connectionName, QStringLiteral("QPSQL"), databaseName, host, port, user, password,
-                                 false)
-                        .isValid();
+    const bool ok =
+        Db::database(connectionName, QStringLiteral("QPSQL"), databaseName, host, port, user, password, false)
+            .isValid();
     if (!ok && error)
         *error = QStringLiteral("could not open ") + databaseName;
     return ok;
 }
 
-QStringList dialects() { return g_open; }
+QStringList dialects()
+{
+    return g_open;
+}
 
 QString initDialects(const QString& directory)
 {
@@ -78,7 +94,8 @@ QString initDialects(const QString& directory)
     if (!postgresConfigured())
         return QStringLiteral("VK_PGPORT is not set");
     QString error;
-    const QString name = QStringLiteral("vk_") + QCoreApplication::applicationName().toLower().remove(QLatin1Char('-'));
+    const QString name =
+        QStringLiteral("vk_") + QCoreApplication::applicationName().toLower().remove(QLatin1Char('-'));
     if (!openPostgres(QStringLiteral("pg"), name, &error))
         return error;
     g_open << QStringLiteral("pg");
@@ -101,8 +118,9 @@ QString openFresh(const QString& dialect, const QString& directory)
         QFile::remove(directory + QLatin1Char('/') + name + QStringLiteral(".db"));
         ok = openSqlite(name, directory, name + QStringLiteral(".db"));
     } else {
-        ok = openPostgres(name, QStringLiteral("vk_") + QCoreApplication::applicationName().toLower().remove(QLatin1Char('-')) +
-                                     QLatin1Char('_') + name);
+        ok = openPostgres(name, QStringLiteral("vk_") +
+                                    QCoreApplication::applicationName().toLower().remove(QLatin1Char('-')) +
+                                    QLatin1Char('_') + name);
     }
     return ok ? name : QString();
 }

@@ -5,12 +5,14 @@
 
 // Real databases for the tests: an SQLite file in a temporary folder and, when the environment names
 // a server (VK_PGHOST, VK_PGPORT, VK_PGUSER), a fresh PostgreSQL database of this test program.
-namespace DbFixture {
+namespace DbFixture
+{
 
 bool postgresConfigured();
 // True in CI, where a PostgreSQL test that cannot run is a failure, not a skip.
 bool postgresRequired();
-bool openSqlite(const QString& connectionName, const QString& directory, const QString& fileName = QStringLiteral("test.db"));
+bool openSqlite(const QString& connectionName, const QString& directory,
+                const QString& fileName = QStringLiteral("test.db"));
 // Creates (or re-creates) the database `databaseName` and opens it as `connectionName`.
 bool openPostgres(const QString& connectionName, const QString& databaseName, QString* error = nullptr);
 // The connection names that initDialects() opened: "sqlite" and, when available, "pg".

@@ -6,7 +6,8 @@
 #include <QThread>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 class Worker : public QObject
 {
@@ -49,7 +50,8 @@ private:
         for (int i = 1; i < lines.size(); ++i) {
             const int colon = lines[i].indexOf(':');
             if (colon > 0)
-                req.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+                req.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                   lines[i].mid(colon + 1).trimmed());
         }
         const int length = req.headers.value("content-length").toInt();
         if (buf.size() < headerEnd + 4 + length)
@@ -64,8 +66,9 @@ private:
         auto send = [guard, resp] {
             if (!guard)
                 return;
-            QByteArray out = "HTTP/1.1 " + QByteArray::number(resp.status) + " X\r\nContent-Type: " +
-                             resp.contentType + "\r\nContent-Length: " + QByteArray::number(resp.body.size()) +
+            QByteArray out = "HTTP/1.1 " + QByteArray::number(resp.status) +
+                             " X\r\nContent-Type: " + resp.contentType +
+                             "\r\nContent-Length: " + QByteArray::number(resp.body.size()) +
                              "\r\nConnection: close\r\n\r\n" + resp.body;
             guard->write(out);
             guard->disconnectFromHost();
@@ -98,7 +101,10 @@ HttpTestServer::~HttpTestServer()
     delete m_thread;
 }
 
-QString HttpTestServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
+QString HttpTestServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
+}
 
 void HttpTestServer::setRoute(const QByteArray& path, const Response& response)
 {

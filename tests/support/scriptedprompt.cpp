@@ -29,7 +29,10 @@ void ScriptedPrompt::progressStart(const QString& label, const QString&, int max
     asked << QStringLiteral("progress|") + label + QLatin1Char('|') + QString::number(maximum);
 }
 
-void ScriptedPrompt::progressSet(int value) { progress << value; }
+void ScriptedPrompt::progressSet(int value)
+{
+    progress << value;
+}
 
 int ScriptedPrompt::count(const QString& kind) const
 {

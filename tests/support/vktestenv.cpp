@@ -40,7 +40,10 @@ QString VkTestEnv::startLog(int level, const QString& fileName)
     return VkLog::logFilePath();
 }
 
-void VkTestEnv::clearSettings() { m_settings->clear(); }
+void VkTestEnv::clearSettings()
+{
+    m_settings->clear();
+}
 
 QString readFile(const QString& path)
 {

@@ -16,11 +16,15 @@ IRepository& BcBase::repository()
     return *r;
 }
 
-namespace BackOffice {
+namespace BackOffice
+{
 
 static IBackOffice* g_current = nullptr;
 
-IBackOffice* current() { return g_current; }
+IBackOffice* current()
+{
+    return g_current;
+}
 
 void closeBackOffice()
 {

@@ -20,7 +20,8 @@ private:
     IRepository* m_repository;
 };
 
-namespace BackOffice {
+namespace BackOffice
+{
 // Replaces the current back office with one of `type` (-9999: the setting "backofficeType").
 IBackOffice* openBackOffice(int type = -9999);
 IBackOffice* current();

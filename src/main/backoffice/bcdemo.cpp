@@ -104,14 +104,32 @@ void BcDemo::importUsers()
     };
     const std::vector<AuthorizationEntity> auths = {
         rights("A", {}, true),
-        rights("K", {"discount_item", "discount_amount", "cancel_product", "cancel_document", "price_list",
-                     "sell_from_price_list", "cash_draw_open", "select_customer", "enter_product_price",
-                     "enter_credit_card_no", "report_x", "document_pause", "repeat_invoice", "cash_in",
-                     "sell_with_quantity", "instalment_sale", "exchange_rate_list", "enter_customer_card_no",
-                     "cash_out", "price_list_barcode", "accept_score", "finish_cash_without_amount",
-                     "cancel_payment", "cashier_report"}),
-        rights("G", {"cancel_product", "price_list", "select_customer", "document_pause", "sell_with_quantity",
-                     "enter_customer_card_no"}),
+        rights("K", {"discount_item",
+                     "discount_amount",
+                     "cancel_product",
+                     "cancel_document",
+                     "price_list",
+                     "sell_from_price_list",
+                     "cash_draw_open",
+                     "select_customer",
+                     "enter_product_price",
+                     "enter_credit_card_no",
+                     "report_x",
+                     "document_pause",
+                     "repeat_invoice",
+                     "cash_in",
+                     "sell_with_quantity",
+                     "instalment_sale",
+                     "exchange_rate_list",
+                     "enter_customer_card_no",
+                     "cash_out",
+                     "price_list_barcode",
+                     "accept_score",
+                     "finish_cash_without_amount",
+                     "cancel_payment",
+                     "cashier_report"}),
+        rights("G", {"cancel_product", "price_list", "select_customer", "document_pause",
+                     "sell_with_quantity", "enter_customer_card_no"}),
         rights("P", {"select_customer", "document_pause"}),
     };
     ExtraAuthorizationEntity adminExtra;
@@ -127,8 +145,9 @@ void BcDemo::importUsers()
         u.authorizationLevel = QLatin1String(level);
         return u;
     };
-    const std::vector<UserEntity> users = {user("yonetici", "Demo Yönetici", "A"), user("kasiyer", "Demo Kasiyer", "K"),
-                                           user("garson", "Demo Garson", "G"), user("kurye", "Demo Kurye", "P")};
+    const std::vector<UserEntity> users = {
+        user("yonetici", "Demo Yönetici", "A"), user("kasiyer", "Demo Kasiyer", "K"),
+        user("garson", "Demo Garson", "G"), user("kurye", "Demo Kurye", "P")};
     repository().importUsers(users, auths, {adminExtra});
     AppSettings::setValue(QLatin1String(SettingKey::lastActiveUser), QStringLiteral("kasiyer"));
 }

@@ -8,7 +8,8 @@
 
 // What a back office delivers for one menu import.
 struct ImportProduct {
-    RDtoProduct product; // name, barcode, image, unit, price (kuruş), tax_rate (percent), unit_count, multiplier
+    RDtoProduct
+        product; // name, barcode, image, unit, price (kuruş), tax_rate (percent), unit_count, multiplier
 };
 
 struct ImportGroup {

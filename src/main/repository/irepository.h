@@ -51,7 +51,8 @@ public:
     // in `refused`; a failure of the database rolls everything back and throws.
     virtual void importMenu(const ImportSource& source, QStringList* refused = nullptr) = 0;
     // Replaces imported users and all authorizations; does not commit.
-    virtual void importUsers(const std::vector<UserEntity>& users, const std::vector<AuthorizationEntity>& rights,
+    virtual void importUsers(const std::vector<UserEntity>& users,
+                             const std::vector<AuthorizationEntity>& rights,
                              const std::vector<ExtraAuthorizationEntity>& extraRights = {}) = 0;
     virtual bool isUserActive(const QString& userKey) = 0;
     // Empty on success, "Invalid credentials" otherwise.
@@ -62,23 +63,25 @@ public:
     virtual int* badgeCount2() = 0;
     virtual int* badgeCount3() = 0;
     virtual std::unique_ptr<RDtoSale> loadSale(qint64 saleId, qint64 sectionTableId = -1) = 0;
-    virtual std::unique_ptr<RDtoSale> startSale(int saleType, const QString& terminalId, const CustomerEntity* customer,
-                                                const RDtoProduct& product, const LineValues& values,
-                                                qint64 phoneCallId = -1, const bool* skipReload = nullptr) = 0;
-    virtual qint64 addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& values,
-                               const bool* skipReload = nullptr) = 0;
-    virtual qint64 mergeSaleItem(qint64 saleId, const QString& text, const QString& barcode, qint64 multiplier,
-                                 qint64 quantity) = 0;
+    virtual std::unique_ptr<RDtoSale> startSale(int saleType, const QString& terminalId,
+                                                const CustomerEntity* customer, const RDtoProduct& product,
+                                                const LineValues& values, qint64 phoneCallId = -1,
+                                                const bool* skipReload = nullptr) = 0;
+    virtual qint64 addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId,
+                               const LineValues& values, const bool* skipReload = nullptr) = 0;
+    virtual qint64 mergeSaleItem(qint64 saleId, const QString& text, const QString& barcode,
+                                 qint64 multiplier, qint64 quantity) = 0;
     virtual int activeUserCount() = 0;
     virtual std::unique_ptr<RDtoCodeRule> findCodeRule(const QString& code) = 0;
     virtual std::unique_ptr<RDtoProduct> findProduct(const QString& code, bool bulk) = 0;
     virtual bool isProductBannedForCustomer(const QString& customerCode, const QString& plu,
                                             const QString& barcode) = 0;
-    virtual void bundledProducts(std::vector<BundledProductEntity>& list, const QString& barcode, int autoSelect,
-                                 bool all) = 0;
+    virtual void bundledProducts(std::vector<BundledProductEntity>& list, const QString& barcode,
+                                 int autoSelect, bool all) = 0;
     virtual void productPrices(std::vector<RDtoProductPrice>& list, const QString& barcode) = 0;
     virtual void users(std::vector<UserEntity>& list, int type) = 0;
-    virtual int sectionTables(std::vector<SectionTableEntity>& list, int parentId, int typeFrom, int typeTo) = 0;
+    virtual int sectionTables(std::vector<SectionTableEntity>& list, int parentId, int typeFrom,
+                              int typeTo) = 0;
     virtual void openTableSummaries(std::vector<TableStatus>& list, int parentId, bool onlyOpen, int typeFrom,
                                     int typeTo, bool includeInactive, const QList<int>& parentIds = {}) = 0;
     virtual bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted) = 0;

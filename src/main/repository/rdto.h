@@ -9,8 +9,8 @@
 class RDtoProduct
 {
 public:
-    QString name, plu, barcode, image, unit, sale_type, department_code, entered_code, lane_number, group_code,
-        no_sale_reason, special_code;
+    QString name, plu, barcode, image, unit, sale_type, department_code, entered_code, lane_number,
+        group_code, no_sale_reason, special_code;
     bool promotion_applicable = true, bonus_applicable = true, smilecard_applicable = false;
     bool has_bundles = false, has_variants = false, has_prices = false, uses_multiplier = false;
     int price = 0;

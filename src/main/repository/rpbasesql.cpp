@@ -11,8 +11,8 @@
 #include "saledao.h"
 #include "saleitemdao.h"
 #include "schema.h"
-#include "tablebuilder.h"
 #include "sectiontabledao.h"
+#include "tablebuilder.h"
 #include "userdao.h"
 #include "versiondao.h"
 #include "vkexception.h"
@@ -22,7 +22,8 @@
 #include <QSet>
 #include <limits>
 
-namespace {
+namespace
+{
 
 // Narrowest columns a product's texts travel into (menu items and sale lines).
 constexpr int barcodeWidth = 20;
@@ -61,7 +62,8 @@ QString refusal(const RDtoProduct& p)
     if (p.barcode.trimmed().isEmpty())
         return QCoreApplication::translate("RPBaseSql", "no product code");
     if (p.barcode.size() > barcodeWidth)
-        return QCoreApplication::translate("RPBaseSql", "product code longer than %1 characters").arg(barcodeWidth);
+        return QCoreApplication::translate("RPBaseSql", "product code longer than %1 characters")
+            .arg(barcodeWidth);
     if (p.name.trimmed().isEmpty())
         return QCoreApplication::translate("RPBaseSql", "no name");
     if (p.price < 0)
@@ -127,9 +129,15 @@ RPBaseSql::~RPBaseSql()
     Db::closeConnection(m_connection);
 }
 
-bool RPBaseSql::isInitialized() { return Db::isTableExists(m_connection, QStringLiteral("pos_version")); }
+bool RPBaseSql::isInitialized()
+{
+    return Db::isTableExists(m_connection, QStringLiteral("pos_version"));
+}
 
-void RPBaseSql::createSchema() { Schema::create(m_connection, true); }
+void RPBaseSql::createSchema()
+{
+    Schema::create(m_connection, true);
+}
 
 void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
 {
@@ -182,19 +190,22 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
                 int position = 0;
                 for (const ImportProduct& rec : grp.products) {
                     const RDtoProduct& p = rec.product;
-                    const QString label = QStringLiteral("%1 \"%2\"").arg(p.barcode.left(40), p.name.left(40));
+                    const QString label =
+                        QStringLiteral("%1 \"%2\"").arg(p.barcode.left(40), p.name.left(40));
                     const QString why = refusal(p);
                     if (!why.isEmpty()) {
-                        notes << QCoreApplication::translate("RPBaseSql", "Product %1 skipped: %2").arg(label, why);
+                        notes << QCoreApplication::translate("RPBaseSql", "Product %1 skipped: %2")
+                                     .arg(label, why);
                         continue;
                     }
                     if (!stored.contains(p.barcode)) {
                         if (!departments.contains(p.tax_rate))
-                            departments.insert(p.tax_rate, dao(m_department).codeForTaxRate(
-                                                               p.tax_rate, QStringLiteral("%1 aktarımı %2")
-                                                                               .arg(source.code)
-                                                                               .arg(p.tax_rate)
-                                                                               .left(20)));
+                            departments.insert(
+                                p.tax_rate, dao(m_department)
+                                                .codeForTaxRate(p.tax_rate, QStringLiteral("%1 aktarımı %2")
+                                                                                .arg(source.code)
+                                                                                .arg(p.tax_rate)
+                                                                                .left(20)));
                         ProductEntity e;
                         e.barcode = p.barcode;
                         e.name = p.name.trimmed().left(nameWidth);
@@ -204,7 +215,10 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
                         e.sale_type = QStringLiteral("H");
                         e.has_images = !p.image.isEmpty();
                         if (dao(m_product).insert(productQ, e) == QLatin1String("!")) {
-                            notes << QCoreApplication::translate("RPBaseSql", "Product %1 exists on this terminal; the terminal's record is kept").arg(label);
+                            notes << QCoreApplication::translate(
+                                         "RPBaseSql",
+                                         "Product %1 exists on this terminal; the terminal's record is kept")
+                                         .arg(label);
                         } else if (!p.image.isEmpty()) {
                             ImageEntity img;
                             img.type = 1;
@@ -214,7 +228,9 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
                         }
                         stored.insert(p.barcode, g.name);
                     } else {
-                        notes << QCoreApplication::translate("RPBaseSql", "Product %1 is listed more than once; the first record (%2) is kept")
+                        notes << QCoreApplication::translate(
+                                     "RPBaseSql",
+                                     "Product %1 is listed more than once; the first record (%2) is kept")
                                      .arg(label, stored.value(p.barcode));
                     }
                     dao(m_menuGroup).insertItem(itemQ, g.group_code, p.barcode, position++);
@@ -233,8 +249,9 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
         *refused = notes;
 }
 
-void RPBaseSql::importUsers(const std::vector<UserEntity>& users, const std::vector<AuthorizationEntity>& rights,
-                           const std::vector<ExtraAuthorizationEntity>& extraRights)
+void RPBaseSql::importUsers(const std::vector<UserEntity>& users,
+                            const std::vector<AuthorizationEntity>& rights,
+                            const std::vector<ExtraAuthorizationEntity>& extraRights)
 {
     dao(m_authorization).deleteAll();
     dao(m_user).deleteImported();
@@ -274,15 +291,20 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
     const QString d = Db::datetimeSql(m_connection, QStringLiteral("p.update_price_after"));
     DaoQuery q(m_connection);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-                  "select g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,"
-                  "(case when %1<=%2 then p.update_price_value else p.price end),d.tax_rate,p.lane_number,p.group_code,"
-                  "p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,"
-                  "p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join "
-                  "POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on "
-                  "(p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on "
-                  "(d.code=p.department_code) where g.active=1 order by g.group_path,i.order_no,p.name")
-                  .arg(d, Db::currentTimestampSql(m_connection)));
+    q.prepare(
+        QStringLiteral(
+            "select "
+            "g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,"
+            "(case when %1<=%2 then p.update_price_value else p.price "
+            "end),d.tax_rate,p.lane_number,p.group_code,"
+            "p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_"
+            "applicable,"
+            "p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join "
+            "POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p "
+            "on "
+            "(p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on "
+            "(d.code=p.department_code) where g.active=1 order by g.group_path,i.order_no,p.name")
+            .arg(d, Db::currentTimestampSql(m_connection)));
     q.exec();
     auto root = std::make_unique<RDtoProductCategory>();
     QHash<QString, RDtoProductCategory*> categories;
@@ -376,14 +398,15 @@ std::unique_ptr<RDtoSale> RPBaseSql::loadSale(qint64 saleId, qint64 sectionTable
     return sale;
 }
 
-std::unique_ptr<RDtoSale> RPBaseSql::startSale(int saleType, const QString& terminalId, const CustomerEntity* customer,
-                                               const RDtoProduct& product, const LineValues& values,
-                                               qint64 phoneCallId, const bool* skipReload)
+std::unique_ptr<RDtoSale> RPBaseSql::startSale(int saleType, const QString& terminalId,
+                                               const CustomerEntity* customer, const RDtoProduct& product,
+                                               const LineValues& values, qint64 phoneCallId,
+                                               const bool* skipReload)
 {
     SaleDao& sales = dao(m_sale);
     const int number = sales.nextDocumentNumber(saleType);
-    const qint64 id = sales.insertSale(saleType, number, product.price, terminalId, customer, values.sectionTableId,
-                                       phoneCallId, 0, 20, 0);
+    const qint64 id = sales.insertSale(saleType, number, product.price, terminalId, customer,
+                                       values.sectionTableId, phoneCallId, 0, 20, 0);
     if (id < 0)
         throw VkException(QStringLiteral("Unable to add Sale"));
     auto sale = std::make_unique<RDtoSale>();
@@ -398,8 +421,8 @@ std::unique_ptr<RDtoSale> RPBaseSql::startSale(int saleType, const QString& term
     return sale;
 }
 
-qint64 RPBaseSql::addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& v,
-                              const bool* skipReload)
+qint64 RPBaseSql::addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId,
+                              const LineValues& v, const bool* skipReload)
 {
     RDtoSaleItem line;
     line.sale_id = sale.id;
@@ -464,7 +487,8 @@ qint64 RPBaseSql::mergeSaleItem(qint64 saleId, const QString&, const QString& ba
                                 qint64 quantity)
 {
     try {
-        const qint64 candidate = dao(m_saleItem).findMergeCandidate(saleId, barcode, multiplier <= 0 ? 1000 : multiplier);
+        const qint64 candidate =
+            dao(m_saleItem).findMergeCandidate(saleId, barcode, multiplier <= 0 ? 1000 : multiplier);
         if (candidate < 0)
             return -1;
         if (dao(m_saleItem).addQuantity(candidate, quantity, false) < 0)
@@ -478,7 +502,10 @@ qint64 RPBaseSql::mergeSaleItem(qint64 saleId, const QString&, const QString& ba
     }
 }
 
-int RPBaseSql::activeUserCount() { return dao(m_user).activeUserCount(); }
+int RPBaseSql::activeUserCount()
+{
+    return dao(m_user).activeUserCount();
+}
 
 std::unique_ptr<RDtoCodeRule> RPBaseSql::findCodeRule(const QString& code)
 {
@@ -500,15 +527,16 @@ std::unique_ptr<RDtoProduct> RPBaseSql::findProduct(const QString& code, bool bu
     return std::make_unique<RDtoProduct>(toProduct(*e, code));
 }
 
-bool RPBaseSql::isProductBannedForCustomer(const QString& customerCode, const QString& plu, const QString& barcode)
+bool RPBaseSql::isProductBannedForCustomer(const QString& customerCode, const QString& plu,
+                                           const QString& barcode)
 {
     if (customerCode.isEmpty())
         return false;
     return dao(m_customerBannedProduct).isBanned(customerCode, plu.isEmpty() ? barcode : plu);
 }
 
-void RPBaseSql::bundledProducts(std::vector<BundledProductEntity>& list, const QString& barcode, int autoSelect,
-                                bool all)
+void RPBaseSql::bundledProducts(std::vector<BundledProductEntity>& list, const QString& barcode,
+                                int autoSelect, bool all)
 {
     dao(m_bundledProduct).bundledProducts(list, barcode, autoSelect, all);
 }
@@ -521,7 +549,10 @@ void RPBaseSql::productPrices(std::vector<RDtoProductPrice>& list, const QString
         list.push_back({p.price_number, p.price, p.instalment_count});
 }
 
-void RPBaseSql::users(std::vector<UserEntity>& list, int type) { dao(m_user).users(type, list); }
+void RPBaseSql::users(std::vector<UserEntity>& list, int type)
+{
+    dao(m_user).users(type, list);
+}
 
 int RPBaseSql::sectionTables(std::vector<SectionTableEntity>& list, int parentId, int typeFrom, int typeTo)
 {
@@ -549,15 +580,25 @@ qint64 RPBaseSql::changeItemQuantity(qint64 itemId, qint64 delta)
     return result;
 }
 
-void RPBaseSql::rollback() { Db::rollback(m_connection); }
+void RPBaseSql::rollback()
+{
+    Db::rollback(m_connection);
+}
 
-bool RPBaseSql::commit(bool throwOnError) { return Db::commit(m_connection, throwOnError) == -1; }
+bool RPBaseSql::commit(bool throwOnError)
+{
+    return Db::commit(m_connection, throwOnError) == -1;
+}
 
-namespace Repository {
+namespace Repository
+{
 
 static IRepository* g_current = nullptr;
 
-IRepository* current() { return g_current; }
+IRepository* current()
+{
+    return g_current;
+}
 
 void closeRepository()
 {

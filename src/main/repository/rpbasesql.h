@@ -54,8 +54,9 @@ public:
     int* badgeCount2() override { return new int(0); }
     int* badgeCount3() override { return new int(0); }
     std::unique_ptr<RDtoSale> loadSale(qint64 saleId, qint64 sectionTableId = -1) override;
-    std::unique_ptr<RDtoSale> startSale(int saleType, const QString& terminalId, const CustomerEntity* customer,
-                                        const RDtoProduct& product, const LineValues& values, qint64 phoneCallId = -1,
+    std::unique_ptr<RDtoSale> startSale(int saleType, const QString& terminalId,
+                                        const CustomerEntity* customer, const RDtoProduct& product,
+                                        const LineValues& values, qint64 phoneCallId = -1,
                                         const bool* skipReload = nullptr) override;
     qint64 addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& values,
                        const bool* skipReload = nullptr) override;
@@ -64,14 +65,15 @@ public:
     int activeUserCount() override;
     std::unique_ptr<RDtoCodeRule> findCodeRule(const QString& code) override;
     std::unique_ptr<RDtoProduct> findProduct(const QString& code, bool bulk) override;
-    bool isProductBannedForCustomer(const QString& customerCode, const QString& plu, const QString& barcode) override;
+    bool isProductBannedForCustomer(const QString& customerCode, const QString& plu,
+                                    const QString& barcode) override;
     void bundledProducts(std::vector<BundledProductEntity>& list, const QString& barcode, int autoSelect,
                          bool all) override;
     void productPrices(std::vector<RDtoProductPrice>& list, const QString& barcode) override;
     void users(std::vector<UserEntity>& list, int type) override;
     int sectionTables(std::vector<SectionTableEntity>& list, int parentId, int typeFrom, int typeTo) override;
-    void openTableSummaries(std::vector<TableStatus>& list, int parentId, bool onlyOpen, int typeFrom, int typeTo,
-                            bool includeInactive, const QList<int>& parentIds = {}) override;
+    void openTableSummaries(std::vector<TableStatus>& list, int parentId, bool onlyOpen, int typeFrom,
+                            int typeTo, bool includeInactive, const QList<int>& parentIds = {}) override;
     bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted) override;
     qint64 changeItemQuantity(qint64 itemId, qint64 delta) override;
     void rollback() override;
@@ -114,7 +116,8 @@ public:
     using RPBaseSql::RPBaseSql;
 };
 
-namespace Repository {
+namespace Repository
+{
 // Opens the repository of the configured type on `connectionName` and makes it current; null when
 // the type is unknown, the connection fails, or (without skipSchemaCheck) the schema is missing.
 IRepository* openRepository(const QString& connectionName, bool skipSchemaCheck, int repositoryType = -9999);
