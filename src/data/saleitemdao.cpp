@@ -119,6 +119,9 @@ void SaleItemDao::createTable()
         col("issued_by", Txt, userKeyLength, false);
         b.execute();
         b.createIndex(QStringLiteral("IDX_POSSALEITEM_0"), QStringLiteral("sale_id,issued_at"));
+        // Merging and cancelling look for a product's lines in a sale, quantity changes for sub-lines.
+        b.createIndex(QStringLiteral("IDX_POSSALEITEM_1"), QStringLiteral("sale_id,product_barcode"));
+        b.createIndex(QStringLiteral("IDX_POSSALEITEM_2"), QStringLiteral("parent_id"));
     }
     // The preparation notes chosen for a line ("az acılı", "soğansız").
     TableBuilder b(connectionName);
