@@ -358,7 +358,7 @@ void SaleItemDao::writeQuantities(const RDtoSaleItem& i)
 qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines)
 {
     try {
-        auto line = readItem(itemId);
+        auto line = readForQuantity(itemId);
         if (!line)
             return -1;
         // Quantities stay within their column and never fall below zero.
@@ -371,29 +371,33 @@ qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines)
             // Sub-lines (menu parts) whose quantity still equals the parent's follow it, each by its own
             // per-parent quantity. Rounded and priced here so both dialects store whole kuruş and the
             // VAT keeps up with the amount.
-            QList<RDtoSaleItem*> subs;
-            listItems(subs, line->sale_id, false, false, QString(), 0, itemId);
+            struct Sub {
+                qint64 id, initial, summarized, unitPrice;
+                int taxRate;
+            };
+            std::vector<Sub> subs;
+            DaoQuery& q = prepared(QStringLiteral("select id,initial_quantity,summarized_quantity,unit_price,tax_rate "
+                                                  "from POS_SALE_ITEM where parent_id=? and summarized_quantity=?"));
+            q.addBindValue(itemId);
+            q.addBindValue(line->summarized_quantity);
+            q.exec();
+            while (q.next())
+                subs.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(),
+                                q.value(3).toLongLong(), q.value(4).toInt()});
+            q.finish();
             const double factor = double(delta) / 1000.0;
-            for (RDtoSaleItem* s : qAsConst(subs)) {
-                if (s->summarized_quantity != line->summarized_quantity)
-                    continue;
-                s->summarized_quantity += VkPlatform::roundHalfAway(double(s->initial_quantity) * factor);
-                s->total_price = VkPlatform::roundHalfAway(double(s->unit_price) *
-                                                           double(s->summarized_quantity) / 1000.0);
-                s->amount = s->total_price;
-                s->vat_total = VkPlatform::includedTax(double(s->amount), s->tax_rate, 2);
-                DaoQuery up(connectionName);
-                up.prepare(
-                    QStringLiteral("update POS_SALE_ITEM set "
-                                   "summarized_quantity=?,total_price=?,amount=?,vat_total=? where id=?"));
-                up.addBindValue(s->summarized_quantity);
-                up.addBindValue(s->total_price);
-                up.addBindValue(s->amount);
-                up.addBindValue(s->vat_total);
-                up.addBindValue(s->id);
+            for (const Sub& sub : subs) {
+                const qint64 summarized = sub.summarized + VkPlatform::roundHalfAway(double(sub.initial) * factor);
+                const qint64 total = VkPlatform::roundHalfAway(double(sub.unitPrice) * double(summarized) / 1000.0);
+                DaoQuery& up = prepared(QStringLiteral(
+                    "update POS_SALE_ITEM set summarized_quantity=?,total_price=?,amount=?,vat_total=? where id=?"));
+                up.addBindValue(summarized);
+                up.addBindValue(total);
+                up.addBindValue(total);
+                up.addBindValue(VkPlatform::includedTax(double(total), sub.taxRate, 2));
+                up.addBindValue(sub.id);
                 up.exec();
             }
-            qDeleteAll(subs);
         }
         line->initial_quantity += delta;
         line->summarized_quantity = newSummarized;
@@ -416,6 +420,36 @@ qint64 SaleItemDao::changeQuantity(qint64 itemId, qint64 delta, bool skipSubLine
     const qint64 result = addQuantity(itemId, delta, skipSubLines);
     Db::commit(connectionName, true);
     return result;
+}
+
+std::unique_ptr<RDtoSaleItem> SaleItemDao::readForQuantity(qint64 itemId)
+{
+    // Only what the arithmetic needs: merging runs on every scan and this is most of its reading.
+    DaoQuery& q = prepared(QStringLiteral(
+        "select id,sale_id,initial_quantity,summarized_quantity,coalesce(quantity_multiplier,1000),initial_unit_price,"
+        "variants_total_price,discount_rate,discount_total,promotion_total,treated_item,tax_rate,unit_price from "
+        "POS_SALE_ITEM where id=?"));
+    q.addBindValue(itemId);
+    q.exec();
+    std::unique_ptr<RDtoSaleItem> item;
+    if (q.next()) {
+        item = std::make_unique<RDtoSaleItem>();
+        item->id = q.value(0).toLongLong();
+        item->sale_id = q.value(1).toLongLong();
+        item->initial_quantity = q.value(2).toLongLong();
+        item->summarized_quantity = q.value(3).toLongLong();
+        item->quantity_multiplier = q.value(4).toLongLong();
+        item->initial_unit_price = q.value(5).toLongLong();
+        item->variants_total_price = q.value(6).toLongLong();
+        item->discount_rate = q.value(7).toInt();
+        item->discount_total = q.value(8).toLongLong();
+        item->promotion_total = q.value(9).toLongLong();
+        item->treated_item = q.value(10).toInt() == 1;
+        item->tax_rate = q.value(11).toInt();
+        item->unit_price = q.value(12).toLongLong();
+    }
+    q.finish();
+    return item;
 }
 
 std::unique_ptr<RDtoSaleItem> SaleItemDao::readItem(qint64 itemId)

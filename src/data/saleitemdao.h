@@ -49,6 +49,7 @@ public:
 private:
     QString itemSql(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
                     int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId) const;
+    std::unique_ptr<RDtoSaleItem> readForQuantity(qint64 itemId);
     static void bindItemQuery(DaoQuery& q, qint64 saleId, const QString& barcode, qint64 parentId,
                               qint64 itemId);
     qint64 cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matched);
