@@ -4,6 +4,7 @@
 //   vkbench               all cases
 //   vkbench --quick       smaller sizes, for a smoke run
 //   vkbench --menu-only N import N products, then load the menu once (for peak memory with time -v)
+//   vkbench --only items  only the item entry cases
 
 #include "appsettings.h"
 #include "db.h"
@@ -434,6 +435,10 @@ int main(int argc, char** argv)
         return 0;
     }
     const bool quick = args.contains(QStringLiteral("--quick"));
+    if (args.contains(QStringLiteral("--only")) && args.value(args.indexOf(QStringLiteral("--only")) + 1) == QLatin1String("items")) {
+        benchItemEntry(quick ? 100 : 500);
+        return 0;
+    }
     const int big = quick ? 10000 : 100000;
     std::printf("%-44s %12s %12s %9s\n", "case", "velkaro", "raw sqlite3", "ratio");
     benchImport(10000, "importMenu 10,000 products (ms)");

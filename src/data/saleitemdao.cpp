@@ -122,6 +122,8 @@ void SaleItemDao::createTable()
         // Merging and cancelling look for a product's lines in a sale, quantity changes for sub-lines.
         b.createIndex(QStringLiteral("IDX_POSSALEITEM_1"), QStringLiteral("sale_id,product_barcode"));
         b.createIndex(QStringLiteral("IDX_POSSALEITEM_2"), QStringLiteral("parent_id"));
+        // Covers the document totals written after every line change, without reading whole rows.
+        b.createIndex(QStringLiteral("IDX_POSSALEITEM_3"), QStringLiteral("sale_id,amount,vat_total"));
     }
     // The preparation notes chosen for a line ("az acılı", "soğansız").
     TableBuilder b(connectionName);
