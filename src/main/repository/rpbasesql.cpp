@@ -608,8 +608,9 @@ void closeRepository()
 
 IRepository* openRepository(const QString& connectionName, bool skipSchemaCheck, int repositoryType)
 {
-    Db::closeConnection(connectionName);
+    // The repository first: its prepared statements must go before their connection.
     closeRepository();
+    Db::closeConnection(connectionName);
     if (repositoryType == -9999)
         repositoryType = AppSettings::getInt(QLatin1String(SettingKey::repositoryType));
     if (repositoryType != 0)
