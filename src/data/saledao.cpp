@@ -332,6 +332,20 @@ void SaleDao::updateTotals(qint64 saleId)
     up.exec();
 }
 
+void SaleDao::addToTotals(qint64 saleId, qint64 amount, qint64 vat)
+{
+    if (amount == 0 && vat == 0)
+        return;
+    DaoQuery& up =
+        prepared(QStringLiteral("update POS_SALE set items_amount=items_amount+?,vat_total=vat_total+?,"
+                                "amount=amount+? where id=?"));
+    up.addBindValue(amount);
+    up.addBindValue(vat);
+    up.addBindValue(amount);
+    up.addBindValue(saleId);
+    up.exec();
+}
+
 bool SaleDao::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
 {
     try {

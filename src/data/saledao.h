@@ -22,6 +22,8 @@ public:
     // Writes items_amount, vat_total and amount from the sale's lines, so the stored document always
     // agrees with its lines. Does not commit.
     void updateTotals(qint64 saleId);
+    // Moves the stored totals by what a change of existing lines moved them (cheaper than a full sum).
+    void addToTotals(qint64 saleId, qint64 amount, qint64 vat);
     // Commits on success; rolls back and answers false when the statement fails.
     bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted);
 };

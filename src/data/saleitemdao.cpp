@@ -8,6 +8,7 @@
 #include "vkplatform.h"
 
 #include <limits>
+#include <optional>
 
 using namespace Column;
 
@@ -223,10 +224,14 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
         return SaleItemCode::Failed;
     }
     try {
-        // The cancellation and the insert happen together or not at all.
-        Savepoint sp(connectionName, "vk_item");
+        // The cancellation and the insert happen together or not at all. A lone insert needs no
+        // savepoint on SQLite (a failed statement undoes itself there); PostgreSQL always needs one.
+        const bool cancelling = line.initial_quantity < 0 && saleType != 11 && saleType != 12;
+        std::optional<Savepoint> sp;
+        if (cancelling || !isSqlite())
+            sp.emplace(connectionName, "vk_item");
         qint64 matched = -1;
-        if (line.initial_quantity < 0 && saleType != 11 && saleType != 12) {
+        if (cancelling) {
             const qint64 code = cancel(saleId, line, &matched);
             if (code < 0)
                 return code;
@@ -314,7 +319,8 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
             up.addBindValue(id);
             up.exec();
         }
-        sp.release();
+        if (sp)
+            sp->release();
         return id;
     } catch (const VkDBException&) {
         return SaleItemCode::Failed;
@@ -357,7 +363,7 @@ void SaleItemDao::writeQuantities(const RDtoSaleItem& i)
     up.exec();
 }
 
-qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines)
+qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines, TotalsDelta* moved)
 {
     try {
         auto line = readForQuantity(itemId);
@@ -368,39 +374,56 @@ qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines)
         if (newSummarized < 0 || line->initial_quantity + delta < 0 ||
             std::llabs(line->initial_quantity + delta) > maxQuantity)
             return -1;
-        Savepoint sp(connectionName, "vk_quantity");
+        struct Sub {
+            qint64 id, initial, summarized, unitPrice;
+            int taxRate;
+            qint64 amount, vat;
+        };
+        std::vector<Sub> subs;
         if (!skipSubLines) {
             // Sub-lines (menu parts) whose quantity still equals the parent's follow it, each by its own
             // per-parent quantity. Rounded and priced here so both dialects store whole kuruş and the
             // VAT keeps up with the amount.
-            struct Sub {
-                qint64 id, initial, summarized, unitPrice;
-                int taxRate;
-            };
-            std::vector<Sub> subs;
-            DaoQuery& q = prepared(QStringLiteral("select id,initial_quantity,summarized_quantity,unit_price,tax_rate "
-                                                  "from POS_SALE_ITEM where parent_id=? and summarized_quantity=?"));
+            DaoQuery& q = prepared(
+                QStringLiteral("select id,initial_quantity,summarized_quantity,unit_price,tax_rate,amount,"
+                               "vat_total from POS_SALE_ITEM where parent_id=? and summarized_quantity=?"));
             q.addBindValue(itemId);
             q.addBindValue(line->summarized_quantity);
             q.exec();
             while (q.next())
                 subs.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(),
-                                q.value(3).toLongLong(), q.value(4).toInt()});
+                                q.value(3).toLongLong(), q.value(4).toInt(), q.value(5).toLongLong(),
+                                q.value(6).toLongLong()});
             q.finish();
+        }
+        // Several rows change together only with sub-lines; PostgreSQL needs the savepoint anyway.
+        std::optional<Savepoint> sp;
+        if (!subs.empty() || !isSqlite())
+            sp.emplace(connectionName, "vk_quantity");
+        TotalsDelta change;
+        change.saleId = line->sale_id;
+        {
             const double factor = double(delta) / 1000.0;
             for (const Sub& sub : subs) {
-                const qint64 summarized = sub.summarized + VkPlatform::roundHalfAway(double(sub.initial) * factor);
-                const qint64 total = VkPlatform::roundHalfAway(double(sub.unitPrice) * double(summarized) / 1000.0);
-                DaoQuery& up = prepared(QStringLiteral(
-                    "update POS_SALE_ITEM set summarized_quantity=?,total_price=?,amount=?,vat_total=? where id=?"));
+                const qint64 summarized =
+                    sub.summarized + VkPlatform::roundHalfAway(double(sub.initial) * factor);
+                const qint64 total =
+                    VkPlatform::roundHalfAway(double(sub.unitPrice) * double(summarized) / 1000.0);
+                DaoQuery& up = prepared(
+                    QStringLiteral("update POS_SALE_ITEM set "
+                                   "summarized_quantity=?,total_price=?,amount=?,vat_total=? where id=?"));
+                const qint64 vat = VkPlatform::includedTax(double(total), sub.taxRate, 2);
                 up.addBindValue(summarized);
                 up.addBindValue(total);
                 up.addBindValue(total);
-                up.addBindValue(VkPlatform::includedTax(double(total), sub.taxRate, 2));
+                up.addBindValue(vat);
                 up.addBindValue(sub.id);
                 up.exec();
+                change.amount += total - sub.amount;
+                change.vat += vat - sub.vat;
             }
         }
+        const qint64 oldAmount = line->amount, oldVat = line->vat_total;
         line->initial_quantity += delta;
         line->summarized_quantity = newSummarized;
         if (delta < 0)
@@ -410,7 +433,13 @@ qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines)
         if (!fitsColumn(line->total_price) || !fitsColumn(line->amount) || !fitsColumn(line->vat_total))
             return -1;
         writeQuantities(*line);
-        sp.release();
+        if (sp)
+            sp->release();
+        if (moved) {
+            change.amount += line->amount - oldAmount;
+            change.vat += line->vat_total - oldVat;
+            *moved = change;
+        }
         return itemId;
     } catch (const VkDBException&) {
         return -1;
@@ -428,9 +457,9 @@ std::unique_ptr<RDtoSaleItem> SaleItemDao::readForQuantity(qint64 itemId)
 {
     // Only what the arithmetic needs: merging runs on every scan and this is most of its reading.
     DaoQuery& q = prepared(QStringLiteral(
-        "select id,sale_id,initial_quantity,summarized_quantity,coalesce(quantity_multiplier,1000),initial_unit_price,"
-        "variants_total_price,discount_rate,discount_total,promotion_total,treated_item,tax_rate,unit_price from "
-        "POS_SALE_ITEM where id=?"));
+        "select id,sale_id,initial_quantity,summarized_quantity,coalesce(quantity_multiplier,1000),"
+        "initial_unit_price,variants_total_price,discount_rate,discount_total,promotion_total,treated_item,"
+        "tax_rate,unit_price,amount,vat_total from POS_SALE_ITEM where id=?"));
     q.addBindValue(itemId);
     q.exec();
     std::unique_ptr<RDtoSaleItem> item;
@@ -449,6 +478,8 @@ std::unique_ptr<RDtoSaleItem> SaleItemDao::readForQuantity(qint64 itemId)
         item->treated_item = q.value(10).toInt() == 1;
         item->tax_rate = q.value(11).toInt();
         item->unit_price = q.value(12).toLongLong();
+        item->amount = q.value(13).toLongLong();
+        item->vat_total = q.value(14).toLongLong();
     }
     q.finish();
     return item;

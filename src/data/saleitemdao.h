@@ -30,7 +30,11 @@ public:
     qint64 findMergeCandidate(qint64 saleId, const QString& barcode, qint64 multiplier);
     // Adds delta (thousandths) to a line and, unless skipSubLines, to the sub-lines that still follow
     // it. Answers the line id or -1 (nothing changed). addQuantity leaves the commit to the caller.
-    qint64 addQuantity(qint64 itemId, qint64 delta, bool skipSubLines);
+    // `moved`, when given, receives the change of the sale's amount and VAT that the lines saw.
+    struct TotalsDelta {
+        qint64 saleId = -1, amount = 0, vat = 0;
+    };
+    qint64 addQuantity(qint64 itemId, qint64 delta, bool skipSubLines, TotalsDelta* moved = nullptr);
     qint64 changeQuantity(qint64 itemId, qint64 delta, bool skipSubLines);
     std::unique_ptr<RDtoSaleItem> readItem(qint64 itemId);
     // quantityMode: 0 all lines, 1 summarized_quantity >= 0, 2 > 0, 3 > 0 and with notes.

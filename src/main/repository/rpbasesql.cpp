@@ -491,9 +491,10 @@ qint64 RPBaseSql::mergeSaleItem(qint64 saleId, const QString&, const QString& ba
             dao(m_saleItem).findMergeCandidate(saleId, barcode, multiplier <= 0 ? 1000 : multiplier);
         if (candidate < 0)
             return -1;
-        if (dao(m_saleItem).addQuantity(candidate, quantity, false) < 0)
+        SaleItemDao::TotalsDelta moved;
+        if (dao(m_saleItem).addQuantity(candidate, quantity, false, &moved) < 0)
             return -1;
-        dao(m_sale).updateTotals(saleId);
+        dao(m_sale).addToTotals(saleId, moved.amount, moved.vat);
         Db::commit(m_connection, true);
         return candidate;
     } catch (const VkException&) {
@@ -572,10 +573,10 @@ bool RPBaseSql::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
 
 qint64 RPBaseSql::changeItemQuantity(qint64 itemId, qint64 delta)
 {
-    auto item = dao(m_saleItem).readItem(itemId);
-    const qint64 result = dao(m_saleItem).addQuantity(itemId, delta, false);
-    if (result >= 0 && item)
-        dao(m_sale).updateTotals(item->sale_id);
+    SaleItemDao::TotalsDelta moved;
+    const qint64 result = dao(m_saleItem).addQuantity(itemId, delta, false, &moved);
+    if (result >= 0)
+        dao(m_sale).addToTotals(moved.saleId, moved.amount, moved.vat);
     Db::commit(m_connection, true);
     return result;
 }
