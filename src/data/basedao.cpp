@@ -4,6 +4,7 @@
 #include "vkexception.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <memory>
 
@@ -44,8 +45,10 @@ bool DaoQuery::exec(const QString& sql)
 bool DaoQuery::execInsert()
 {
     // SQLite keeps its transaction usable after a failed statement; PostgreSQL needs the savepoint.
+    // The query's own driver answers without a look-up in the connection registry (an import runs
+    // this for every row).
     std::unique_ptr<Savepoint> sp;
-    if (!Db::isSqlite(m_connection))
+    if (driver()->dbmsType() != QSqlDriver::SQLite)
         sp = std::make_unique<Savepoint>(m_connection, "vk_insert");
     if (QSqlQuery::exec()) {
         if (sp)
@@ -88,7 +91,10 @@ BaseDao::BaseDao(const QString& connection, QObject* parent) : QObject(parent), 
 
 bool BaseDao::isSqlite() const
 {
-    return Db::isSqlite(connectionName);
+    // A DAO lives on one connection: its dialect is asked once.
+    if (m_sqlite < 0)
+        m_sqlite = Db::isSqlite(connectionName) ? 1 : 0;
+    return m_sqlite == 1;
 }
 
 DaoQuery& BaseDao::prepared(const QString& sql)

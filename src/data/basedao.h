@@ -65,4 +65,5 @@ protected:
 
 private:
     QHash<QString, std::shared_ptr<DaoQuery>> m_prepared;
+    mutable int m_sqlite = -1;
 };

@@ -166,27 +166,29 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
         root.name = named(source.name, source.code);
         root.group_path = root.group_code + QLatin1Char('.');
         dao(m_menuGroup).insertGroup(groupQ, root);
+        // Categories under the root and groups under them; the number of dots in the path gives the level.
+        auto addSubGroup = [&](const MenuGroupEntity& parent, const QString& code, const QString& name,
+                               const QString& sourceCode, size_t order) {
+            MenuGroupEntity e;
+            e.group_code = code;
+            e.name = named(name, sourceCode.isEmpty() ? code : sourceCode);
+            e.group_path = parent.group_path + code + QLatin1Char('.');
+            e.order_no = int(order);
+            e.sub_group = true;
+            dao(m_menuGroup).insertGroup(groupQ, e);
+            return e;
+        };
 
         QHash<int, QString> departments; // VAT percent -> department code
         QHash<QString, QString> stored;  // barcode -> where it was first stored
         for (size_t i = 0; i < source.categories.size(); ++i) {
             const ImportCategory& cat = source.categories[i];
-            MenuGroupEntity c;
-            c.group_code = QStringLiteral("\u00e9%1-%2").arg(root.group_code).arg(i);
-            c.name = named(cat.name, cat.code.isEmpty() ? c.group_code : cat.code);
-            c.group_path = root.group_path + c.group_code + QLatin1Char('.');
-            c.order_no = int(i);
-            c.sub_group = true;
-            dao(m_menuGroup).insertGroup(groupQ, c);
+            const MenuGroupEntity c = addSubGroup(
+                root, QStringLiteral("\u00e9%1-%2").arg(root.group_code).arg(i), cat.name, cat.code, i);
             for (size_t j = 0; j < cat.groups.size(); ++j) {
                 const ImportGroup& grp = cat.groups[j];
-                MenuGroupEntity g;
-                g.group_code = QStringLiteral("%1-%2").arg(c.group_code).arg(j);
-                g.name = named(grp.name, grp.code.isEmpty() ? g.group_code : grp.code);
-                g.group_path = c.group_path + g.group_code + QLatin1Char('.');
-                g.order_no = int(j);
-                g.sub_group = true;
-                dao(m_menuGroup).insertGroup(groupQ, g);
+                const MenuGroupEntity g =
+                    addSubGroup(c, QStringLiteral("%1-%2").arg(c.group_code).arg(j), grp.name, grp.code, j);
                 int position = 0;
                 for (const ImportProduct& rec : grp.products) {
                     const RDtoProduct& p = rec.product;
