@@ -21,14 +21,14 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
     QSettings settings(QStringLiteral("58kodlama"), QStringLiteral("velkaro"));
     AppSettings::setStore(&settings);
-    AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));
+    AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
     Db::setDataDirectory(dir);
     if (!Db::database(QStringLiteral("main"), QStringLiteral("QSQLITE"), QStringLiteral("crash.db"),
                       QString(), 0, QString(), QString(), true)
              .isValid())
         return 2;
     RPBaseSql repo(QStringLiteral("main"));
-    repo.login(QString(), AppSettings::getString(QStringLiteral("serviceUserPassword")));
+    repo.login(QString(), AppSettings::getString(SettingKey::serviceUserPassword));
     std::vector<std::unique_ptr<RDtoProduct>> products;
     for (int i = 0; i < 20; ++i)
         products.push_back(repo.findProduct(QStringLiteral("P%1").arg(i), false));

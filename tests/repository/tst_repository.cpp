@@ -3,11 +3,12 @@
 #include "db.h"
 #include "dbfixture.h"
 #include "httptestserver.h"
+#include "repositoryfactory.h"
 #include "rpbasesql.h"
 #include "saleitemdao.h"
 #include "scriptedprompt.h"
 #include "vkexception.h"
-#include "vkplatform.h"
+#include "vkmoney.h"
 #include "vktestenv.h"
 
 #include <QFile>
@@ -30,7 +31,7 @@ private slots:
     void initTestCase()
     {
         ScriptedPrompt::install();
-        AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
         server.setRoute("/_demo/demo_rst.json", demoBytes());
         VK_INIT_DIALECTS(env.dir());
     }
@@ -49,7 +50,7 @@ private slots:
     {
         QFETCH(QString, conn);
         QFETCH(bool, overHttp);
-        AppSettings::setValue(QStringLiteral("demoContentUrl"),
+        AppSettings::setValue(SettingKey::demoContentUrl,
                               overHttp ? server.baseUrl() : QStringLiteral("qrc:"));
         conn = DbFixture::openFresh(conn, env.dir());
         QVERIFY(!conn.isEmpty());
@@ -60,7 +61,7 @@ private slots:
         demo.importUsers();
         repo.commit(true);
         demo.importMenu();
-        QCOMPARE(AppSettings::getString(QStringLiteral("lastActiveUser")), QStringLiteral("kasiyer"));
+        QCOMPARE(AppSettings::getString(SettingKey::lastActiveUser), QStringLiteral("kasiyer"));
         QCOMPARE(repo.activeUserCount(), 4);
 
         QCOMPARE(repo.login(QStringLiteral("kasiyer"), QStringLiteral("wrong")),
@@ -126,7 +127,7 @@ private slots:
     {
         Db::setDataDirectory(env.path(QStringLiteral("factory")));
         QDir().mkpath(env.path(QStringLiteral("factory")));
-        AppSettings::setValue(QStringLiteral("databaseName"), QStringLiteral("factory.db"));
+        AppSettings::setValue(SettingKey::databaseName, QStringLiteral("factory.db"));
         QVERIFY(!Repository::openRepository(QStringLiteral("main"), false, 1));
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("main")));
         QVERIFY(!Repository::openRepository(QStringLiteral("main"), false, 0)); // no schema yet
@@ -136,8 +137,8 @@ private slots:
         QCOMPARE(Repository::current(), repo);
         repo->createSchema();
         QVERIFY(Repository::openRepository(QStringLiteral("main"), false, 0));
-        AppSettings::setValue(QStringLiteral("databaseType"), QStringLiteral("QPSQL"));
-        AppSettings::setValue(QStringLiteral("databasePort"), QStringLiteral("1"));
+        AppSettings::setValue(SettingKey::databaseType, QStringLiteral("QPSQL"));
+        AppSettings::setValue(SettingKey::databasePort, QStringLiteral("1"));
         Db::resetConnectionGivenUp();
         QVERIFY(!Repository::openRepository(QStringLiteral("main"), true, 0)); // this type is SQLite only
         QVERIFY(!Repository::current());

@@ -108,19 +108,3 @@ private:
     std::unique_ptr<CodeWPQDao> m_codeWPQ;
     std::unique_ptr<CustomerBannedProductDao> m_customerBannedProduct;
 };
-
-class RPSingleSQLite : public RPBaseSql
-{
-    Q_OBJECT
-public:
-    using RPBaseSql::RPBaseSql;
-};
-
-namespace Repository
-{
-// Opens the repository of the configured type on `connectionName` and makes it current; null when
-// the type is unknown, the connection fails, or (without skipSchemaCheck) the schema is missing.
-IRepository* openRepository(const QString& connectionName, bool skipSchemaCheck, int repositoryType = -9999);
-void closeRepository();
-IRepository* current();
-} // namespace Repository

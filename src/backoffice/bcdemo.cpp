@@ -3,8 +3,9 @@
 #include "appsettings.h"
 #include "irepository.h"
 #include "rest.h"
+#include "vkdates.h"
 #include "vkexception.h"
-#include "vkplatform.h"
+#include "vkmoney.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +15,7 @@
 
 QString BcDemo::contentUrl(const QString& demoType)
 {
-    QString base = AppSettings::getString(QLatin1String(SettingKey::demoContentUrl));
+    QString base = AppSettings::getString(SettingKey::demoContentUrl);
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base + QStringLiteral("/_demo/%1").arg(QStringLiteral("demo_%1.json").arg(demoType));
@@ -71,7 +72,7 @@ void BcDemo::parseContent(const QByteArray& bytes, ImportSource& source)
 
 void BcDemo::importMenu()
 {
-    const QString type = AppSettings::getString(QLatin1String(SettingKey::demo_type));
+    const QString type = AppSettings::getString(SettingKey::demo_type);
     ImportSource source;
     source.code = QStringLiteral("DEMO");
     source.name = QStringLiteral("Demo (%1)").arg(type);
@@ -90,9 +91,9 @@ void BcDemo::importMenu()
 
 void BcDemo::importUsers()
 {
-    if (AppSettings::getString(QLatin1String(SettingKey::demo_type)) != QLatin1String("rst"))
+    if (AppSettings::getString(SettingKey::demo_type) != QLatin1String("rst"))
         return;
-    const QString password = AppSettings::getString(QLatin1String(SettingKey::demoUserPassword));
+    const QString password = AppSettings::getString(SettingKey::demoUserPassword);
     auto rights = [](const char* code, std::initializer_list<const char*> granted, bool all = false) {
         AuthorizationEntity a;
         a.code = QLatin1String(code);
@@ -149,5 +150,5 @@ void BcDemo::importUsers()
         user("yonetici", "Demo Yönetici", "A"), user("kasiyer", "Demo Kasiyer", "K"),
         user("garson", "Demo Garson", "G"), user("kurye", "Demo Kurye", "P")};
     repository().importUsers(users, auths, {adminExtra});
-    AppSettings::setValue(QLatin1String(SettingKey::lastActiveUser), QStringLiteral("kasiyer"));
+    AppSettings::setValue(SettingKey::lastActiveUser, QStringLiteral("kasiyer"));
 }

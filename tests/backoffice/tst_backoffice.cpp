@@ -1,9 +1,11 @@
 #include "appsettings.h"
+#include "backofficefactory.h"
 #include "backofficesync.h"
 #include "bcdemo.h"
 #include "db.h"
 #include "dbfixture.h"
 #include "httptestserver.h"
+#include "repositoryfactory.h"
 #include "rpbasesql.h"
 #include "scriptedprompt.h"
 #include "vkexception.h"
@@ -68,8 +70,8 @@ private slots:
     }
     void init()
     {
-        AppSettings::setValue(QStringLiteral("demoContentUrl"), server.baseUrl());
-        AppSettings::setValue(QStringLiteral("demo_type"), QStringLiteral("rst"));
+        AppSettings::setValue(SettingKey::demoContentUrl, server.baseUrl());
+        AppSettings::setValue(SettingKey::demo_type, QStringLiteral("rst"));
     }
 
     void parseContent()
@@ -122,8 +124,7 @@ private slots:
         demo.importMenu();
         const int before = count(conn, QStringLiteral("select count(*) from POS_PRODUCT"));
         QCOMPARE(before, 81);
-        AppSettings::setValue(QStringLiteral("demoContentUrl"),
-                              QString(server.baseUrl() + QStringLiteral("x")));
+        AppSettings::setValue(SettingKey::demoContentUrl, QString(server.baseUrl() + QStringLiteral("x")));
         server.setRoute("/x/_demo/demo_rst.json", body, status);
         try {
             demo.importMenu();
@@ -140,7 +141,7 @@ private slots:
         const QString conn = DbFixture::openFresh(QStringLiteral("sqlite"), env.dir());
         RPBaseSql repo(conn);
         repo.createSchema();
-        AppSettings::setValue(QStringLiteral("demo_type"), QStringLiteral("cafe"));
+        AppSettings::setValue(SettingKey::demo_type, QStringLiteral("cafe"));
         BcDemo demo(&repo);
         QVERIFY_EXCEPTION_THROWN(demo.importMenu(), VkException);
         demo.importUsers();
@@ -272,7 +273,7 @@ private slots:
     {
         env.settings().remove(QStringLiteral("backofficeType"));
         QVERIFY(!BackOffice::openBackOffice());
-        AppSettings::setValue(QStringLiteral("backofficeType"), QStringLiteral("0"));
+        AppSettings::setValue(SettingKey::backofficeType, QStringLiteral("0"));
         IBackOffice* bo = BackOffice::openBackOffice();
         QVERIFY(dynamic_cast<BcDemo*>(bo));
         QVERIFY(!bo->isConnected());

@@ -1,20 +1,8 @@
-#include "bcbase.h"
+#include "backofficefactory.h"
 
 #include "appsettings.h"
 #include "bcdemo.h"
 #include "qslog.h"
-#include "rpbasesql.h"
-#include "vkexception.h"
-
-BcBase::BcBase(IRepository* repository, QObject* parent) : QObject(parent), m_repository(repository) {}
-
-IRepository& BcBase::repository()
-{
-    IRepository* r = m_repository ? m_repository : Repository::current();
-    if (!r)
-        throw VkException(QStringLiteral("No repository is open"));
-    return *r;
-}
 
 namespace BackOffice
 {
@@ -36,7 +24,7 @@ IBackOffice* openBackOffice(int type)
 {
     closeBackOffice();
     if (type == -9999)
-        type = AppSettings::getInt(QLatin1String(SettingKey::backofficeType));
+        type = AppSettings::getInt(SettingKey::backofficeType);
     if (type == 0)
         g_current = new BcDemo;
     else if (type != -9999)

@@ -1,0 +1,15 @@
+#include "bcbase.h"
+
+#include "irepository.h"
+#include "repositoryfactory.h"
+#include "vkexception.h"
+
+BcBase::BcBase(IRepository* repository, QObject* parent) : QObject(parent), m_repository(repository) {}
+
+IRepository& BcBase::repository()
+{
+    IRepository* r = m_repository ? m_repository : Repository::current();
+    if (!r)
+        throw VkException(QStringLiteral("No repository is open"));
+    return *r;
+}
