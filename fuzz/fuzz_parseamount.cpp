@@ -1,4 +1,4 @@
-#include "vkplatform.h"
+#include "vkmoney.h"
 
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #include "vkscreen.h"
 
+#include "vklocale.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vkplatform.h"
+#include "vkscreenmetrics.h"
 
 class QComboBox;
 class QScreen;

@@ -2,7 +2,7 @@
 
 #include "tablebuilder.h"
 #include "vkexception.h"
-#include "vkplatform.h"
+#include "vktext.h"
 
 void DepartmentDao::createTable()
 {

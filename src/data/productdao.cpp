@@ -2,7 +2,7 @@
 
 #include "db.h"
 #include "tablebuilder.h"
-#include "vkplatform.h"
+#include "vkdates.h"
 
 using namespace Column;
 

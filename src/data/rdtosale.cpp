@@ -1,6 +1,6 @@
 #include "rdtosale.h"
 
-#include "vkplatform.h"
+#include "vkmoney.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "tablebuilder.h"
 #include "userdao.h"
 #include "vkexception.h"
-#include "vkplatform.h"
+#include "vkmoney.h"
 
 #include <limits>
 #include <optional>

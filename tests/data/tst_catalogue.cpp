@@ -6,8 +6,8 @@
 #include "productdao.h"
 #include "schema.h"
 #include "scriptedprompt.h"
+#include "vkdates.h"
 #include "vkexception.h"
-#include "vkplatform.h"
 #include "vktestenv.h"
 
 #include <QSqlQuery>

@@ -6,7 +6,7 @@
 #include "schema.h"
 #include "scriptedprompt.h"
 #include "userdao.h"
-#include "vkplatform.h"
+#include "vkmoney.h"
 #include "vktestenv.h"
 
 #include <QSqlQuery>

@@ -1,0 +1,65 @@
+#include "vktext.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QTextCodec>
+#include <cstdlib>
+
+namespace VkPlatform
+{
+
+QString randomCode(int length)
+{
+    static const QString alphabet =
+        QStringLiteral("AaBbCcDdEeFfGgHhIJjKkLlMmNnOoPpQqRrSsTtUuVvYyWwXxZz0123456789");
+    const quint32 seed = quint32(QDateTime::currentMSecsSinceEpoch() & 0xffffffffu);
+    QString out;
+    out.reserve(qMax(0, length));
+    for (int i = 0; i < length; ++i) {
+        const qint32 r = qint32(QRandomGenerator::global()->bounded(RAND_MAX));
+        // 32-bit signed wrap-around, computed unsigned to stay defined
+        const qint32 product = qint32(quint32(r) * seed);
+        out += alphabet.at(std::abs(product % 61));
+    }
+    return out;
+}
+
+QString toDisplayText(QString text, bool codePage)
+{
+    if (codePage) {
+        text.replace(QChar(0x00D6), QChar(0x0099)).replace(QChar(0x00F6), QChar(0x0094));
+        text.replace(QChar(0x00DC), QChar(0x009A)).replace(QChar(0x00FC), QChar(0x0081));
+        text.replace(QChar(0x00C7), QChar(0x0080)).replace(QChar(0x00E7), QChar(0x0087));
+    }
+    static const struct {
+        ushort from;
+        char to;
+    } ascii[] = {{0x00D6, 'O'}, {0x00F6, 'o'}, {0x00C7, 'C'}, {0x00E7, 'c'}, {0x015E, 'S'}, {0x015F, 's'},
+                 {0x0130, 'I'}, {0x0131, 'i'}, {0x011E, 'G'}, {0x011F, 'g'}, {0x00DC, 'U'}, {0x00FC, 'u'}};
+    for (const auto& m : ascii)
+        text.replace(QChar(m.from), QLatin1Char(m.to));
+    return text;
+}
+
+QByteArray hexToBytes(quint64 value)
+{
+    QByteArray hex = QByteArray::number(value, 16).toUpper();
+    if (hex.size() % 2)
+        hex.prepend('0');
+    return QByteArray::fromHex(hex);
+}
+
+QTextCodec* codecIbm857()
+{
+    return QTextCodec::codecForName("IBM-857");
+}
+QTextCodec* codecIso88599()
+{
+    return QTextCodec::codecForName("ISO-8859-9");
+}
+QTextCodec* codecWindows1254()
+{
+    return QTextCodec::codecForName("windows-1254");
+}
+
+} // namespace VkPlatform
