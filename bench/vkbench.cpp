@@ -325,7 +325,7 @@ void benchItemEntry(int lines)
     RPBaseSql repo(conn);
     repo.createSchema();
     repo.importMenu(catalogue(1000, 500));
-    repo.login(QString(), AppSettings::getString(QStringLiteral("serviceUserPassword")));
+    repo.login(QString(), AppSettings::getString(SettingKey::serviceUserPassword));
     std::vector<std::unique_ptr<RDtoProduct>> products;
     for (int i = 0; i < lines; ++i)
         products.push_back(
@@ -435,7 +435,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const bool quick = args.contains(QStringLiteral("--quick"));
-    if (args.contains(QStringLiteral("--only")) && args.value(args.indexOf(QStringLiteral("--only")) + 1) == QLatin1String("items")) {
+    if (args.contains(QStringLiteral("--only")) &&
+        args.value(args.indexOf(QStringLiteral("--only")) + 1) == QLatin1String("items")) {
         benchItemEntry(quick ? 100 : 500);
         return 0;
     }

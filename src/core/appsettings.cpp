@@ -136,26 +136,30 @@ QSettings* store()
     return &storeOrFallback();
 }
 
-QVariant value(const QString& key, const QVariant& defaultValue)
+QVariant value(SettingName key, const QVariant& defaultValue)
 {
-    return storeOrFallback().value(key, defaultValue);
+    return storeOrFallback().value(key.toString(), defaultValue);
 }
-QVariant value(const QString& key)
+QVariant value(SettingName key)
 {
-    return storeOrFallback().value(key);
+    return storeOrFallback().value(key.toString());
 }
-bool contains(const QString& key)
+bool contains(SettingName key)
 {
-    return storeOrFallback().contains(key);
+    return storeOrFallback().contains(key.toString());
 }
-void setValue(const QString& key, const QVariant& v)
+void setValue(SettingName key, const QVariant& v)
 {
-    storeOrFallback().setValue(key, v);
+    storeOrFallback().setValue(key.toString(), v);
+}
+void remove(SettingName key)
+{
+    storeOrFallback().remove(key.toString());
 }
 
 qreal fontBase()
 {
-    return getDouble(QLatin1String(SettingKey::fontBase));
+    return getDouble(SettingKey::fontBase);
 }
 
 const QVector<SettingDef>& definitions()
@@ -163,15 +167,23 @@ const QVector<SettingDef>& definitions()
     return table();
 }
 
-const SettingDef* definition(const QString& key)
+const SettingDef* definition(SettingName key)
 {
     for (const SettingDef& d : table())
-        if (key == QLatin1String(d.key))
+        if (d.key == key)
             return &d;
     return nullptr;
 }
 
-QVariant get(const QString& key)
+const SettingDef* definitionByName(const QString& name)
+{
+    for (const SettingDef& d : table())
+        if (name == QLatin1String(d.key.name()))
+            return &d;
+    return nullptr;
+}
+
+QVariant get(SettingName key)
 {
     const SettingDef* def = definition(key);
     Q_ASSERT_X(def, "AppSettings::get", "key missing from the key index");
@@ -181,25 +193,25 @@ QVariant get(const QString& key)
     bool ok = true;
     QVariant v = convert(raw, def->type, &ok);
     if (!ok) {
-        QLOG_WARN() << "Unreadable setting" << key << raw.toString() << "- using its default";
+        QLOG_WARN() << "Unreadable setting" << key.toString() << raw.toString() << "- using its default";
         v = convert(def->defaultValue, def->type, &ok);
     }
     return v;
 }
 
-QString getString(const QString& key)
+QString getString(SettingName key)
 {
     return get(key).toString();
 }
-int getInt(const QString& key)
+int getInt(SettingName key)
 {
     return get(key).toInt();
 }
-bool getBool(const QString& key)
+bool getBool(SettingName key)
 {
     return get(key).toBool();
 }
-double getDouble(const QString& key)
+double getDouble(SettingName key)
 {
     return get(key).toDouble();
 }

@@ -4,10 +4,27 @@
 #include <QString>
 #include <QVariant>
 
-// Names of every settings key; the type and default of each live in one table in appsettings.cpp.
+// A settings key. Only the constants of SettingKey exist, so no caller spells a key as text.
+class SettingName
+{
+public:
+    explicit constexpr SettingName(const char* name) : m_name(name) {}
+    constexpr const char* name() const { return m_name; }
+    QString toString() const { return QLatin1String(m_name); }
+    bool operator==(const SettingName& o) const { return qstrcmp(m_name, o.m_name) == 0; }
+
+private:
+    const char* m_name;
+};
+
+// Every settings key; the type and default of each live in one table in appsettings.cpp.
 namespace SettingKey
 {
-#define VK_KEY(name) inline constexpr const char name[] = #name
+#define VK_KEY(name)                                                                                         \
+    inline constexpr SettingName name                                                                        \
+    {                                                                                                        \
+#name                                                                                                \
+    }
 VK_KEY(highDpiAndScale);
 VK_KEY(theme);
 VK_KEY(language);
@@ -72,7 +89,7 @@ VK_KEY(panelClosedMessage2);
 enum class SettingType { String, Int, Bool, Double };
 
 struct SettingDef {
-    const char* key;
+    SettingName key;
     SettingType type;
     QVariant defaultValue; // invalid: no default (reads as empty, 0 or false)
 };
@@ -84,23 +101,26 @@ namespace AppSettings
 void setStore(QSettings* store);
 QSettings* store();
 
-QVariant value(const QString& key, const QVariant& defaultValue);
-QVariant value(const QString& key);
-bool contains(const QString& key);
-void setValue(const QString& key, const QVariant& value);
+QVariant value(SettingName key, const QVariant& defaultValue);
+QVariant value(SettingName key);
+bool contains(SettingName key);
+void setValue(SettingName key, const QVariant& value);
+void remove(SettingName key);
 qreal fontBase();
 
 // The key index: every key with its type and default. Null for an unknown key.
-const SettingDef* definition(const QString& key);
+const SettingDef* definition(SettingName key);
+// By the stored name, for listing what a settings file holds.
+const SettingDef* definitionByName(const QString& name);
 const QVector<SettingDef>& definitions();
 
 // Read a key with the default of the index, converted to its type. A stored value that does not
 // convert is logged once per read and answered with the default, so a hand-edited file never stops
 // the program.
-QVariant get(const QString& key);
-QString getString(const QString& key);
-int getInt(const QString& key);
-bool getBool(const QString& key);
-double getDouble(const QString& key);
+QVariant get(SettingName key);
+QString getString(SettingName key);
+int getInt(SettingName key);
+bool getBool(SettingName key);
+double getDouble(SettingName key);
 
 } // namespace AppSettings

@@ -172,13 +172,10 @@ QSqlDatabase databaseFromSettings(const QString& connectionName)
             return existing;
     }
     using namespace SettingKey;
-    return database(connectionName, AppSettings::getString(QLatin1String(databaseType)),
-                    AppSettings::getString(QLatin1String(databaseName)),
-                    AppSettings::getString(QLatin1String(databaseHost)),
-                    AppSettings::getInt(QLatin1String(databasePort)),
-                    AppSettings::getString(QLatin1String(databaseUser)),
-                    AppSettings::getString(QLatin1String(databasePass)),
-                    AppSettings::getBool(QLatin1String(databaseWALMode)));
+    return database(connectionName, AppSettings::getString(databaseType),
+                    AppSettings::getString(databaseName), AppSettings::getString(databaseHost),
+                    AppSettings::getInt(databasePort), AppSettings::getString(databaseUser),
+                    AppSettings::getString(databasePass), AppSettings::getBool(databaseWALMode));
 }
 
 void closeConnection(const QString& connectionName)

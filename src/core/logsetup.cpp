@@ -14,7 +14,7 @@ static QString g_path;
 void setup(const QString& fileName, const QString& directory)
 {
     auto& log = QsLogging::LogManager::get();
-    log.setLevel(AppSettings::getInt(QLatin1String(SettingKey::logLevel)));
+    log.setLevel(AppSettings::getInt(SettingKey::logLevel));
     const QString dir = directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory;
     g_path = QDir::toNativeSeparators(dir + QLatin1Char('/') + fileName);
     log.addOutput(QsLogging::makeFileDestination(g_path, true, maxLogSize, maxOldLogs));

@@ -26,7 +26,7 @@ QNetworkAccessManager& manager()
 void applyTlsPolicy(QNetworkRequest& request)
 {
     // Verification stays on unless a lab set-up turns it off explicitly.
-    if (AppSettings::getBool(QLatin1String(SettingKey::tlsVerifyPeers)))
+    if (AppSettings::getBool(SettingKey::tlsVerifyPeers))
         return;
     QSslConfiguration conf = request.sslConfiguration();
     conf.setPeerVerifyMode(QSslSocket::VerifyNone);

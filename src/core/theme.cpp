@@ -1,7 +1,7 @@
 #include "theme.h"
 
 #include "qslog.h"
-#include "vkplatform.h"
+#include "vkscreenmetrics.h"
 
 #include <QFile>
 #include <QRegExp>

@@ -112,8 +112,7 @@ UpdateChoice chooseUpdate(const QByteArray& document, const QString& scopes)
 
 UpdateChoice fetchUpdateChoice(const QString& scopes)
 {
-    const QString base =
-        AppSettings::getString(QLatin1String(SettingKey::updateServerUrl)) + platformFolder();
+    const QString base = AppSettings::getString(SettingKey::updateServerUrl) + platformFolder();
     QLOG_DEBUG() << "Güncelleme Sunucusuna Bağlanılıyor " << base;
     QNetworkReply* reply = Rest::get(base, QStringLiteral("script/update.json"), nullptr, kUpdateTimeoutMs);
     if (!reply) {
@@ -139,12 +138,11 @@ static bool sha256Matches(const QString& filePath, const QString& expected)
 
 bool checkForUpdates()
 {
-    if (AppSettings::getString(QLatin1String(SettingKey::updateServerUrl)).isEmpty()) {
+    if (AppSettings::getString(SettingKey::updateServerUrl).isEmpty()) {
         QLOG_INFO() << "No update server configured, update check skipped";
         return true;
     }
-    const UpdateChoice choice =
-        fetchUpdateChoice(AppSettings::getString(QLatin1String(SettingKey::updateScope)));
+    const UpdateChoice choice = fetchUpdateChoice(AppSettings::getString(SettingKey::updateScope));
     QString link, version, notes, sha256;
     bool result = true;
     const QString current = QLatin1String(Rest::programVersion);

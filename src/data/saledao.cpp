@@ -296,7 +296,7 @@ bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("select ") + saleColumns + QStringLiteral(" from POS_SALE t where ") + where);
-    const QString terminal = AppSettings::getString(QLatin1String(SettingKey::terminalId));
+    const QString terminal = AppSettings::getString(SettingKey::terminalId);
     if (saleId >= 0) {
         q.addBindValue(saleId);
     } else if (sectionTableId < 0) {

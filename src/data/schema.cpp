@@ -6,12 +6,12 @@
 #include "db.h"
 #include "departmentdao.h"
 #include "productdao.h"
-#include "rest.h"
 #include "saledao.h"
 #include "saleitemdao.h"
 #include "sectiontabledao.h"
 #include "userdao.h"
 #include "versiondao.h"
+#include "vkversion.h"
 
 namespace Schema
 {
@@ -19,9 +19,8 @@ namespace Schema
 void create(const QString& c, bool commitAtEnd)
 {
     try {
-        const QStringList parts = QString::fromLatin1(Rest::programVersion).split(QLatin1Char('.'));
-        VersionDao(c).record(parts.value(0, QStringLiteral("0")), parts.value(1, QStringLiteral("0")),
-                             parts.value(2, QStringLiteral("0")));
+        VersionDao(c).record(QString::number(VK_VERSION_MAJOR), QString::number(VK_VERSION_MINOR),
+                             QString::number(VK_VERSION_PATCH));
         ParameterDao(c).createTable();
         CodeWPQDao(c).createTable();
         AuthorizationDao(c).createTable();

@@ -135,8 +135,8 @@ QString UserDao::insert(DaoQuery& q, const UserEntity& e)
 
 std::unique_ptr<ActiveUser> UserDao::login(const QString& code, const QString& password)
 {
-    const QString serviceCode = AppSettings::getString(QLatin1String(SettingKey::serviceUserCode));
-    const QString servicePassword = AppSettings::getString(QLatin1String(SettingKey::serviceUserPassword));
+    const QString serviceCode = AppSettings::getString(SettingKey::serviceUserCode);
+    const QString servicePassword = AppSettings::getString(SettingKey::serviceUserPassword);
     if (!servicePassword.isEmpty() && password == servicePassword &&
         (code.isEmpty() || code == serviceCode)) {
         auto u = std::make_unique<ActiveUser>();

@@ -6,8 +6,8 @@
 #include "theme.h"
 #include "updatecheck.h"
 #include "vkiconpainter.h"
+#include "vklocale.h"
 #include "vkmainwindow.h"
-#include "vkplatform.h"
 #include "vkprompt.h"
 
 #include <QApplication>
@@ -44,7 +44,7 @@ void applyHighDpi(const HighDpiPlan& plan)
 
 QString loadApplicationFont()
 {
-    QFile res(QStringLiteral(":/fonts/BrandonText"));
+    QFile res(QStringLiteral(":/fonts/Lato-Regular"));
     if (!res.open(QIODevice::ReadOnly))
         return QString();
     const int id = QFontDatabase::addApplicationFontFromData(res.readAll());
@@ -58,7 +58,7 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
     auto* settings = new QSettings(QStringLiteral("58kodlama"), QStringLiteral("velkaro"));
     AppSettings::setStore(settings);
 
-    applyHighDpi(highDpiPlan(AppSettings::getDouble(QLatin1String(SettingKey::highDpiAndScale))));
+    applyHighDpi(highDpiPlan(AppSettings::getDouble(SettingKey::highDpiAndScale)));
 
     auto app = std::make_unique<QApplication>(argc, argv);
     VkLog::setup(QStringLiteral("velkaro.log"));
@@ -73,16 +73,15 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
     }
 
     const double fontBase = AppSettings::fontBase();
-    const QString styleSheet = Theme::load(AppSettings::getString(QLatin1String(SettingKey::theme)));
+    const QString styleSheet = Theme::load(AppSettings::getString(SettingKey::theme));
     if (!styleSheet.isEmpty())
         app->setStyleSheet(Theme::process(styleSheet, fontBase));
 
-    VkPlatform::installTranslations(QStringLiteral("velkaro"),
-                                    AppSettings::getString(QLatin1String(SettingKey::language)));
+    VkPlatform::installTranslations(QStringLiteral("velkaro"), AppSettings::getString(SettingKey::language));
 
     VkIconPainter::instance().init();
     const QString family = loadApplicationFont();
-    QFont font(family.isEmpty() ? QStringLiteral("Brandon Text") : family);
+    QFont font(family.isEmpty() ? QStringLiteral("Lato") : family);
     font.setPointSizeF(fontBase);
     QApplication::setFont(font);
 

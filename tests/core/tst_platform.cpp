@@ -35,7 +35,7 @@ private slots:
         QFETCH(double, base);
         QFETCH(QString, cls);
         QFETCH(double, size);
-        AppSettings::setValue(QStringLiteral("fontBase"), QString::number(base));
+        AppSettings::setValue(SettingKey::fontBase, QString::number(base));
         QVERIFY(qFuzzyCompare(fontSize(cls), size));
     }
 
@@ -68,6 +68,11 @@ private slots:
         QTest::newRow("huge") << "99999999999999999999999" << qint64(0);
         QTest::newRow("exponent") << "1e300" << qint64(0);
         QTest::newRow("zero") << "0,00" << qint64(0);
+        // Doubles put these a hair below the kuruş.
+        QTest::newRow("dot 0.29") << "0.29" << qint64(29);
+        QTest::newRow("dot 4.35") << "4.35" << qint64(435);
+        QTest::newRow("dot 1.15") << "1.15" << qint64(115);
+        QTest::newRow("comma 0,29") << "0,29" << qint64(29);
     }
     void parseAmount()
     {

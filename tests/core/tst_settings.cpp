@@ -3,6 +3,15 @@
 
 #include <QtTest>
 
+// Rows name keys as the settings file spells them: that spelling is what other installations read.
+static SettingName stored(const QString& name)
+{
+    const SettingDef* d = AppSettings::definitionByName(name);
+    if (!d)
+        qFatal("no such key");
+    return d->key;
+}
+
 class TstSettings : public QObject
 {
     Q_OBJECT
@@ -31,8 +40,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QVariant, expected);
         env.clearSettings();
-        QCOMPARE(AppSettings::get(key), expected);
-        QVERIFY(!AppSettings::contains(key)); // reading writes nothing back
+        QCOMPARE(AppSettings::get(stored(key)), expected);
+        QVERIFY(!AppSettings::contains(stored(key))); // reading writes nothing back
     }
 
     void storedTextConverted_data()
@@ -60,14 +69,14 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, stored);
         QFETCH(QVariant, expected);
-        AppSettings::setValue(key, stored);
-        QCOMPARE(AppSettings::get(key), expected);
+        AppSettings::setValue(::stored(key), stored);
+        QCOMPARE(AppSettings::get(::stored(key)), expected);
     }
 
     void unreadableValueIsLogged()
     {
         const QString log = env.startLog(0, QStringLiteral("unreadable.log"));
-        AppSettings::setValue(QStringLiteral("fontBase"), QStringLiteral("huge"));
+        AppSettings::setValue(SettingKey::fontBase, QStringLiteral("huge"));
         QCOMPARE(AppSettings::fontBase(), 11.0);
         QVERIFY(readFile(log).contains(QStringLiteral("Unreadable setting \"fontBase\"")));
     }
@@ -76,8 +85,8 @@ private slots:
     {
         QSet<QString> seen;
         for (const SettingDef& d : AppSettings::definitions()) {
-            QVERIFY2(!seen.contains(QLatin1String(d.key)), d.key);
-            seen.insert(QLatin1String(d.key));
+            QVERIFY2(!seen.contains(d.key.toString()), d.key.name());
+            seen.insert(d.key.toString());
         }
     }
 };

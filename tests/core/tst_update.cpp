@@ -51,8 +51,8 @@ private slots:
     void init()
     {
         prompt = ScriptedPrompt::install();
-        AppSettings::setValue(QStringLiteral("updateServerUrl"), server.baseUrl());
-        AppSettings::setValue(QStringLiteral("updateScope"), QString());
+        AppSettings::setValue(SettingKey::updateServerUrl, server.baseUrl());
+        AppSettings::setValue(SettingKey::updateScope, QString());
     }
 
     void versionNumbers()
@@ -137,7 +137,7 @@ private slots:
 
     void noServerConfigured()
     {
-        AppSettings::setValue(QStringLiteral("updateServerUrl"), QString());
+        AppSettings::setValue(SettingKey::updateServerUrl, QString());
         const int before = server.requests().size();
         QVERIFY(Update::checkForUpdates());
         QCOMPARE(server.requests().size(), before);

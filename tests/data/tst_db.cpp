@@ -47,8 +47,8 @@ private slots:
                  QStringLiteral("wal"));
         Db::closeConnection(QStringLiteral("main"));
 
-        AppSettings::setValue(QStringLiteral("databaseWALMode"), QStringLiteral("false"));
-        AppSettings::setValue(QStringLiteral("databaseName"), QStringLiteral("nowal.db"));
+        AppSettings::setValue(SettingKey::databaseWALMode, QStringLiteral("false"));
+        AppSettings::setValue(SettingKey::databaseName, QStringLiteral("nowal.db"));
         QVERIFY(Db::databaseFromSettings(QStringLiteral("main")).isValid());
         QCOMPARE(scalar(QStringLiteral("main"), QStringLiteral("PRAGMA journal_mode")).toString(),
                  QStringLiteral("delete"));

@@ -28,21 +28,21 @@ class TstSales : public QObject
     {
         SaleDao dao(conn);
         return dao.insertSale(type, dao.nextDocumentNumber(type), 1234,
-                              AppSettings::getString(QStringLiteral("terminalId")), c, table, -1, 0, 20, 0);
+                              AppSettings::getString(SettingKey::terminalId), c, table, -1, 0, 20, 0);
     }
 
 private slots:
     void initTestCase()
     {
         DbFixture::setActiveUser(1, QStringLiteral("0042"));
-        AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
         VK_INIT_SCHEMA_DIALECTS(env.dir());
     }
     void cleanup()
     {
         DbFixture::rollbackAll();
         DbFixture::setActiveUser(1, QStringLiteral("0042"));
-        AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
     }
     void cleanupTestCase() { DbFixture::closeDialects(); }
 
@@ -127,9 +127,9 @@ private slots:
         const qint64 canceled = start(conn, 10);
         exec(conn, QStringLiteral("update POS_SALE set canceled_at='2024-01-01 10:00:00' where id=%1")
                        .arg(canceled));
-        AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T2"));
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T2"));
         start(conn, 10); // another terminal's
-        AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
         QVERIFY(!dao.loadSale(-1, s));
         const qint64 open = start(conn, 10);
         QVERIFY(dao.loadSale(-1, s));
@@ -153,14 +153,14 @@ private slots:
         QCOMPARE(tables.findById(table)->treePath, QStringLiteral("%1.%2.").arg(hallId).arg(table));
         // Opened by another waiter on another terminal, then by another waiter here, then by us elsewhere.
         DbFixture::setActiveUser(1, QStringLiteral("0007"));
-        AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T9"));
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T9"));
         const qint64 foreign = start(conn, 10, table);
-        AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
         const qint64 ourTerminal = start(conn, 10, table);
         DbFixture::setActiveUser(1, QStringLiteral("0042"));
-        AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T9"));
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T9"));
         const qint64 mine = start(conn, 10, table);
-        AppSettings::setValue(QStringLiteral("terminalId"), QStringLiteral("T1"));
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
         SaleDao dao(conn);
         RDtoSale s;
         QVERIFY(dao.loadSale(-1, s, table));

@@ -107,11 +107,11 @@ private slots:
 
     void serviceAccountFromSettings()
     {
-        AppSettings::setValue(QStringLiteral("serviceUserPassword"), QStringLiteral("771122"));
+        AppSettings::setValue(SettingKey::serviceUserPassword, QStringLiteral("771122"));
         UserDao dao(QStringLiteral("sqlite"));
         QVERIFY(!dao.login(QString(), QStringLiteral("480317")));
         QCOMPARE(dao.login(QStringLiteral("tavo"), QStringLiteral("771122"))->builtIn, 1);
-        AppSettings::setValue(QStringLiteral("serviceUserPassword"), QString());
+        AppSettings::setValue(SettingKey::serviceUserPassword, QString());
         QVERIFY(!dao.login(QString(), QString())); // an empty setting turns the account off
         env.settings().remove(QStringLiteral("serviceUserPassword"));
     }

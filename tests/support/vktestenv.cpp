@@ -35,7 +35,7 @@ VkTestEnv::~VkTestEnv()
 QString VkTestEnv::startLog(int level, const QString& fileName)
 {
     QsLogging::LogManager::get().removeAllOutputs();
-    m_settings->setValue(QStringLiteral("logLevel"), QString::number(level));
+    m_settings->setValue(SettingKey::logLevel.toString(), QString::number(level));
     VkLog::setup(fileName, dir());
     return VkLog::logFilePath();
 }
