@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vkversion.h"
+
 #include <QJsonDocument>
 #include <QString>
 
@@ -10,7 +12,7 @@ class QNetworkRequest;
 namespace Rest
 {
 
-inline constexpr const char programVersion[] = "1.0.127";
+inline constexpr const char programVersion[] = VK_VERSION;
 
 struct RestAuth {
     int kind = 0; // 0 basic (value = "user:password"), 1 cookie header, 2 raw header

@@ -22,7 +22,7 @@ void applyHighDpi(const HighDpiPlan& plan);
 // The whole start-up sequence and the event loop; answers the process exit code.
 int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt);
 
-// The family of the text font shipped as ":/fonts/BrandonText", after loading it.
+// The family of the text font shipped as ":/fonts/Lato-Regular", after loading it.
 QString loadApplicationFont();
 
 } // namespace VkStartup
