@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "bcdemo.h"
 #include "qslog.h"
+#include "vkcodes.h"
 
 namespace BackOffice
 {
@@ -23,11 +24,11 @@ void closeBackOffice()
 IBackOffice* openBackOffice(int type)
 {
     closeBackOffice();
-    if (type == -9999)
+    if (type == NotSet)
         type = AppSettings::getInt(SettingKey::backofficeType);
-    if (type == 0)
+    if (type == BackOfficeType::Demo)
         g_current = new BcDemo;
-    else if (type != -9999)
+    else if (type != NotSet)
         QLOG_WARN() << "Back office type not available:" << type;
     return g_current;
 }

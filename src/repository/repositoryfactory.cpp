@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "db.h"
 #include "rpbasesql.h"
+#include "vkcodes.h"
 
 namespace Repository
 {
@@ -25,9 +26,9 @@ IRepository* openRepository(const QString& connectionName, bool skipSchemaCheck,
     // The repository first: its prepared statements must go before their connection.
     closeRepository();
     Db::closeConnection(connectionName);
-    if (repositoryType == -9999)
+    if (repositoryType == NotSet)
         repositoryType = AppSettings::getInt(SettingKey::repositoryType);
-    if (repositoryType != 0)
+    if (repositoryType != RepositoryType::SingleSqlite)
         return nullptr;
     bool usable = false;
     {

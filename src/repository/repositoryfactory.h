@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vkcodes.h"
+
 #include <QString>
 
 class IRepository;
@@ -8,7 +10,7 @@ namespace Repository
 {
 // Opens the repository of the configured type on `connectionName` and makes it current; null when
 // the type is unknown, the connection fails, or (without skipSchemaCheck) the schema is missing.
-IRepository* openRepository(const QString& connectionName, bool skipSchemaCheck, int repositoryType = -9999);
+IRepository* openRepository(const QString& connectionName, bool skipSchemaCheck, int repositoryType = NotSet);
 void closeRepository();
 IRepository* current();
 } // namespace Repository

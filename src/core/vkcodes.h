@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Codes with a meaning that are stored, configured or passed between layers.
+
+// An integer setting or argument that was never chosen.
+inline constexpr int NotSet = -9999;
+
+// Quantities are thousandths: one piece, one kilogram, one litre.
+inline constexpr qint64 QuantityOne = 1000;
+
+namespace SaleType
+{
+inline constexpr int Sale = 10;
+// A counter sale started by the first item without an open document.
+inline constexpr int CounterSale = 16;
+} // namespace SaleType
+
+namespace SelectionType
+{
+// A line whose price may be zero (a treat chosen by hand).
+inline constexpr int ZeroPriceAllowed = 3;
+inline constexpr int Default = 9;
+} // namespace SelectionType
+
+// The product's sale-type letter, copied to its lines.
+namespace ProductSaleType
+{
+inline constexpr char Piece[] = "H";
+inline constexpr char Weighed[] = "E";
+inline constexpr char Bundle[] = "B";
+inline constexpr char Treat[] = "T";
+} // namespace ProductSaleType
+
+namespace RepositoryType
+{
+inline constexpr int SingleSqlite = 0;
+inline constexpr int MainTerminal = 1;
+inline constexpr int Terminal = 11;
+} // namespace RepositoryType
+
+namespace BackOfficeType
+{
+inline constexpr int Demo = 0;
+inline constexpr int Cloud = 1;
+} // namespace BackOfficeType
