@@ -487,7 +487,9 @@ std::unique_ptr<RDtoSaleItem> SaleItemDao::readForQuantity(qint64 itemId)
 
 std::unique_ptr<RDtoSaleItem> SaleItemDao::readItem(qint64 itemId)
 {
-    DaoQuery& q = itemQuery(-1, false, false, QString(), 0, -1, false, itemId);
+    ItemQuery what;
+    what.itemId = itemId;
+    DaoQuery& q = itemQuery(-1, what);
     std::unique_ptr<RDtoSaleItem> item;
     if (q.next()) {
         item = std::make_unique<RDtoSaleItem>();
@@ -497,43 +499,41 @@ std::unique_ptr<RDtoSaleItem> SaleItemDao::readItem(qint64 itemId)
     return item;
 }
 
-void SaleItemDao::queryItems(DaoQuery& q, qint64 saleId, bool withBonus, bool withClerkName,
-                             const QString& barcode, int quantityMode, qint64 parentId, bool newestFirst,
-                             qint64 itemId)
+void SaleItemDao::queryItems(DaoQuery& q, qint64 saleId, const ItemQuery& what)
 {
     q.setForwardOnly(true);
-    q.prepare(
-        itemSql(saleId, withBonus, withClerkName, barcode, quantityMode, parentId, newestFirst, itemId));
-    bindItemQuery(q, saleId, barcode, parentId, itemId);
+    q.prepare(itemSql(saleId, what));
+    bindItemQuery(q, saleId, what);
     q.exec();
 }
 
-DaoQuery& SaleItemDao::itemQuery(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
-                                 int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId)
+DaoQuery& SaleItemDao::itemQuery(qint64 saleId, const ItemQuery& what)
 {
-    DaoQuery& q = prepared(
-        itemSql(saleId, withBonus, withClerkName, barcode, quantityMode, parentId, newestFirst, itemId));
-    bindItemQuery(q, saleId, barcode, parentId, itemId);
+    DaoQuery& q = prepared(itemSql(saleId, what));
+    bindItemQuery(q, saleId, what);
     q.exec();
     return q;
 }
 
-void SaleItemDao::bindItemQuery(DaoQuery& q, qint64 saleId, const QString& barcode, qint64 parentId,
-                                qint64 itemId)
+void SaleItemDao::bindItemQuery(DaoQuery& q, qint64 saleId, const ItemQuery& what)
 {
     if (saleId >= 0)
         q.addBindValue(saleId);
-    if (parentId >= 0)
-        q.addBindValue(parentId);
-    if (!barcode.isEmpty())
-        q.addBindValue(barcode);
-    if (itemId >= 0)
-        q.addBindValue(itemId);
+    if (what.parentId >= 0)
+        q.addBindValue(what.parentId);
+    if (!what.barcode.isEmpty())
+        q.addBindValue(what.barcode);
+    if (what.itemId >= 0)
+        q.addBindValue(what.itemId);
 }
 
-QString SaleItemDao::itemSql(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
-                             int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId) const
+QString SaleItemDao::itemSql(qint64 saleId, const ItemQuery& what) const
 {
+    const bool withBonus = what.withBonus, withClerkName = what.withClerkName;
+    const QString& barcode = what.barcode;
+    const int quantityMode = int(what.quantityMode);
+    const qint64 parentId = what.parentId, itemId = what.itemId;
+    const bool newestFirst = what.newestFirst;
     QString sql = quantityMode == 3 ? QStringLiteral("select distinct ") : QStringLiteral("select ");
     sql += itemColumns.arg(withBonus ? QStringLiteral("p.bonus_applicable")
                                      : QStringLiteral("t.was_bonus_applicable"));
@@ -644,10 +644,11 @@ void SaleItemDao::fillItem(const QSqlQuery& q, RDtoSaleItem& it)
     it.salesclerkname = text();
 }
 
-bool SaleItemDao::listItems(QList<RDtoSaleItem*>& list, qint64 saleId, bool withBonus, bool withClerkName,
-                            const QString& barcode, int quantityMode, qint64 parentId)
+bool SaleItemDao::listItems(QList<RDtoSaleItem*>& list, qint64 saleId, const ItemQuery& what)
 {
-    DaoQuery& q = itemQuery(saleId, withBonus, withClerkName, barcode, quantityMode, parentId, true);
+    ItemQuery newest = what;
+    newest.newestFirst = true;
+    DaoQuery& q = itemQuery(saleId, newest);
     const int before = list.size();
     while (q.next()) {
         auto* item = new RDtoSaleItem;

@@ -37,25 +37,35 @@ public:
     qint64 addQuantity(qint64 itemId, qint64 delta, bool skipSubLines, TotalsDelta* moved = nullptr);
     qint64 changeQuantity(qint64 itemId, qint64 delta, bool skipSubLines);
     std::unique_ptr<RDtoSaleItem> readItem(qint64 itemId);
-    // quantityMode: 0 all lines, 1 summarized_quantity >= 0, 2 > 0, 3 > 0 and with notes.
-    void queryItems(DaoQuery& query, qint64 saleId, bool withBonus, bool withClerkName,
-                    const QString& barcode, int quantityMode, qint64 parentId, bool newestFirst,
-                    qint64 itemId = -1);
+    // Which lines of a sale a query reads.
+    enum class QuantityMode {
+        All = 0,
+        NotCancelled = 1, // summarized_quantity >= 0
+        Positive = 2,     // summarized_quantity > 0
+        WithNotes = 3,    // > 0 and with notes
+    };
+    struct ItemQuery {
+        bool withBonus = false;
+        bool withClerkName = false;
+        QString barcode; // empty: every product
+        QuantityMode quantityMode = QuantityMode::All;
+        qint64 parentId = -1; // -1: any
+        bool newestFirst = false;
+        qint64 itemId = -1; // -1: any
+    };
+    void queryItems(DaoQuery& query, qint64 saleId, const ItemQuery& what);
     static void fillItem(const QSqlQuery& query, RDtoSaleItem& item);
-    bool listItems(QList<RDtoSaleItem*>& list, qint64 saleId, bool withBonus, bool withClerkName,
-                   const QString& barcode, int quantityMode, qint64 parentId);
+    // Newest first; answers whether anything was added.
+    bool listItems(QList<RDtoSaleItem*>& list, qint64 saleId, const ItemQuery& what);
     void addNote(qint64 itemId, const QString& noteCode, const QString& noteName, qint64 price);
 
     // The same query, prepared once per shape and already run.
-    DaoQuery& itemQuery(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
-                        int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId = -1);
+    DaoQuery& itemQuery(qint64 saleId, const ItemQuery& what);
 
 private:
-    QString itemSql(qint64 saleId, bool withBonus, bool withClerkName, const QString& barcode,
-                    int quantityMode, qint64 parentId, bool newestFirst, qint64 itemId) const;
+    QString itemSql(qint64 saleId, const ItemQuery& what) const;
     std::unique_ptr<RDtoSaleItem> readForQuantity(qint64 itemId);
-    static void bindItemQuery(DaoQuery& q, qint64 saleId, const QString& barcode, qint64 parentId,
-                              qint64 itemId);
+    static void bindItemQuery(DaoQuery& q, qint64 saleId, const ItemQuery& what);
     qint64 cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matched);
     void writeQuantities(const RDtoSaleItem& item);
 };

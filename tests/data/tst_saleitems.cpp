@@ -36,13 +36,7 @@ class TstSaleItems : public QObject
         return i;
     }
 
-    static qint64 newSale(const QString& conn)
-    {
-        SaleDao dao(conn);
-        const qint64 id = dao.insertSale(10, dao.nextDocumentNumber(10), 0, QStringLiteral("T1"), nullptr, -1,
-                                         -1, 0, 20, 0);
-        return id;
-    }
+    static qint64 newSale(const QString& conn) { return DbFixture::startSale(conn, 10); }
 
     static QList<qint64> summarized(const QString& conn, qint64 saleId)
     {
@@ -432,28 +426,38 @@ private slots:
         const qint64 cancelB = dao.insertItem(sale, 10, line(QStringLiteral("B"), -1000, 200));
         dao.addNote(a, QStringLiteral("N1"), QStringLiteral("acısız"), 0);
         dao.addNote(a, QStringLiteral("N2"), QStringLiteral("bol soslu"), 0);
-        auto ids = [&](int mode, bool newest, const QString& barcode = QString(), qint64 parent = -1) {
+        using Mode = SaleItemDao::QuantityMode;
+        auto ids = [&](Mode mode, bool newest, const QString& barcode = QString(), qint64 parent = -1) {
             DaoQuery q(conn);
-            dao.queryItems(q, sale, true, true, barcode, mode, parent, newest);
+            SaleItemDao::ItemQuery what;
+            what.withBonus = true;
+            what.withClerkName = true;
+            what.barcode = barcode;
+            what.quantityMode = mode;
+            what.parentId = parent;
+            what.newestFirst = newest;
+            dao.queryItems(q, sale, what);
             QList<qint64> out;
             while (q.next())
                 out << q.value(0).toLongLong();
             return out;
         };
-        QCOMPARE(ids(0, true), (QList<qint64>{cancelB, c, b, a}));
-        QCOMPARE(ids(0, false), (QList<qint64>{a, b, cancelB, c}));
-        QCOMPARE(ids(1, true), (QList<qint64>{cancelB, c, b, a}));
-        QCOMPARE(ids(2, true), (QList<qint64>{c, a}));
-        QCOMPARE(ids(3, true), (QList<qint64>{a})); // distinct although two notes
-        QCOMPARE(ids(0, true, QStringLiteral("B")), (QList<qint64>{cancelB, b}));
-        QCOMPARE(ids(0, true, QString(), a), (QList<qint64>{c}));
+        QCOMPARE(ids(Mode::All, true), (QList<qint64>{cancelB, c, b, a}));
+        QCOMPARE(ids(Mode::All, false), (QList<qint64>{a, b, cancelB, c}));
+        QCOMPARE(ids(Mode::NotCancelled, true), (QList<qint64>{cancelB, c, b, a}));
+        QCOMPARE(ids(Mode::Positive, true), (QList<qint64>{c, a}));
+        QCOMPARE(ids(Mode::WithNotes, true), (QList<qint64>{a})); // distinct although two notes
+        QCOMPARE(ids(Mode::All, true, QStringLiteral("B")), (QList<qint64>{cancelB, b}));
+        QCOMPARE(ids(Mode::All, true, QString(), a), (QList<qint64>{c}));
         QCOMPARE(dao.readItem(a)->notes, QStringLiteral("acısız, bol soslu"));
         QList<RDtoSaleItem*> list;
-        QVERIFY(dao.listItems(list, sale, false, false, QString(), 2, -1));
+        SaleItemDao::ItemQuery positive;
+        positive.quantityMode = Mode::Positive;
+        QVERIFY(dao.listItems(list, sale, positive));
         QCOMPARE(list.size(), 2);
         qDeleteAll(list);
         list.clear();
-        QVERIFY(!dao.listItems(list, sale + 999, false, false, QString(), 0, -1));
+        QVERIFY(!dao.listItems(list, sale + 999, SaleItemDao::ItemQuery()));
 
         SaleItemVariantDao variants(conn);
         variants.insert(a, QStringLiteral("V2"), QStringLiteral("Büyük"), 150, 1000);
