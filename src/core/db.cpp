@@ -7,8 +7,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <libpq-fe.h>
+#include <sqlite3.h>
 
 namespace Db
 {
@@ -18,20 +21,52 @@ namespace
 bool g_givenUp = false;
 QString g_dataDir;
 
+// What each connection was opened with, so a lost one can be opened again even after it was removed.
+struct OpenParams {
+    QString driver, name, host, user, password;
+    int port = 0;
+};
+QHash<QString, OpenParams> g_params;
+// libpq answers "a command is active" while a forward-only result is still being read, which says
+// nothing about the transaction: for that moment our own note of BEGIN and its end decides.
+QHash<const QSqlDriver*, bool> g_pgOpen;
+
 QString driverOf(const QString& connectionName)
 {
     return QSqlDatabase::database(connectionName, false).driverName();
 }
 
-void startTransaction(QSqlDatabase& db)
+sqlite3* sqliteHandle(const QSqlDriver* driver)
 {
-    if (g_givenUp)
-        return;
-    if (!db.transaction())
-        VkPrompt::current().warning(
-            QCoreApplication::translate("Db", "Unable to start transaction"),
-            QCoreApplication::translate("Db", "An error occurred while starting the transaction: ") +
-                db.lastError().text());
+    const QVariant h = driver ? driver->handle() : QVariant();
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3* const*>(h.constData());
+    return nullptr;
+}
+
+PGconn* pgHandle(const QSqlDriver* driver)
+{
+    const QVariant h = driver ? driver->handle() : QVariant();
+    if (h.isValid() && qstrcmp(h.typeName(), "PGconn*") == 0)
+        return *static_cast<PGconn* const*>(h.constData());
+    return nullptr;
+}
+
+bool execRaw(QSqlDatabase& db, const QString& sql, QSqlError* error = nullptr)
+{
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    if (error)
+        *error = q.lastError();
+    return false;
+}
+
+int errorNumber(const QSqlError& e)
+{
+    bool ok = false;
+    const int n = e.nativeErrorCode().toInt(&ok);
+    return ok ? n : 0;
 }
 } // namespace
 
@@ -61,6 +96,7 @@ bool openConnection(QSqlError& error, const QString& connectionName, const QStri
                     const QString& password, int port)
 {
     bool ok = false;
+    g_params.insert(connectionName, {driver, databaseName, host, user, password, port});
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driver, connectionName);
         db.setDatabaseName(databaseName);
@@ -128,10 +164,13 @@ QSqlDatabase database(const QString& connectionName, const QString& driver, cons
         if (walMode) {
             QSqlQuery q(db);
             const QString title = QCoreApplication::translate("Db", "Error");
+            // SQLite's own reason ("file is not a database", "attempt to write a readonly database")
+            // is what the user and the support desk need.
             if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
                 VkPrompt::current().warning(
                     title, QCoreApplication::translate(
-                               "Db", "Unable to activate Write Ahead Log mode. PRAGMA exec error"));
+                               "Db", "Unable to activate Write Ahead Log mode. PRAGMA exec error") +
+                               QStringLiteral(": ") + q.lastError().databaseText());
             else if (!q.next())
                 VkPrompt::current().warning(
                     title, QCoreApplication::translate(
@@ -144,7 +183,6 @@ QSqlDatabase database(const QString& connectionName, const QString& driver, cons
         }
         // A busy file (another terminal process committing) waits instead of failing at once.
         QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout=5000"));
-        startTransaction(db);
         return db;
     }
     if (driver == QLatin1String("QPSQL")) {
@@ -157,9 +195,7 @@ QSqlDatabase database(const QString& connectionName, const QString& driver, cons
                         error.text());
             return QSqlDatabase();
         }
-        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-        startTransaction(db);
-        return db;
+        return QSqlDatabase::database(connectionName, false);
     }
     return QSqlDatabase();
 }
@@ -183,48 +219,133 @@ void closeConnection(const QString& connectionName)
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isValid()) {
-            db.rollback();
+            rollback(connectionName);
+            g_pgOpen.remove(db.driver());
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(connectionName);
+    g_params.remove(connectionName);
 }
 
-int commit(const QString& connectionName, bool throwOnError)
+bool inTransaction(const QSqlDriver* driver)
 {
-    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    QSqlError error;
-    if (db.driverName() == QLatin1String("QSQLITE")) {
-        // The driver's own commit drops SQLite's result code; the statement keeps it.
-        QSqlQuery q(db);
-        if (q.exec(QStringLiteral("COMMIT"))) {
-            db.transaction();
-            return -1;
+    if (sqlite3* h = sqliteHandle(driver))
+        return sqlite3_get_autocommit(h) == 0;
+    if (PGconn* h = pgHandle(driver)) {
+        switch (PQtransactionStatus(h)) {
+        case PQTRANS_INTRANS:
+        case PQTRANS_INERROR:
+            return true;
+        case PQTRANS_ACTIVE:
+            return g_pgOpen.value(driver);
+        default:
+            return false;
         }
-        error = q.lastError();
-    } else {
-        if (db.commit()) {
-            db.transaction();
-            return -1;
-        }
-        error = db.lastError();
     }
-    if (throwOnError)
-        throw VkDBException(error.text(), connectionName, QString(), QString(), error.nativeErrorCode());
-    QLOG_FATAL() << "(!!) Rollbacking transaction since coulnt commit. Error : " << error.text();
-    db.rollback();
-    db.transaction();
-    bool ok = false;
-    const int number = error.nativeErrorCode().toInt(&ok);
-    return ok ? number : 0;
+    return false;
 }
 
-int rollback(const QString& connectionName)
+bool inTransaction(const QString& connectionName)
+{
+    return inTransaction(QSqlDatabase::database(connectionName, false).driver());
+}
+
+void beginWrite(const QString& connectionName)
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    db.rollback();
-    db.transaction();
-    return -1;
+    if (!db.isValid() || inTransaction(db.driver()))
+        return;
+    QSqlError error;
+    const QString sql = db.driverName() == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE")
+                                                                    : QStringLiteral("BEGIN");
+    if (!execRaw(db, sql, &error))
+        throw VkDBException(error.text(), connectionName, sql, QString(), error.nativeErrorCode());
+    if (pgHandle(db.driver()))
+        g_pgOpen.insert(db.driver(), true);
+}
+
+void ensureTransaction(const QSqlDriver* driver, const QString& connectionName)
+{
+    if (!inTransaction(driver))
+        beginWrite(connectionName);
+}
+
+CommitResult commit(const QString& connectionName, bool throwOnError)
+{
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    CommitResult result;
+    if (!db.isValid() || !inTransaction(db.driver()))
+        return result;
+    QSqlError error;
+    PGconn* pg = pgHandle(db.driver());
+    if (pg && PQtransactionStatus(pg) == PQTRANS_INERROR) {
+        error =
+            QSqlError(QCoreApplication::translate("Db", "The transaction was aborted by an earlier error"),
+                      QString(), QSqlError::TransactionError, QStringLiteral("25P02"));
+    } else if (execRaw(db, QStringLiteral("COMMIT"), &error)) {
+        g_pgOpen.remove(db.driver());
+        return result;
+    }
+    // A failed COMMIT may leave the transaction open (SQLITE_BUSY) or closed (SQLite rolled back by
+    // itself): ask the driver, so the next operation starts clean in either case.
+    if (inTransaction(db.driver()))
+        execRaw(db, QStringLiteral("ROLLBACK"));
+    g_pgOpen.remove(db.driver());
+    result.ok = false;
+    result.errorNumber = errorNumber(error);
+    result.errorText = error.text();
+    QLOG_ERROR() << "Commit failed, rolled back:" << error.text();
+    if (throwOnError)
+        throw VkDBException(error.text(), connectionName, QStringLiteral("COMMIT"), QString(),
+                            error.nativeErrorCode());
+    return result;
+}
+
+void rollback(const QString& connectionName)
+{
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (db.isValid() && inTransaction(db.driver()) && !execRaw(db, QStringLiteral("ROLLBACK")))
+        QLOG_ERROR() << "Rollback failed on" << connectionName;
+    if (db.isValid())
+        g_pgOpen.remove(db.driver());
+}
+
+bool isConnectionLost(const QString& connectionName)
+{
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (!db.isValid())
+        return false;
+    PGconn* pg = pgHandle(db.driver());
+    return pg && PQstatus(pg) == CONNECTION_BAD;
+}
+
+bool reconnect(const QString& connectionName)
+{
+    if (!g_params.contains(connectionName))
+        return false;
+    const OpenParams p = g_params.value(connectionName);
+    if (QSqlDatabase::contains(connectionName)) {
+        g_pgOpen.remove(QSqlDatabase::database(connectionName, false).driver());
+        QSqlDatabase::database(connectionName, false).close();
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    QLOG_WARN() << "Database connection lost, opening it again:" << connectionName;
+    // A cashier who says "no" now may say "yes" at the next sale: this give-up is not for good.
+    const bool givenUp = g_givenUp;
+    g_givenUp = false;
+    QSqlError error;
+    const bool ok =
+        openConnection(error, connectionName, p.driver, p.name, p.host, p.user, p.password, p.port);
+    g_givenUp = givenUp;
+    return ok;
+}
+
+bool needsReconnect(const QString& connectionName)
+{
+    if (!QSqlDatabase::contains(connectionName))
+        return g_params.value(connectionName).driver == QLatin1String("QPSQL");
+    return isConnectionLost(connectionName);
 }
 
 bool isSqlite(const QString& connectionName)
@@ -269,6 +390,7 @@ bool createFirstAggregate(const QString& connectionName)
 {
     if (driverOf(connectionName) != QLatin1String("QPSQL"))
         return true;
+    ensureTransaction(QSqlDatabase::database(connectionName, false).driver(), connectionName);
     QSqlQuery q(QSqlDatabase::database(connectionName, false));
     // Inside a savepoint: the aggregate usually exists already, and a failed statement would otherwise
     // abort the whole open transaction (the schema set-up runs in it).

@@ -19,9 +19,27 @@ void DaoQuery::fail(const QString& statement)
     throw VkDBException(e.text(), m_connection, statement, QString(), e.nativeErrorCode());
 }
 
+namespace
+{
+bool isRead(const QString& sql)
+{
+    const QStringRef head = sql.leftRef(8).trimmed();
+    return head.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+           head.startsWith(QLatin1String("with"), Qt::CaseInsensitive) ||
+           head.startsWith(QLatin1String("pragma"), Qt::CaseInsensitive);
+}
+} // namespace
+
+void DaoQuery::beforeExec(bool writes)
+{
+    if (writes)
+        Db::ensureTransaction(driver(), m_connection);
+}
+
 bool DaoQuery::prepare(const QString& sql)
 {
     m_prepared = sql;
+    m_writes = !isRead(sql);
     if (!QSqlQuery::prepare(sql))
         fail(sql);
     return true;
@@ -29,6 +47,7 @@ bool DaoQuery::prepare(const QString& sql)
 
 bool DaoQuery::exec()
 {
+    beforeExec(m_writes);
     if (!QSqlQuery::exec())
         fail(m_prepared.isEmpty() ? lastQuery() : m_prepared);
     return true;
@@ -37,6 +56,7 @@ bool DaoQuery::exec()
 bool DaoQuery::exec(const QString& sql)
 {
     m_prepared.clear();
+    beforeExec(!isRead(sql));
     if (!QSqlQuery::exec(sql))
         fail(sql);
     return true;
@@ -47,6 +67,7 @@ bool DaoQuery::execInsert()
     // SQLite keeps its transaction usable after a failed statement; PostgreSQL needs the savepoint.
     // The query's own driver answers without a look-up in the connection registry (an import runs
     // this for every row).
+    beforeExec(m_writes);
     std::unique_ptr<Savepoint> sp;
     if (driver()->dbmsType() != QSqlDriver::SQLite)
         sp = std::make_unique<Savepoint>(m_connection, "vk_insert");
@@ -65,6 +86,8 @@ bool DaoQuery::execInsert()
 Savepoint::Savepoint(const QString& connectionName, const char* name)
     : m_connection(connectionName), m_name(QLatin1String(name))
 {
+    // Outside a transaction SQLite would make the savepoint the transaction, and its release a commit.
+    Db::ensureTransaction(QSqlDatabase::database(m_connection, false).driver(), m_connection);
     QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("SAVEPOINT ") + m_name);
 }
 

@@ -31,8 +31,11 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& statement);
+    // A statement that writes runs inside a transaction, opened here when none is.
+    void beforeExec(bool writes);
     QString m_connection;
     QString m_prepared;
+    bool m_writes = false;
 };
 
 // A savepoint inside the connection's open transaction: rolled back to unless released, so a

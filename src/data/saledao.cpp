@@ -8,6 +8,8 @@
 #include "userdao.h"
 #include "vkexception.h"
 
+#include <QCoreApplication>
+
 using namespace Column;
 
 namespace
@@ -208,73 +210,71 @@ void SaleDao::createTable()
 
 int SaleDao::nextDocumentNumber(int type)
 {
-    try {
-        DaoQuery q(connectionName);
-        q.setForwardOnly(true);
-        if (!isSqlite()) {
-            // Terminals sharing a server take their numbers one at a time: the lock lasts until the
-            // transaction that inserts the sale commits.
-            q.prepare(QStringLiteral("select pg_advisory_xact_lock(7301, ?)"));
-            q.addBindValue(QString::number(type).left(1).toInt());
-            q.exec();
-        }
-        q.prepare(QStringLiteral(
-            "select coalesce(max(document_number)+1,1) from POS_SALE s where "
-            "substr(cast(s.type as varchar),1,1)=? and substr(cast(s.started_at as varchar),1,10)=?"));
-        q.addBindValue(QString::number(type).left(1));
-        q.addBindValue(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    const QString series = QString::number(type).left(1);
+    if (!isSqlite()) {
+        // Terminals sharing a server take their numbers one at a time: the lock lasts until the
+        // transaction that inserts the sale commits.
+        q.prepare(QStringLiteral("select pg_advisory_xact_lock(7301, :series)"));
+        q.bindValue(QStringLiteral(":series"), series.toInt());
         q.exec();
-        return q.next() ? qMax(1, q.value(0).toInt()) : 1;
-    } catch (const VkDBException&) {
-        return 1;
     }
+    q.prepare(
+        QStringLiteral("select coalesce(max(document_number)+1,1) from POS_SALE s where substr(cast(s.type "
+                       "as varchar),1,1)=:series and substr(cast(s.started_at as varchar),1,10)=:day"));
+    q.bindValue(QStringLiteral(":series"), series);
+    q.bindValue(QStringLiteral(":day"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    q.exec();
+    if (!q.next())
+        throw VkDBException(
+            QCoreApplication::translate("SaleDao", "The next document number could not be read"),
+            connectionName, q.lastQuery(), QString());
+    return qMax(1, q.value(0).toInt());
 }
 
-qint64 SaleDao::insertSale(int type, int documentNumber, qint64 price, const QString& terminalId,
-                           const CustomerEntity* c, qint64 sectionTableId, qint64 phoneCallId,
-                           int workflowCode, int workflowStatus, int extsystemCode)
+qint64 SaleDao::insertSale(const NewSale& n)
 {
     const QVariant nullText(QVariant::String), nullInt(QVariant::LongLong);
-    try {
-        DaoQuery q(connectionName);
-        q.prepare(QStringLiteral(
-            "insert into POS_SALE (type,document_number,customer_code,customer_no,customer_title_address,"
-            "customer_tax_office,customer_tax_number,customer_urn,price_number,customer_uses_einvoice,"
-            "customer_food_card_firm,started_by,terminal_id,section_table_id,items_amount,amount,phone_call_"
-            "id,"
-            "workflow_code,workflow_status,extsystem_code,invoice_open,bulk_sale) values "
-            "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,1,0)"));
-        q.addBindValue(type);
-        q.addBindValue(documentNumber);
-        if (c) {
-            for (const QString* v :
-                 {&c->code, &c->customer_number, &c->title_address, &c->tax_office, &c->tax_number, &c->urn})
-                q.bindTextOrNull(*v);
-            q.addBindValue(c->special_price_number < 0 ? QVariant(QVariant::Int)
-                                                       : QVariant(c->special_price_number));
-            q.addBindValue(c->uses_einvoice ? 1 : 0);
-            q.addBindValue(c->food_card_firm ? 1 : 0);
-        } else {
-            for (int i = 0; i < 6; ++i)
-                q.addBindValue(nullText);
-            q.addBindValue(QVariant(QVariant::Int));
-            q.addBindValue(0);
-            q.addBindValue(0);
-        }
-        q.addBindValue(Session::activeUserKey());
-        q.addBindValue(terminalId);
-        q.addBindValue(sectionTableId < 0 ? nullInt : QVariant(sectionTableId));
-        q.addBindValue(price);
-        q.addBindValue(price);
-        q.addBindValue(phoneCallId < 0 ? nullInt : QVariant(phoneCallId));
-        q.addBindValue(workflowCode);
-        q.addBindValue(workflowStatus);
-        q.addBindValue(extsystemCode);
-        q.exec();
-        return q.lastInsertId().toLongLong();
-    } catch (const VkDBException&) {
-        return -1;
-    }
+    DaoQuery q(connectionName);
+    q.prepare(
+        QStringLiteral("insert into POS_SALE "
+                       "(type,document_number,customer_code,customer_no,customer_title_address,customer_tax_"
+                       "office,customer_tax_number,customer_urn,price_number,customer_uses_einvoice,customer_"
+                       "food_card_firm,started_by,terminal_id,section_table_id,items_amount,amount,phone_"
+                       "call_id,workflow_code,workflow_status,extsystem_code,invoice_open,bulk_sale) values "
+                       "(:type,:document_number,:customer_code,:customer_no,:customer_title_address,:"
+                       "customer_tax_office,:customer_tax_number,:customer_urn,:price_number,:customer_uses_"
+                       "einvoice,:customer_food_card_firm,:started_by,:terminal_id,:section_table_id,:items_"
+                       "amount,:amount,:phone_call_id,:workflow_code,:workflow_status,:extsystem_code,1,0)"));
+    auto bind = [&](const char* name, const QVariant& v) {
+        q.bindValue(QLatin1Char(':') + QLatin1String(name), v);
+    };
+    auto textOrNull = [&](const QString& t) { return t.isEmpty() ? nullText : QVariant(t); };
+    const CustomerEntity* c = n.customer;
+    bind("type", n.type);
+    bind("document_number", n.documentNumber);
+    bind("customer_code", c ? textOrNull(c->code) : nullText);
+    bind("customer_no", c ? textOrNull(c->customer_number) : nullText);
+    bind("customer_title_address", c ? textOrNull(c->title_address) : nullText);
+    bind("customer_tax_office", c ? textOrNull(c->tax_office) : nullText);
+    bind("customer_tax_number", c ? textOrNull(c->tax_number) : nullText);
+    bind("customer_urn", c ? textOrNull(c->urn) : nullText);
+    bind("price_number",
+         c && c->special_price_number >= 0 ? QVariant(c->special_price_number) : QVariant(QVariant::Int));
+    bind("customer_uses_einvoice", c && c->uses_einvoice ? 1 : 0);
+    bind("customer_food_card_firm", c && c->food_card_firm ? 1 : 0);
+    bind("started_by", Session::activeUserKey());
+    bind("terminal_id", n.terminalId);
+    bind("section_table_id", n.sectionTableId < 0 ? nullInt : QVariant(n.sectionTableId));
+    bind("items_amount", n.price);
+    bind("amount", n.price);
+    bind("phone_call_id", n.phoneCallId < 0 ? nullInt : QVariant(n.phoneCallId));
+    bind("workflow_code", n.workflowCode);
+    bind("workflow_status", n.workflowStatus);
+    bind("extsystem_code", n.extsystemCode);
+    q.exec();
+    return q.lastInsertId().toLongLong();
 }
 
 bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
@@ -346,26 +346,19 @@ void SaleDao::addToTotals(qint64 saleId, qint64 amount, qint64 vat)
     up.exec();
 }
 
-bool SaleDao::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
+void SaleDao::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
 {
-    try {
-        DaoQuery q(connectionName);
-        QString sql = QStringLiteral("update POS_SALE set items_locked=?");
-        if (markBillPrinted)
-            sql += QStringLiteral(",bill_printed_at=") + Db::currentTimestampSql(connectionName) +
-                   QStringLiteral(",bill_printed_by=?");
-        q.prepare(sql + QStringLiteral(" where id=?"));
-        q.addBindValue(locked ? 1 : 0);
-        if (markBillPrinted)
-            q.addBindValue(Session::activeUserKey());
-        q.addBindValue(saleId);
-        q.exec();
-    } catch (const VkDBException&) {
-        Db::rollback(connectionName);
-        return false;
-    }
-    Db::commit(connectionName, true);
-    return true;
+    DaoQuery q(connectionName);
+    QString sql = QStringLiteral("update POS_SALE set items_locked=:locked");
+    if (markBillPrinted)
+        sql += QStringLiteral(",bill_printed_at=") + Db::currentTimestampSql(connectionName) +
+               QStringLiteral(",bill_printed_by=:user");
+    q.prepare(sql + QStringLiteral(" where id=:id"));
+    q.bindValue(QStringLiteral(":locked"), locked ? 1 : 0);
+    if (markBillPrinted)
+        q.bindValue(QStringLiteral(":user"), Session::activeUserKey());
+    q.bindValue(QStringLiteral(":id"), saleId);
+    q.exec();
 }
 
 void SalePaymentDao::createTable()

@@ -59,9 +59,9 @@ public:
     virtual QString login(const QString& code, const QString& password) = 0;
     virtual std::unique_ptr<RDtoProductCategory> loadMenu() = 0;
     virtual QString productImage(const QString& imageId, QString& image) = 0;
-    virtual int* badgeCount1() = 0;
-    virtual int* badgeCount2() = 0;
-    virtual int* badgeCount3() = 0;
+    virtual int badgeCount1() = 0;
+    virtual int badgeCount2() = 0;
+    virtual int badgeCount3() = 0;
     virtual std::unique_ptr<RDtoSale> loadSale(qint64 saleId, qint64 sectionTableId = -1) = 0;
     virtual std::unique_ptr<RDtoSale> startSale(int saleType, const QString& terminalId,
                                                 const CustomerEntity* customer, const RDtoProduct& product,

@@ -15,6 +15,7 @@
 #include "tablebuilder.h"
 #include "userdao.h"
 #include "versiondao.h"
+#include "vkcodes.h"
 #include "vkexception.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,13 @@ RPBaseSql::RPBaseSql(const QString& connectionName) : m_connection(connectionNam
 
 RPBaseSql::~RPBaseSql()
 {
+    resetDaos();
+    Db::rollback(m_connection);
+    Db::closeConnection(m_connection);
+}
+
+void RPBaseSql::resetDaos()
+{
     // Prepared statements go before their connection.
     m_version.reset();
     m_parameter.reset();
@@ -121,12 +129,55 @@ RPBaseSql::~RPBaseSql()
     m_sectionTable.reset();
     m_codeWPQ.reset();
     m_customerBannedProduct.reset();
-    try {
-        Db::rollback(m_connection);
-    } catch (const std::exception& e) {
-        QLOG_ERROR() << "Rollback on close failed" << e.what();
+}
+
+void RPBaseSql::ensureConnected()
+{
+    if (!Db::needsReconnect(m_connection))
+        return;
+    resetDaos();
+    if (!Db::reconnect(m_connection))
+        throw VkDBException(QCoreApplication::translate("RPBaseSql", "The database server cannot be reached"),
+                            m_connection, QString(), QString());
+}
+
+void RPBaseSql::afterFailure()
+{
+    Db::rollback(m_connection);
+    // A server that went away is noticed at once, so the cashier is asked now and the next operation
+    // finds a working connection.
+    if (Db::needsReconnect(m_connection)) {
+        resetDaos();
+        Db::reconnect(m_connection);
     }
-    Db::closeConnection(m_connection);
+}
+
+template <class F> auto RPBaseSql::readOperation(F&& body) -> decltype(body())
+{
+    ensureConnected();
+    try {
+        return body();
+    } catch (...) {
+        afterFailure();
+        throw;
+    }
+}
+
+template <class F, class Keep> auto RPBaseSql::writeOperation(F&& body, Keep&& keep) -> decltype(body())
+{
+    ensureConnected();
+    try {
+        Db::beginWrite(m_connection);
+        auto result = body();
+        if (keep(result))
+            Db::commit(m_connection, true);
+        else
+            Db::rollback(m_connection);
+        return result;
+    } catch (...) {
+        afterFailure();
+        throw;
+    }
 }
 
 bool RPBaseSql::isInitialized()
@@ -136,13 +187,17 @@ bool RPBaseSql::isInitialized()
 
 void RPBaseSql::createSchema()
 {
+    ensureConnected();
+    Db::beginWrite(m_connection);
     Schema::create(m_connection, true);
 }
 
 void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
 {
     QStringList notes;
+    ensureConnected();
     try {
+        Db::beginWrite(m_connection);
         dao(m_image).deleteByType(1);
         dao(m_product).deleteImported();
         dao(m_menuGroup).deleteImported();
@@ -242,7 +297,7 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
         Db::commit(m_connection, true);
     } catch (...) {
         // Half an import never stays: the previous catalogue comes back whole.
-        Db::rollback(m_connection);
+        afterFailure();
         throw;
     }
     for (const QString& n : qAsConst(notes))
@@ -393,11 +448,16 @@ QString RPBaseSql::productImage(const QString& imageId, QString& image)
 
 std::unique_ptr<RDtoSale> RPBaseSql::loadSale(qint64 saleId, qint64 sectionTableId)
 {
-    auto sale = std::make_unique<RDtoSale>();
-    if (!dao(m_sale).loadSale(saleId, *sale, sectionTableId))
-        return nullptr;
-    dao(m_saleItem).listItems(sale->items, sale->id, true, true, QString(), 0, -1);
-    return sale;
+    return readOperation([&]() -> std::unique_ptr<RDtoSale> {
+        auto sale = std::make_unique<RDtoSale>();
+        if (!dao(m_sale).loadSale(saleId, *sale, sectionTableId))
+            return nullptr;
+        SaleItemDao::ItemQuery what;
+        what.withBonus = true;
+        what.withClerkName = true;
+        dao(m_saleItem).listItems(sale->items, sale->id, what);
+        return sale;
+    });
 }
 
 std::unique_ptr<RDtoSale> RPBaseSql::startSale(int saleType, const QString& terminalId,
@@ -405,26 +465,40 @@ std::unique_ptr<RDtoSale> RPBaseSql::startSale(int saleType, const QString& term
                                                const LineValues& values, qint64 phoneCallId,
                                                const bool* skipReload)
 {
-    SaleDao& sales = dao(m_sale);
-    const int number = sales.nextDocumentNumber(saleType);
-    const qint64 id = sales.insertSale(saleType, number, product.price, terminalId, customer,
-                                       values.sectionTableId, phoneCallId, 0, 20, 0);
-    if (id < 0)
-        throw VkException(QStringLiteral("Unable to add Sale"));
+    // The number, the document and its first line are one transaction: a refused line leaves no
+    // empty sale behind, and no other terminal takes the same number meanwhile.
     auto sale = std::make_unique<RDtoSale>();
-    sale->id = id;
-    sale->type = saleType;
-    sale->document_number = number;
-    sale->terminal_id = terminalId;
-    sale->started_by = Session::activeUserKey();
-    sale->section_table_id = values.sectionTableId;
-    if (addSaleItem(*sale, product, -1, values, skipReload) < 0)
-        throw VkException(QStringLiteral("Unable to add sale item"));
+    qint64 lineId = SaleItemCode::Failed;
+    writeOperation(
+        [&] {
+            SaleDao& sales = dao(m_sale);
+            const int number = sales.nextDocumentNumber(saleType);
+            SaleDao::NewSale n;
+            n.type = saleType;
+            n.documentNumber = number;
+            n.price = product.price;
+            n.terminalId = terminalId;
+            n.customer = customer;
+            n.sectionTableId = values.sectionTableId;
+            n.phoneCallId = phoneCallId;
+            sale->id = sales.insertSale(n);
+            sale->type = saleType;
+            sale->document_number = number;
+            sale->terminal_id = terminalId;
+            sale->started_by = Session::activeUserKey();
+            sale->section_table_id = values.sectionTableId;
+            lineId = storeLine(*sale, product, -1, values);
+            return lineId;
+        },
+        [](qint64 id) { return id >= 0; });
+    if (lineId < 0)
+        throw VkException(QCoreApplication::translate("RPBaseSql", "Unable to add sale item"));
+    if (!(skipReload && *skipReload))
+        reloadLine(*sale, lineId);
     return sale;
 }
 
-qint64 RPBaseSql::addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId,
-                              const LineValues& v, const bool* skipReload)
+qint64 RPBaseSql::storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& v)
 {
     RDtoSaleItem line;
     line.sale_id = sale.id;
@@ -463,25 +537,46 @@ qint64 RPBaseSql::addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64
     line.medicine_part_number = v.medicinePartNumber;
     line.medicine_last_date = v.medicineLastDate;
     line.medicine_special_code = v.medicineSpecialCode;
-    const qint64 id = dao(m_saleItem).insertItem(sale.id, sale.type, line);
-    if (id < 0)
-        return id; // nothing of the line was stored; the caller decides about the rest
-    dao(m_sale).updateTotals(sale.id);
-    Db::commit(m_connection, true);
-    if (!(skipReload && *skipReload)) {
-        DaoQuery& q = dao(m_saleItem).itemQuery(sale.id, true, false, QString(), 0, -1, true, id);
-        const bool found = q.next();
-        auto* item = new RDtoSaleItem;
-        if (found)
-            SaleItemDao::fillItem(q, *item);
-        q.finish();
-        if (!found) {
-            delete item;
-            throw VkException(QStringLiteral("Unable to read sale item from Repository"));
-        }
-        sale.items.prepend(item);
-        sale.recomputeTotals();
+    qint64 id = SaleItemCode::Failed;
+    try {
+        id = dao(m_saleItem).insertItem(sale.id, sale.type, line);
+    } catch (const VkDBException& e) {
+        // A line the database refuses is an answer for the caller, not an error of the operation; the
+        // transaction is rolled back whole by the caller.
+        QLOG_WARN() << "Sale line refused by the database:" << e.message;
+        return SaleItemCode::Failed;
     }
+    if (id >= 0)
+        dao(m_sale).updateTotals(sale.id);
+    return id;
+}
+
+void RPBaseSql::reloadLine(RDtoSale& sale, qint64 id)
+{
+    SaleItemDao::ItemQuery what;
+    what.withBonus = true;
+    what.newestFirst = true;
+    what.itemId = id;
+    DaoQuery& q = dao(m_saleItem).itemQuery(sale.id, what);
+    const bool found = q.next();
+    auto item = std::make_unique<RDtoSaleItem>();
+    if (found)
+        SaleItemDao::fillItem(q, *item);
+    q.finish();
+    if (!found)
+        throw VkException(
+            QCoreApplication::translate("RPBaseSql", "Unable to read sale item from Repository"));
+    sale.items.prepend(item.release());
+    sale.recomputeTotals();
+}
+
+qint64 RPBaseSql::addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId,
+                              const LineValues& v, const bool* skipReload)
+{
+    const qint64 id = writeOperation([&] { return storeLine(sale, product, parentId, v); },
+                                     [](qint64 r) { return r >= 0; });
+    if (id >= 0 && !(skipReload && *skipReload))
+        reloadLine(sale, id);
     return id;
 }
 
@@ -489,30 +584,41 @@ qint64 RPBaseSql::mergeSaleItem(qint64 saleId, const QString&, const QString& ba
                                 qint64 quantity)
 {
     try {
-        const qint64 candidate =
-            dao(m_saleItem).findMergeCandidate(saleId, barcode, multiplier <= 0 ? 1000 : multiplier);
-        if (candidate < 0)
-            return -1;
-        SaleItemDao::TotalsDelta moved;
-        if (dao(m_saleItem).addQuantity(candidate, quantity, false, &moved) < 0)
-            return -1;
-        dao(m_sale).addToTotals(saleId, moved.amount, moved.vat);
-        Db::commit(m_connection, true);
-        return candidate;
-    } catch (const VkException&) {
-        Db::rollback(m_connection);
-        return -1;
+        return writeOperation(
+            [&]() -> qint64 {
+                const qint64 candidate =
+                    dao(m_saleItem)
+                        .findMergeCandidate(saleId, barcode, multiplier <= 0 ? QuantityOne : multiplier);
+                if (candidate < 0)
+                    return SaleItemCode::Failed;
+                SaleItemDao::TotalsDelta moved;
+                if (dao(m_saleItem).addQuantity(candidate, quantity, false, &moved) < 0)
+                    return SaleItemCode::Failed;
+                dao(m_sale).addToTotals(saleId, moved.amount, moved.vat);
+                return candidate;
+            },
+            [](qint64 r) { return r >= 0; });
+    } catch (const VkException& e) {
+        QLOG_WARN() << "Merge failed:" << e.message;
+        return SaleItemCode::Failed;
     }
 }
 
 int RPBaseSql::activeUserCount()
 {
-    return dao(m_user).activeUserCount();
+    try {
+        ensureConnected();
+        return dao(m_user).activeUserCount();
+    } catch (const VkException& e) {
+        QLOG_ERROR() << "Active users could not be counted:" << e.message;
+        afterFailure();
+        return -1;
+    }
 }
 
 std::unique_ptr<RDtoCodeRule> RPBaseSql::findCodeRule(const QString& code)
 {
-    auto e = dao(m_codeWPQ).find(code);
+    auto e = readOperation([&] { return dao(m_codeWPQ).find(code); });
     if (!e)
         return nullptr;
     auto r = std::make_unique<RDtoCodeRule>();
@@ -524,7 +630,7 @@ std::unique_ptr<RDtoCodeRule> RPBaseSql::findCodeRule(const QString& code)
 
 std::unique_ptr<RDtoProduct> RPBaseSql::findProduct(const QString& code, bool bulk)
 {
-    auto e = dao(m_product).findProduct(code, bulk);
+    auto e = readOperation([&] { return dao(m_product).findProduct(code, bulk); });
     if (!e)
         return nullptr;
     return std::make_unique<RDtoProduct>(toProduct(*e, code));
@@ -570,17 +676,36 @@ void RPBaseSql::openTableSummaries(std::vector<TableStatus>& list, int parentId,
 
 bool RPBaseSql::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
 {
-    return dao(m_sale).setItemsLocked(saleId, locked, markBillPrinted);
+    try {
+        writeOperation(
+            [&] {
+                dao(m_sale).setItemsLocked(saleId, locked, markBillPrinted);
+                return true;
+            },
+            [](bool) { return true; });
+        return true;
+    } catch (const VkException& e) {
+        QLOG_ERROR() << "Sale could not be locked:" << e.message;
+        return false;
+    }
 }
 
 qint64 RPBaseSql::changeItemQuantity(qint64 itemId, qint64 delta)
 {
-    SaleItemDao::TotalsDelta moved;
-    const qint64 result = dao(m_saleItem).addQuantity(itemId, delta, false, &moved);
-    if (result >= 0)
-        dao(m_sale).addToTotals(moved.saleId, moved.amount, moved.vat);
-    Db::commit(m_connection, true);
-    return result;
+    try {
+        return writeOperation(
+            [&] {
+                SaleItemDao::TotalsDelta moved;
+                const qint64 result = dao(m_saleItem).addQuantity(itemId, delta, false, &moved);
+                if (result >= 0)
+                    dao(m_sale).addToTotals(moved.saleId, moved.amount, moved.vat);
+                return result;
+            },
+            [](qint64 r) { return r >= 0; });
+    } catch (const VkException& e) {
+        QLOG_WARN() << "Quantity change failed:" << e.message;
+        return SaleItemCode::Failed;
+    }
 }
 
 void RPBaseSql::rollback()
@@ -590,5 +715,5 @@ void RPBaseSql::rollback()
 
 bool RPBaseSql::commit(bool throwOnError)
 {
-    return Db::commit(m_connection, throwOnError) == -1;
+    return bool(Db::commit(m_connection, throwOnError));
 }

@@ -50,9 +50,9 @@ public:
     QString login(const QString& code, const QString& password) override;
     std::unique_ptr<RDtoProductCategory> loadMenu() override;
     QString productImage(const QString& imageId, QString& image) override;
-    int* badgeCount1() override { return new int(0); }
-    int* badgeCount2() override { return new int(0); }
-    int* badgeCount3() override { return new int(0); }
+    int badgeCount1() override { return 0; }
+    int badgeCount2() override { return 0; }
+    int badgeCount3() override { return 0; }
     std::unique_ptr<RDtoSale> loadSale(qint64 saleId, qint64 sectionTableId = -1) override;
     std::unique_ptr<RDtoSale> startSale(int saleType, const QString& terminalId,
                                         const CustomerEntity* customer, const RDtoProduct& product,
@@ -91,6 +91,19 @@ protected:
     }
 
 private:
+    // Every write operation runs through here: it commits all of its changes when `keep` accepts the
+    // result, otherwise rolls all of them back; on an exception too, and the connection is clean after.
+    template <class F, class Keep> auto writeOperation(F&& body, Keep&& keep) -> decltype(body());
+    template <class F> auto readOperation(F&& body) -> decltype(body());
+    void resetDaos();
+    // Opens a lost server connection again before an operation starts.
+    void ensureConnected();
+    // Cleans up after a failed operation: rolls back, and reconnects a lost server connection.
+    void afterFailure();
+    // One sale line and the document's totals; the caller's transaction commits or rolls back.
+    qint64 storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& values);
+    void reloadLine(RDtoSale& sale, qint64 lineId);
+
     QString m_connection;
     std::unique_ptr<VersionDao> m_version;
     std::unique_ptr<ParameterDao> m_parameter;

@@ -1,4 +1,5 @@
 #include "appsettings.h"
+#include "basedao.h"
 #include "db.h"
 #include "dbfixture.h"
 #include "scriptedprompt.h"
@@ -77,18 +78,26 @@ private slots:
     {
         QFETCH(QString, conn);
         QSqlQuery q(QSqlDatabase::database(conn, false));
+        // Between operations a connection holds no transaction, so it pins no snapshot.
+        QVERIFY(!Db::inTransaction(conn));
         QVERIFY(q.exec(QStringLiteral("create table t_tx (id integer primary key, v varchar(10))")));
-        Db::commit(conn);
+        Db::beginWrite(conn);
+        QVERIFY(Db::inTransaction(conn));
         QVERIFY(q.exec(QStringLiteral("insert into t_tx values (1,'a')")));
-        QCOMPARE(Db::rollback(conn), -1);
+        Db::rollback(conn);
+        QVERIFY(!Db::inTransaction(conn));
         QCOMPARE(scalar(conn, QStringLiteral("select count(*) from t_tx")).toInt(), 0);
+        Db::beginWrite(conn);
         QVERIFY(q.exec(QStringLiteral("insert into t_tx values (2,'b')")));
-        QCOMPARE(Db::commit(conn), -1);
-        // Uncommitted work is lost when the connection closes.
-        QVERIFY(q.exec(QStringLiteral("insert into t_tx values (3,'c')")));
+        QVERIFY(Db::commit(conn));
+        QVERIFY(!Db::inTransaction(conn));
+        // A data-access statement that writes opens the transaction itself: its changes still go together.
+        DaoQuery(conn).exec(QStringLiteral("insert into t_tx values (3,'c')"));
+        QVERIFY(Db::inTransaction(conn));
         QCOMPARE(scalar(conn, QStringLiteral("select count(*) from t_tx")).toInt(), 2);
-        QVERIFY(Db::rollback(conn) == -1);
+        Db::rollback(conn);
         QCOMPARE(scalar(conn, QStringLiteral("select count(*) from t_tx")).toInt(), 1);
+        QVERIFY(Db::commit(conn)); // nothing pending is a success
     }
 
     void failedCommit_data() { transactions_data(); }
@@ -98,30 +107,42 @@ private slots:
         QSqlQuery q(QSqlDatabase::database(conn, false));
         const bool sqlite = Db::isSqlite(conn);
         if (sqlite)
-            QVERIFY(q.exec(QStringLiteral("PRAGMA foreign_keys=ON")) || true);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA foreign_keys=ON")));
         QVERIFY(q.exec(QStringLiteral("create table t_parent (id integer primary key)")));
         QVERIFY(q.exec(QStringLiteral("create table t_child (id integer primary key, p integer references "
                                       "t_parent(id) deferrable initially deferred)")));
-        QCOMPARE(Db::commit(conn), -1);
-        if (sqlite) // the pragma is ignored inside a transaction: set it between two
-            QVERIFY(QSqlDatabase::database(conn, false).commit() &&
-                    q.exec(QStringLiteral("PRAGMA foreign_keys=ON")) &&
-                    QSqlDatabase::database(conn, false).transaction());
-        // A deferred reference fails only at commit.
+        // A deferred reference fails only at commit; the connection is clean afterwards.
+        Db::beginWrite(conn);
         QVERIFY(q.exec(QStringLiteral("insert into t_child values (1, 99)")));
-        const int code = Db::commit(conn, false);
-        QCOMPARE(code, sqlite ? 19 : 23503);
+        const Db::CommitResult r = Db::commit(conn, false);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.errorNumber, sqlite ? 19 : 23503);
+        QVERIFY(!Db::inTransaction(conn));
         QCOMPARE(scalar(conn, QStringLiteral("select count(*) from t_child")).toInt(), 0);
-        // The next statement runs in a fresh transaction.
-        QVERIFY(q.exec(QStringLiteral("insert into t_parent values (5)")));
-        QCOMPARE(Db::commit(conn), -1);
+        Db::beginWrite(conn);
         QVERIFY(q.exec(QStringLiteral("insert into t_child values (2, 98)")));
         QVERIFY_EXCEPTION_THROWN(Db::commit(conn, true), VkDBException);
-        Db::rollback(conn);
+        QVERIFY(!Db::inTransaction(conn));
+        QCOMPARE(scalar(conn, QStringLiteral("select count(*) from t_child")).toInt(), 0);
         if (sqlite)
-            QVERIFY(QSqlDatabase::database(conn, false).commit() &&
-                    q.exec(QStringLiteral("PRAGMA foreign_keys=OFF")) &&
-                    QSqlDatabase::database(conn, false).transaction());
+            QVERIFY(q.exec(QStringLiteral("PRAGMA foreign_keys=OFF")));
+    }
+
+    void abortedTransactionIsNotCommitted_data() { transactions_data(); }
+    void abortedTransactionIsNotCommitted()
+    {
+        // PostgreSQL answers COMMIT of an aborted transaction with a quiet rollback: that must be reported
+        // as the failure it is. SQLite keeps the good statement.
+        QFETCH(QString, conn);
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        QVERIFY(q.exec(QStringLiteral("create table t_abort (id integer primary key)")));
+        Db::beginWrite(conn);
+        QVERIFY(q.exec(QStringLiteral("insert into t_abort values (1)")));
+        QVERIFY(!q.exec(QStringLiteral("insert into t_abort values (1)")));
+        const bool sqlite = Db::isSqlite(conn);
+        QCOMPARE(Db::commit(conn, false).ok, sqlite);
+        QVERIFY(!Db::inTransaction(conn));
+        QCOMPARE(scalar(conn, QStringLiteral("select count(*) from t_abort")).toInt(), sqlite ? 1 : 0);
     }
 
     void tableExists_data()
@@ -145,7 +166,6 @@ private slots:
         QFETCH(bool, exists);
         QSqlQuery q(QSqlDatabase::database(conn, false));
         q.exec(QStringLiteral("create table if not exists POS_VERSION_T (id integer)"));
-        Db::commit(conn);
         QCOMPARE(Db::isTableExists(conn, name), exists);
     }
 
@@ -155,6 +175,7 @@ private slots:
         QFETCH(QString, conn);
         QSqlQuery q(QSqlDatabase::database(conn, false));
         QVERIFY(q.exec(QStringLiteral("create table t_uk (id integer primary key)")));
+        Db::beginWrite(conn);
         QVERIFY(q.exec(QStringLiteral("insert into t_uk values (1)")));
         QVERIFY(!q.exec(QStringLiteral("insert into t_uk values (1)")));
         if (Db::isSqlite(conn)) {
@@ -163,6 +184,7 @@ private slots:
         }
         QVERIFY(Db::isUniqueViolation(conn, q.lastError()));
         Db::rollback(conn);
+        Db::beginWrite(conn);
         QVERIFY(!q.exec(QStringLiteral("insert into t_no_such values (1)")));
         QVERIFY(!Db::isUniqueViolation(conn, q.lastError()));
         Db::rollback(conn);
@@ -183,14 +205,15 @@ private slots:
         const QString pg = QStringLiteral("pg");
         QCOMPARE(Db::currentDateSql(pg), QStringLiteral("(CAST(statement_timestamp() AS date))"));
         QCOMPARE(Db::currentTimestampSql(pg), QStringLiteral("(statement_timestamp())"));
-        // "Now" is the statement's time, not the start of the transaction that opened at the last commit.
-        Db::commit(pg);
+        // "Now" is the statement's time, not the start of a transaction that may have opened long before.
+        Db::beginWrite(pg);
         QTest::qWait(1200);
         QVERIFY(scalar(pg, QStringLiteral("select extract(epoch from ") + Db::currentTimestampSql(pg) +
                                QStringLiteral(" - transaction_timestamp())"))
                     .toDouble() >= 1.0);
         QCOMPARE(Db::datetimeSql(pg, QStringLiteral("t.x")), QStringLiteral("t.x"));
         QCOMPARE(Db::firstSql(pg, QStringLiteral("a")), QStringLiteral("first(a)"));
+        Db::rollback(pg);
         QVERIFY(Db::createFirstAggregate(pg));
         Db::commit(pg);
         QVERIFY(!Db::createFirstAggregate(pg)); // exists already

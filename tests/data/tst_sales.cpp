@@ -26,9 +26,8 @@ class TstSales : public QObject
 
     static qint64 start(const QString& conn, int type, qint64 table = -1, const CustomerEntity* c = nullptr)
     {
-        SaleDao dao(conn);
-        return dao.insertSale(type, dao.nextDocumentNumber(type), 1234,
-                              AppSettings::getString(SettingKey::terminalId), c, table, -1, 0, 20, 0);
+        return DbFixture::startSale(conn, type, 1234, AppSettings::getString(SettingKey::terminalId), table,
+                                    c);
     }
 
 private slots:
@@ -64,9 +63,12 @@ private slots:
         // Several sales of a series in the same second get consecutive numbers; 16 shares the 1x series.
         QList<int> numbers;
         for (int type : {10, 16, 10, 16}) {
-            const int n = dao.nextDocumentNumber(type);
-            QVERIFY(dao.insertSale(type, n, 0, QStringLiteral("T1"), nullptr, -1, -1, 0, 20, 0) > 0);
-            numbers << n;
+            SaleDao::NewSale sale;
+            sale.type = type;
+            sale.documentNumber = dao.nextDocumentNumber(type);
+            sale.terminalId = QStringLiteral("T1");
+            QVERIFY(dao.insertSale(sale) > 0);
+            numbers << sale.documentNumber;
         }
         QCOMPARE(numbers, (QList<int>{1, 2, 3, 4}));
         QCOMPARE(dao.nextDocumentNumber(20), 1);
@@ -184,22 +186,21 @@ private slots:
         const qint64 id = start(conn, 10);
         Db::commit(conn);
         SaleDao dao(conn);
-        QVERIFY(dao.setItemsLocked(id, true, false));
+        dao.setItemsLocked(id, true, false);
         RDtoSale s;
         QVERIFY(dao.loadSale(id, s));
         QVERIFY(s.items_locked);
         QVERIFY(s.bill_printed_at.isEmpty());
-        QVERIFY(dao.setItemsLocked(id, false, true));
+        dao.setItemsLocked(id, false, true);
         QVERIFY(dao.loadSale(id, s));
         QVERIFY(!s.items_locked);
         QVERIFY(!s.bill_printed_at.isEmpty());
         QCOMPARE(s.bill_printed_by, QStringLiteral("1.0042"));
-        // Committed: a rollback does not undo it.
+        // The store leaves the commit to its caller.
         Db::rollback(conn);
         QVERIFY(dao.loadSale(id, s));
-        QVERIFY(!s.bill_printed_at.isEmpty());
+        QVERIFY(s.bill_printed_at.isEmpty());
         exec(conn, QStringLiteral("delete from POS_SALE"));
-        Db::commit(conn);
     }
 };
 

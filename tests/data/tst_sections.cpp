@@ -94,10 +94,7 @@ private slots:
         const int t2 = node(dao, QStringLiteral("2"), 2, hall);
         SaleDao sales(conn);
         SaleItemDao items(conn);
-        auto sale = [&](int table) {
-            return sales.insertSale(10, sales.nextDocumentNumber(10), 0, QStringLiteral("T1"), nullptr, table,
-                                    -1, 0, 20, 0);
-        };
+        auto sale = [&](int table) { return DbFixture::startSale(conn, 10, 0, QStringLiteral("T1"), table); };
         auto item = [&](qint64 saleId, qint64 price) {
             RDtoSaleItem i;
             i.product_barcode = QStringLiteral("P");

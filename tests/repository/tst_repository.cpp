@@ -161,7 +161,7 @@ private slots:
         free.name = QStringLiteral("Bedava");
         free.unit = QStringLiteral("Adet");
         free.department_code = QStringLiteral("D1");
-        // A zero-priced line is refused: the sale row stays, uncommitted.
+        // A zero-priced first line is refused, and no empty sale stays behind.
         try {
             repo.startSale(10, QStringLiteral("T1"), nullptr, free, pricedLine(free, 1000));
             QFAIL("no exception");
@@ -171,11 +171,9 @@ private slots:
         QSqlQuery q(QSqlDatabase::database(conn, false));
         q.exec(QStringLiteral("select count(*) from POS_SALE"));
         q.next();
-        QCOMPARE(q.value(0).toInt(), 1);
-        repo.rollback();
-        q.exec(QStringLiteral("select count(*) from POS_SALE"));
-        q.next();
         QCOMPARE(q.value(0).toInt(), 0);
+        QVERIFY(!Db::inTransaction(conn));
+        QVERIFY(!repo.loadSale(-1));
 
         free.price = 500;
         auto sale = repo.startSale(10, QStringLiteral("T1"), nullptr, free, pricedLine(free, 1000));
@@ -193,10 +191,9 @@ private slots:
         } catch (const VkException& e) {
             QCOMPARE(e.message, QStringLiteral("Kategori X bulunamadı"));
         }
-        repo.rollback();
+        q.exec(QStringLiteral("delete from POS_MENU_GROUP where group_code in ('R','X-1')"));
         q.exec(QStringLiteral("delete from POS_SALE_ITEM"));
         q.exec(QStringLiteral("delete from POS_SALE"));
-        repo.commit(true);
     }
 };
 

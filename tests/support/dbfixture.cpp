@@ -1,6 +1,7 @@
 #include "dbfixture.h"
 
 #include "db.h"
+#include "saledao.h"
 #include "userdao.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,8 @@ bool postgresConfigured()
 
 bool postgresRequired()
 {
-    return env("CI") == QLatin1String("true");
+    // A server that was named but cannot be reached is a fault of the run, not a reason to skip.
+    return env("CI") == QLatin1String("true") || postgresConfigured();
 }
 
 bool openSqlite(const QString& connectionName, const QString& directory, const QString& fileName)
@@ -127,8 +129,10 @@ QString openFresh(const QString& dialect, const QString& directory)
 
 void rollbackAll()
 {
-    for (const QString& c : qAsConst(g_open))
+    for (const QString& c : qAsConst(g_open)) {
         Db::rollback(c);
+        Db::beginWrite(c);
+    }
 }
 
 void setActiveUser(int type, const QString& code)
@@ -146,4 +150,21 @@ void dialectRows()
         QTest::newRow(qPrintable(c)) << c;
 }
 
+} // namespace DbFixture
+
+namespace DbFixture
+{
+qint64 startSale(const QString& conn, int type, qint64 price, const QString& terminalId,
+                 qint64 sectionTableId, const CustomerEntity* customer)
+{
+    SaleDao dao(conn);
+    SaleDao::NewSale n;
+    n.type = type;
+    n.documentNumber = dao.nextDocumentNumber(type);
+    n.price = price;
+    n.terminalId = terminalId;
+    n.sectionTableId = sectionTableId;
+    n.customer = customer;
+    return dao.insertSale(n);
+}
 } // namespace DbFixture

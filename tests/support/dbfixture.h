@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class CustomerEntity;
+
 // Real databases for the tests: an SQLite file in a temporary folder and, when the environment names
 // a server (VK_PGHOST, VK_PGPORT, VK_PGUSER), a fresh PostgreSQL database of this test program.
 namespace DbFixture
@@ -23,12 +25,17 @@ void closeDialects();
 // A new empty database of the dialect of `dialect` ("sqlite" or "pg"), opened under a connection name
 // of its own which is returned. For code that closes its connection when done (a repository).
 QString openFresh(const QString& dialect, const QString& directory);
-// Undoes what a test did on every open dialect (each test works inside the open transaction).
+// Undoes what a test did on every open dialect and opens the next transaction: a store test works
+// inside one, so that even its raw statements are undone.
 void rollbackAll();
 // Makes the given user the logged-in one, as a login would.
 void setActiveUser(int type, const QString& code);
 // Adds the column "conn" and one row per open dialect to a Qt Test data table.
 void dialectRows();
+// A sale document with the next number of its series, not committed.
+qint64 startSale(const QString& conn, int type, qint64 price = 0,
+                 const QString& terminalId = QStringLiteral("T1"), qint64 sectionTableId = -1,
+                 const CustomerEntity* customer = nullptr);
 
 } // namespace DbFixture
 
@@ -50,4 +57,5 @@ void dialectRows();
         VK_INIT_DIALECTS(dir);                                                                               \
         for (const QString& c_ : DbFixture::dialects())                                                      \
             Schema::create(c_, true);                                                                        \
+        DbFixture::rollbackAll();                                                                            \
     } while (0)
