@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QMutex>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <libpq-fe.h>
@@ -30,6 +31,23 @@ QHash<QString, OpenParams> g_params;
 // libpq answers "a command is active" while a forward-only result is still being read, which says
 // nothing about the transaction: for that moment our own note of BEGIN and its end decides.
 QHash<const QSqlDriver*, bool> g_pgOpen;
+// Connections belong to one thread each, but these notes are shared.
+QMutex g_notesMutex;
+
+void notePgOpen(const QSqlDriver* driver, bool open)
+{
+    QMutexLocker lock(&g_notesMutex);
+    if (open)
+        g_pgOpen.insert(driver, true);
+    else
+        g_pgOpen.remove(driver);
+}
+
+bool pgOpenNoted(const QSqlDriver* driver)
+{
+    QMutexLocker lock(&g_notesMutex);
+    return g_pgOpen.value(driver);
+}
 
 QString driverOf(const QString& connectionName)
 {
@@ -96,7 +114,10 @@ bool openConnection(QSqlError& error, const QString& connectionName, const QStri
                     const QString& password, int port)
 {
     bool ok = false;
-    g_params.insert(connectionName, {driver, databaseName, host, user, password, port});
+    {
+        QMutexLocker lock(&g_notesMutex);
+        g_params.insert(connectionName, {driver, databaseName, host, user, password, port});
+    }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driver, connectionName);
         db.setDatabaseName(databaseName);
@@ -220,11 +241,12 @@ void closeConnection(const QString& connectionName)
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isValid()) {
             rollback(connectionName);
-            g_pgOpen.remove(db.driver());
+            notePgOpen(db.driver(), false);
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(connectionName);
+    QMutexLocker lock(&g_notesMutex);
     g_params.remove(connectionName);
 }
 
@@ -238,7 +260,7 @@ bool inTransaction(const QSqlDriver* driver)
         case PQTRANS_INERROR:
             return true;
         case PQTRANS_ACTIVE:
-            return g_pgOpen.value(driver);
+            return pgOpenNoted(driver);
         default:
             return false;
         }
@@ -262,7 +284,7 @@ void beginWrite(const QString& connectionName)
     if (!execRaw(db, sql, &error))
         throw VkDBException(error.text(), connectionName, sql, QString(), error.nativeErrorCode());
     if (pgHandle(db.driver()))
-        g_pgOpen.insert(db.driver(), true);
+        notePgOpen(db.driver(), true);
 }
 
 void ensureTransaction(const QSqlDriver* driver, const QString& connectionName)
@@ -284,14 +306,14 @@ CommitResult commit(const QString& connectionName, bool throwOnError)
             QSqlError(QCoreApplication::translate("Db", "The transaction was aborted by an earlier error"),
                       QString(), QSqlError::TransactionError, QStringLiteral("25P02"));
     } else if (execRaw(db, QStringLiteral("COMMIT"), &error)) {
-        g_pgOpen.remove(db.driver());
+        notePgOpen(db.driver(), false);
         return result;
     }
     // A failed COMMIT may leave the transaction open (SQLITE_BUSY) or closed (SQLite rolled back by
     // itself): ask the driver, so the next operation starts clean in either case.
     if (inTransaction(db.driver()))
         execRaw(db, QStringLiteral("ROLLBACK"));
-    g_pgOpen.remove(db.driver());
+    notePgOpen(db.driver(), false);
     result.ok = false;
     result.errorNumber = errorNumber(error);
     result.errorText = error.text();
@@ -308,7 +330,7 @@ void rollback(const QString& connectionName)
     if (db.isValid() && inTransaction(db.driver()) && !execRaw(db, QStringLiteral("ROLLBACK")))
         QLOG_ERROR() << "Rollback failed on" << connectionName;
     if (db.isValid())
-        g_pgOpen.remove(db.driver());
+        notePgOpen(db.driver(), false);
 }
 
 bool isConnectionLost(const QString& connectionName)
@@ -322,11 +344,15 @@ bool isConnectionLost(const QString& connectionName)
 
 bool reconnect(const QString& connectionName)
 {
-    if (!g_params.contains(connectionName))
-        return false;
-    const OpenParams p = g_params.value(connectionName);
+    OpenParams p;
+    {
+        QMutexLocker lock(&g_notesMutex);
+        if (!g_params.contains(connectionName))
+            return false;
+        p = g_params.value(connectionName);
+    }
     if (QSqlDatabase::contains(connectionName)) {
-        g_pgOpen.remove(QSqlDatabase::database(connectionName, false).driver());
+        notePgOpen(QSqlDatabase::database(connectionName, false).driver(), false);
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
     }
@@ -343,8 +369,10 @@ bool reconnect(const QString& connectionName)
 
 bool needsReconnect(const QString& connectionName)
 {
-    if (!QSqlDatabase::contains(connectionName))
+    if (!QSqlDatabase::contains(connectionName)) {
+        QMutexLocker lock(&g_notesMutex);
         return g_params.value(connectionName).driver == QLatin1String("QPSQL");
+    }
     return isConnectionLost(connectionName);
 }
 

@@ -1,6 +1,7 @@
 #include "appsettings.h"
 #include "db.h"
 #include "rpbasesql.h"
+#include "salechecks.h"
 #include "scriptedprompt.h"
 #include "vktestenv.h"
 
@@ -55,7 +56,13 @@ private slots:
         const int kills =
             qEnvironmentVariableIsSet("VK_CRASH_KILLS") ? qEnvironmentVariableIntValue("VK_CRASH_KILLS") : 40;
         Reported seen;
-        auto* rng = QRandomGenerator::global();
+        // The seed is logged so a failing run of kill moments can be replayed (VK_CRASH_SEED).
+        const quint32 seed = qEnvironmentVariableIsSet("VK_CRASH_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("VK_CRASH_SEED"))
+                                 : QRandomGenerator::global()->generate();
+        qInfo("kill moments seed %u", seed);
+        QRandomGenerator generator(seed);
+        auto* rng = &generator;
         int totalLines = 0;
         for (int k = 0; k < kills; ++k) {
             QProcess writer;
@@ -102,28 +109,14 @@ private slots:
         }
         for (qint64 m : qAsConst(seen.merged))
             QVERIFY(lines.value(m).second >= 2000); // one entry plus at least one merged unit
-        // Each sale's stored totals equal the sum of its lines.
-        QVERIFY(
-            q.exec(QStringLiteral("select s.id,s.amount,s.items_amount,s.vat_total,coalesce(sum(i.amount),0),"
-                                  "coalesce(sum(i.vat_total),0),s.finished_at from POS_SALE s left join "
-                                  "POS_SALE_ITEM i on i.sale_id=s.id group by s.id,s.amount,s.items_amount,"
-                                  "s.vat_total,s.finished_at")));
-        int sales = 0;
-        while (q.next()) {
-            ++sales;
-            QCOMPARE(q.value(1).toLongLong(), q.value(4).toLongLong());
-            QCOMPARE(q.value(2).toLongLong(), q.value(4).toLongLong());
-            QCOMPARE(q.value(3).toLongLong(), q.value(5).toLongLong());
+        // Totals equal their lines, no sale without lines, no document number twice.
+        const QStringList problems = SaleChecks::problems(QStringLiteral("check"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY(SaleChecks::count(QStringLiteral("check"), QStringLiteral("POS_SALE")) >= 1);
+        QVERIFY(q.exec(QStringLiteral("select id,finished_at from POS_SALE")));
+        while (q.next())
             if (seen.finished.contains(q.value(0).toLongLong()))
-                QVERIFY(!q.value(6).toString().isEmpty());
-        }
-        QVERIFY(sales >= 1);
-        QVERIFY(
-            q.exec(QStringLiteral("select count(*) from (select document_number from POS_SALE group by "
-                                  "substr(cast(type as varchar),1,1),substr(started_at,1,10),document_number "
-                                  "having count(*)>1) d")) &&
-            q.next());
-        QCOMPARE(q.value(0).toInt(), 0);
+                QVERIFY(!q.value(1).toString().isEmpty());
         // At most one open sale: a restarted writer carries on with the one it had.
         QVERIFY(q.exec(QStringLiteral("select count(*) from POS_SALE where finished_at is null")) &&
                 q.next());

@@ -1,0 +1,471 @@
+#include "appsettings.h"
+#include "db.h"
+#include "dbfixture.h"
+#include "rpbasesql.h"
+#include "salechecks.h"
+#include "saledao.h"
+#include "saleitemdao.h"
+#include "scriptedprompt.h"
+#include "vkexception.h"
+#include "vktestenv.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QtTest>
+#include <thread>
+#include <unistd.h>
+
+// Whatever fails (the disk, a lock, the server), the database holds exactly what the cashier was told
+// was stored, the sale totals agree with their lines, and the terminal sells again afterwards.
+class TstFaults : public QObject
+{
+    Q_OBJECT
+    VkTestEnv env;
+    ScriptedPrompt* prompt = nullptr;
+
+    static RDtoProduct product(const QString& code, qint64 price, int tax = 10)
+    {
+        RDtoProduct p;
+        p.barcode = code;
+        p.name = QStringLiteral("Ürün ") + code;
+        p.unit = QStringLiteral("Adet");
+        p.department_code = QStringLiteral("D1");
+        p.price = price;
+        p.tax_rate = tax;
+        return p;
+    }
+
+    // Rings up one line, as item entry does: the first starts the sale. Answers the line id, or -1 for
+    // whatever the cashier would see as "not stored".
+    static qint64 ringUp(IRepository& repo, std::unique_ptr<RDtoSale>& sale, const RDtoProduct& p,
+                         const QString& terminal = QStringLiteral("T1"))
+    {
+        const bool skip = true;
+        try {
+            if (!sale) {
+                auto started = repo.startSale(10, terminal, nullptr, p, pricedLine(p, 1000));
+                sale = std::move(started);
+                return sale->items.first()->id;
+            }
+            return repo.addSaleItem(*sale, p, -1, pricedLine(p, 1000), &skip);
+        } catch (const VkException&) {
+            return -1;
+        }
+    }
+
+    static QSet<qint64> storedLines(const QString& conn)
+    {
+        QSet<qint64> ids;
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        q.exec(QStringLiteral("select id from POS_SALE_ITEM"));
+        while (q.next())
+            ids.insert(q.value(0).toLongLong());
+        return ids;
+    }
+
+    static void exec(const QString& conn, const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        QVERIFY2(q.exec(sql), qPrintable(sql + QLatin1Char(' ') + q.lastError().text()));
+    }
+
+    QString openSqlite(const QString& name, const QString& file, bool wal)
+    {
+        Db::setDataDirectory(env.dir());
+        if (!Db::database(name, QStringLiteral("QSQLITE"), file, QString(), 0, QString(), QString(), wal)
+                 .isValid())
+            return QString();
+        return name;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prompt = ScriptedPrompt::install();
+        VK_INIT_DIALECTS(env.dir());
+        DbFixture::setActiveUser(1, QStringLiteral("0042"));
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
+    }
+    void cleanupTestCase() { DbFixture::closeDialects(); }
+
+    void totalsAgreeAfterEveryWrite_data()
+    {
+        QTest::addColumn<QString>("dialect");
+        QTest::addColumn<QString>("operation");
+        for (const QString& d : DbFixture::dialects())
+            for (const char* op : {"add", "merge", "quantity with sub-lines", "cancellation", "refused line"})
+                QTest::newRow(qPrintable(d + QLatin1Char(' ') + QLatin1String(op)))
+                    << d << QString::fromLatin1(op);
+    }
+    void totalsAgreeAfterEveryWrite()
+    {
+        QFETCH(QString, dialect);
+        QFETCH(QString, operation);
+        const QString conn = DbFixture::openFresh(dialect, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        const bool skip = true;
+        const RDtoProduct a = product(QStringLiteral("A"), 1250, 10),
+                          b = product(QStringLiteral("B"), 999, 20);
+        auto sale = repo.startSale(10, QStringLiteral("T1"), nullptr, a, pricedLine(a, 1000));
+        QVERIFY(repo.addSaleItem(*sale, b, -1, pricedLine(b, 1500), &skip) >= 0);
+        qint64 result = 0;
+        if (operation == QLatin1String("add")) {
+            result = repo.addSaleItem(*sale, product(QStringLiteral("C"), 333, 1), -1,
+                                      pricedLine(product(QStringLiteral("C"), 333, 1), 2000), &skip);
+        } else if (operation == QLatin1String("merge")) {
+            result = repo.mergeSaleItem(sale->id, QString(), QStringLiteral("A"), 0, 2000);
+        } else if (operation == QLatin1String("quantity with sub-lines")) {
+            const RDtoProduct menu = product(QStringLiteral("MENU"), 5000, 10),
+                              side = product(QStringLiteral("AYRAN"), 333, 20);
+            const qint64 m = repo.addSaleItem(*sale, menu, -1, pricedLine(menu, 1000), &skip);
+            QVERIFY(repo.addSaleItem(*sale, side, m, pricedLine(side, 1000), &skip) >= 0);
+            result = repo.changeItemQuantity(m, 2000);
+        } else if (operation == QLatin1String("cancellation")) {
+            result = repo.addSaleItem(*sale, a, -1, pricedLine(a, -1000), &skip);
+        } else {
+            RDtoProduct broken = product(QStringLiteral("X"), 100);
+            broken.department_code = QString(); // a NOT NULL column: the database refuses the line
+            result = repo.addSaleItem(*sale, broken, -1, pricedLine(broken, 1000), &skip);
+            QCOMPARE(result, qint64(-1));
+            // The connection is clean and the next line goes in.
+            result = repo.addSaleItem(*sale, b, -1, pricedLine(b, 1000), &skip);
+        }
+        QVERIFY(result >= 0);
+        QVERIFY(!Db::inTransaction(conn));
+        const QStringList problems = SaleChecks::problems(conn);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void numberingFailureStartsNoSale()
+    {
+        const QString conn = DbFixture::openFresh(QStringLiteral("sqlite"), env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        // The numbering reads a column that is gone: the sale must not start with a made-up number.
+        exec(conn, QStringLiteral("alter table POS_SALE rename column document_number to doc_no"));
+        const RDtoProduct a = product(QStringLiteral("A"), 100);
+        QVERIFY_EXCEPTION_THROWN(repo.startSale(10, QStringLiteral("T1"), nullptr, a, pricedLine(a, 1000)),
+                                 VkDBException);
+        QCOMPARE(SaleChecks::count(conn, QStringLiteral("POS_SALE")), 0);
+        QCOMPARE(SaleChecks::count(conn, QStringLiteral("POS_SALE_ITEM")), 0);
+        QVERIFY(!Db::inTransaction(conn));
+    }
+
+    void documentNumbersAcrossConnections()
+    {
+        if (!DbFixture::dialects().contains(QStringLiteral("pg")))
+            QSKIP("no PostgreSQL");
+        const QString conn = DbFixture::openFresh(QStringLiteral("pg"), env.dir());
+        QString host, user, database;
+        int port = 0;
+        {
+            const QSqlDatabase pg = QSqlDatabase::database(conn, false);
+            host = pg.hostName();
+            user = pg.userName();
+            database = pg.databaseName();
+            port = pg.port();
+        }
+        {
+            RPBaseSql repo(conn); // closes its connection when done
+            repo.createSchema();
+        }
+        // Two terminals take numbers at the same moment, each on its own connection and thread.
+        QVector<int> numbers[2];
+        QString errors[2];
+        auto terminal = [&](int t) {
+            const QString name = QStringLiteral("terminal%1").arg(t);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+                db.setHostName(host);
+                db.setPort(port);
+                db.setUserName(user);
+                db.setDatabaseName(database);
+                if (!db.open()) {
+                    errors[t] = db.lastError().text();
+                    return;
+                }
+                try {
+                    SaleDao dao(name);
+                    for (int i = 0; i < 40; ++i) {
+                        Db::beginWrite(name);
+                        SaleDao::NewSale n;
+                        n.type = 10;
+                        n.documentNumber = dao.nextDocumentNumber(10);
+                        n.terminalId = QStringLiteral("T%1").arg(t);
+                        dao.insertSale(n);
+                        Db::commit(name);
+                        numbers[t] << n.documentNumber;
+                    }
+                } catch (const VkException& e) {
+                    errors[t] = e.message;
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        };
+        std::thread first(terminal, 0), second(terminal, 1);
+        first.join();
+        second.join();
+        QVERIFY2(errors[0].isEmpty() && errors[1].isEmpty(), qPrintable(errors[0] + errors[1]));
+        QSet<int> all;
+        for (const auto& list : numbers)
+            for (int n : list)
+                all.insert(n);
+        QCOMPARE(all.size(), 80); // no number given twice
+    }
+
+    void diskFull_data()
+    {
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("wal") << true;
+        QTest::newRow("rollback journal") << false;
+    }
+    void diskFull()
+    {
+        // SQLite refuses to grow the file past max_page_count with SQLITE_FULL, as on a full disk.
+        QFETCH(bool, wal);
+        const QString conn = openSqlite(
+            QStringLiteral("full"), wal ? QStringLiteral("full-wal.db") : QStringLiteral("full-del.db"), wal);
+        QVERIFY(!conn.isEmpty());
+        {
+            RPBaseSql repo(conn);
+            repo.createSchema();
+            QSqlQuery q(QSqlDatabase::database(conn, false));
+            QVERIFY(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+            const int pages = q.value(0).toInt();
+            q.finish();
+            exec(conn, QStringLiteral("PRAGMA max_page_count=%1").arg(pages + 12));
+            QSet<qint64> reported;
+            std::unique_ptr<RDtoSale> sale;
+            int failures = 0, n = 0;
+            for (; n < 4000 && failures < 25; ++n) {
+                const qint64 id = ringUp(repo, sale, product(QStringLiteral("P%1").arg(n % 50), 100 + n));
+                if (id >= 0)
+                    reported.insert(id);
+                else
+                    ++failures;
+                QVERIFY(!Db::inTransaction(conn));
+                if (n % 15 == 14)
+                    sale.reset();
+            }
+            QCOMPARE(failures, 25); // the limit was reached
+            exec(conn, QStringLiteral("PRAGMA max_page_count=1000000"));
+            for (int i = 0; i < 30; ++i) {
+                const qint64 id = ringUp(repo, sale, product(QStringLiteral("Q%1").arg(i), 200 + i));
+                QVERIFY2(id >= 0, "the terminal sells again once there is room");
+                reported.insert(id);
+            }
+            qInfo("%s: %d lines reported, %d failures", wal ? "wal" : "delete", int(reported.size()),
+                  failures);
+            QCOMPARE(storedLines(conn), reported); // nothing lost, nothing phantom
+            const QStringList problems = SaleChecks::problems(conn);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        }
+    }
+
+    void lockedFile_data()
+    {
+        QTest::addColumn<bool>("wal");
+        QTest::addColumn<bool>("peerWrites");
+        QTest::addColumn<bool>("fails");
+        // WAL readers never block a writer; a rollback-journal reader blocks the commit; a writer blocks
+        // the start of the next write in both modes.
+        QTest::newRow("wal, peer reads") << true << false << false;
+        QTest::newRow("wal, peer writes") << true << true << true;
+        QTest::newRow("journal, peer reads") << false << false << true;
+        QTest::newRow("journal, peer writes") << false << true << true;
+    }
+    void lockedFile()
+    {
+        QFETCH(bool, wal);
+        QFETCH(bool, peerWrites);
+        QFETCH(bool, fails);
+        const QString file = QStringLiteral("lock-%1-%2.db").arg(wal).arg(peerWrites);
+        const QString conn = openSqlite(QStringLiteral("till"), file, wal);
+        const QString peer = openSqlite(QStringLiteral("peer"), file, wal);
+        QVERIFY(!conn.isEmpty() && !peer.isEmpty());
+        {
+            RPBaseSql repo(conn);
+            repo.createSchema();
+            exec(conn, QStringLiteral("PRAGMA busy_timeout=300"));
+            std::unique_ptr<RDtoSale> sale;
+            QSet<qint64> reported;
+            reported.insert(ringUp(repo, sale, product(QStringLiteral("A"), 100)));
+            QVERIFY(!reported.contains(-1));
+            QSqlQuery hold(QSqlDatabase::database(peer, false));
+            if (peerWrites) {
+                QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            } else {
+                QVERIFY(hold.exec(QStringLiteral("BEGIN")));
+                QVERIFY(hold.exec(QStringLiteral("select count(*) from POS_SALE_ITEM")) && hold.next());
+            }
+            const qint64 blocked = ringUp(repo, sale, product(QStringLiteral("B"), 200));
+            QCOMPARE(blocked < 0, fails);
+            if (blocked >= 0)
+                reported.insert(blocked);
+            QVERIFY(!Db::inTransaction(conn));
+            hold.finish();
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            const qint64 after = ringUp(repo, sale, product(QStringLiteral("C"), 300));
+            QVERIFY(after >= 0);
+            reported.insert(after);
+            QCOMPARE(storedLines(conn), reported);
+            const QStringList problems = SaleChecks::problems(conn);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        }
+        Db::closeConnection(peer);
+    }
+
+    void twoProcessesOnOneFile()
+    {
+        // Two terminal processes on one WAL file, paced like a screen that reloads the sale after each
+        // change: both keep selling and the WAL does not grow without bound.
+        const QString dir = env.path(QStringLiteral("shared"));
+        QDir().mkpath(dir);
+        Db::setDataDirectory(dir);
+        {
+            Db::database(QStringLiteral("setup"), QStringLiteral("QSQLITE"), QStringLiteral("crash.db"),
+                         QString(), 0, QString(), QString(), true);
+            RPBaseSql repo(QStringLiteral("setup"));
+            repo.createSchema();
+            ImportSource s;
+            s.code = QStringLiteral("C");
+            s.name = QStringLiteral("Shared");
+            ImportCategory c;
+            ImportGroup g;
+            for (int i = 0; i < 20; ++i) {
+                ImportProduct p;
+                p.product.barcode = QStringLiteral("P%1").arg(i);
+                p.product.name = QStringLiteral("Ürün %1").arg(i);
+                p.product.unit = QStringLiteral("Adet");
+                p.product.price = 500 + i;
+                p.product.tax_rate = 10;
+                g.products.push_back(p);
+            }
+            c.groups.push_back(g);
+            s.categories.push_back(c);
+            repo.importMenu(s);
+        }
+        Db::setDataDirectory(env.dir());
+        QProcess writers[2];
+        for (int t = 0; t < 2; ++t) {
+            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+            e.insert(QStringLiteral("VK_WRITER_SECONDS"), QStringLiteral("3"));
+            e.insert(QStringLiteral("VK_WRITER_PACE_MS"), QStringLiteral("3"));
+            e.insert(QStringLiteral("VK_WRITER_TERMINAL"), QStringLiteral("T%1").arg(t + 1));
+            writers[t].setProcessEnvironment(e);
+            writers[t].start(QStringLiteral(VK_CRASHWRITER), {dir});
+        }
+        // The WAL is measured while they run: the last connection to close removes it.
+        qint64 walSize = 0;
+        while (writers[0].state() != QProcess::NotRunning || writers[1].state() != QProcess::NotRunning) {
+            walSize = qMax(walSize, QFileInfo(dir + QStringLiteral("/crash.db-wal")).size());
+            writers[0].waitForFinished(20);
+            writers[1].waitForFinished(20);
+        }
+        int lines[2] = {0, 0};
+        QStringList failures;
+        for (int t = 0; t < 2; ++t) {
+            QCOMPARE(writers[t].exitStatus(), QProcess::NormalExit);
+            QCOMPARE(writers[t].exitCode(), 0);
+            for (const QByteArray& l : writers[t].readAllStandardOutput().split('\n')) {
+                if (l.startsWith("L "))
+                    ++lines[t];
+                else if (l.startsWith("E "))
+                    failures << QString::fromUtf8(l);
+            }
+        }
+        qInfo("two processes: %d and %d lines, %d failures, WAL %lld bytes", lines[0], lines[1],
+              int(failures.size()), walSize);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 5).join(QLatin1Char('\n'))));
+        QVERIFY(lines[0] > 50 && lines[1] > 50);
+        QVERIFY(walSize > 0 && walSize < 16 * 1024 * 1024);
+        Db::setDataDirectory(dir);
+        Db::database(QStringLiteral("check"), QStringLiteral("QSQLITE"), QStringLiteral("crash.db"),
+                     QString(), 0, QString(), QString(), true);
+        Db::setDataDirectory(env.dir());
+        QCOMPARE(SaleChecks::count(QStringLiteral("check"), QStringLiteral("POS_SALE_ITEM")),
+                 lines[0] + lines[1]);
+        const QStringList problems = SaleChecks::problems(QStringLiteral("check"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        Db::closeConnection(QStringLiteral("check"));
+    }
+
+    void serverLostAndBack()
+    {
+        // A server of this test's own, so it can be stopped without disturbing the other tests.
+        if (!QFile::exists(QStringLiteral("/usr/lib/postgresql/15/bin/pg_ctl")) ||
+            !DbFixture::postgresConfigured())
+            QSKIP("no PostgreSQL server programs or no PostgreSQL run");
+        const QString script = QStringLiteral(VK_SOURCE_DIR "scripts/pg-server.sh");
+        const QString dir = QStringLiteral("/tmp/vk-faults-pg-%1").arg(getpid());
+        const QString port = QString::number(41000 + QRandomGenerator::global()->bounded(9000));
+        QCOMPARE(QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("start"), dir, port}), 0);
+        struct Stop {
+            QString script, dir;
+            ~Stop() { QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("stop"), dir}); }
+        } stop{script, dir};
+        const QString conn = QStringLiteral("lost");
+        QVERIFY(Db::database(conn, QStringLiteral("QPSQL"), QStringLiteral("postgres"),
+                             QStringLiteral("127.0.0.1"), port.toInt(), QStringLiteral("postgres"), QString(),
+                             false)
+                    .isValid());
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
+        admin.setHostName(QStringLiteral("127.0.0.1"));
+        admin.setPort(port.toInt());
+        admin.setUserName(QStringLiteral("postgres"));
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        QSet<qint64> reported;
+        int failures = 0, soldAfterRestart = 0, soldAfterKill = 0;
+        {
+            RPBaseSql repo(conn);
+            repo.createSchema();
+            std::unique_ptr<RDtoSale> sale;
+            for (int n = 0; n < 60; ++n) {
+                if (n == 15) { // a backend killed by an administrator
+                    QVERIFY(admin.open());
+                    exec(QStringLiteral("admin"),
+                         QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity where "
+                                        "pid<>pg_backend_pid() and datname='postgres'"));
+                    admin.close();
+                }
+                if (n == 30) // the server stops...
+                    QCOMPARE(
+                        QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("pause"), dir}), 0);
+                if (n == 36) // ...and comes back
+                    QCOMPARE(QProcess::execute(QStringLiteral("bash"),
+                                               {script, QStringLiteral("resume"), dir, port}),
+                             0);
+                if (n % 10 == 0)
+                    sale.reset();
+                const qint64 id = ringUp(repo, sale, product(QStringLiteral("P%1").arg(n), 100 + n));
+                if (id >= 0) {
+                    reported.insert(id);
+                    if (n > 15 && n < 30)
+                        ++soldAfterKill;
+                    if (n > 36)
+                        ++soldAfterRestart;
+                } else {
+                    ++failures;
+                }
+            }
+            qInfo("server lost: %d lines reported, %d failures, %d sold after the kill, %d after the restart",
+                  int(reported.size()), failures, soldAfterKill, soldAfterRestart);
+            QVERIFY(failures >= 1);
+            QVERIFY(soldAfterKill >= 10);
+            QVERIFY(soldAfterRestart >= 20);
+            QVERIFY(prompt->count(QStringLiteral("question")) >= 1); // the retry question was asked
+            QCOMPARE(storedLines(conn), reported);
+            const QStringList problems = SaleChecks::problems(conn);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        }
+        admin = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFaults)
+#include "tst_faults.moc"
