@@ -8,15 +8,15 @@ void BundledProductDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_BUNDLED_PRODUCT"));
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("barcode"), Txt, 20, false);
-    b.addColumn(QStringLiteral("product_barcode"), Txt, 20, false);
-    b.addColumn(QStringLiteral("quantity"), Int, 0, false);
-    b.addColumn(QStringLiteral("unit_price"), Amt, 0, false);
-    b.addColumn(QStringLiteral("auto_select"), Bool, 0, false, zero);
-    b.addColumn(QStringLiteral("selected"), Bool, 0, false, zero);
-    b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, false, zero);
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("barcode"), Txt, 20, notNull());
+    b.addColumn(QStringLiteral("product_barcode"), Txt, 20, notNull());
+    b.addColumn(QStringLiteral("quantity"), Int, 0, notNull());
+    b.addColumn(QStringLiteral("unit_price"), Amt, 0, notNull());
+    b.addColumn(QStringLiteral("auto_select"), Bool, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("selected"), Bool, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
     b.execute();
     b.createIndex(QStringLiteral("IDX_POSBUNDLEDPRODUCT_0"), QStringLiteral("barcode,product_barcode"));
 }
@@ -25,14 +25,10 @@ void BundledProductDao::bundledProducts(std::vector<BundledProductEntity>& list,
                                         int autoSelect, bool all)
 {
     QString sql = QStringLiteral(
-        "select "
-        "t.id,t.barcode,t.product_barcode,t.quantity,t.unit_price,t.auto_select,t.selected,t.pos_inserted,"
-        "t.issued_at,d.code as department_code,d.tax_rate,p.name,p.unit,p.plu,p.lane_number,p.group_code,"
-        "p.special_code,p.sale_type from POS_BUNDLED_PRODUCT t ");
+        "select t.id,t.barcode,t.product_barcode,t.quantity,t.unit_price,t.auto_select,t.selected,t.pos_inserted,t.issued_at,d.code as department_code,d.tax_rate,p.name,p.unit,p.plu,p.lane_number,p.group_code,p.special_code,p.sale_type from POS_BUNDLED_PRODUCT t ");
     sql += all ? QStringLiteral("left") : QStringLiteral("inner");
     sql += QStringLiteral(
-        " join POS_PRODUCT p on (t.product_barcode=p.barcode) left outer join POS_DEPARTMENT d on "
-        "(d.code=p.department_code) where t.barcode=?");
+        " join POS_PRODUCT p on (t.product_barcode=p.barcode) left outer join POS_DEPARTMENT d on (d.code=p.department_code) where t.barcode=?");
     if (!all)
         sql += QStringLiteral(" and t.auto_select=?");
     if (autoSelect == 0)
@@ -72,8 +68,7 @@ void BundledProductDao::insert(const BundledProductEntity& e)
 {
     DaoQuery q(connectionName);
     q.prepare(QStringLiteral(
-        "insert into POS_BUNDLED_PRODUCT (barcode,product_barcode,quantity,unit_price,auto_select,"
-        "selected,pos_inserted) values (?,?,?,?,?,?,?)"));
+        "insert into POS_BUNDLED_PRODUCT (barcode,product_barcode,quantity,unit_price,auto_select,selected,pos_inserted) values (?,?,?,?,?,?,?)"));
     q.addBindValue(e.barcode);
     q.addBindValue(e.product_barcode);
     q.addBindValue(e.quantity);
@@ -88,11 +83,11 @@ void ImageDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_IMAGE"));
-    b.addColumn(QStringLiteral("type"), Num, 1, false);
-    b.addColumn(QStringLiteral("item_id"), Txt, 30, false);
-    b.addColumn(QStringLiteral("order_nr"), Num, 2, false, zero);
+    b.addColumn(QStringLiteral("type"), Num, 1, notNull());
+    b.addColumn(QStringLiteral("item_id"), Txt, 30, notNull());
+    b.addColumn(QStringLiteral("order_nr"), Num, 2, notNull().byDefault(zero));
     b.addColumn(QStringLiteral("content"), ColumnKind::LongText);
-    b.addColumn(QStringLiteral("active"), Bool, 0, false);
+    b.addColumn(QStringLiteral("active"), Bool, 0, notNull());
     b.execute();
     b.createIndex(QStringLiteral("IDX_POSIMAGE_0"), QStringLiteral("type,item_id,active,order_nr"));
 }
@@ -150,15 +145,15 @@ void MenuGroupDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_MENU_GROUP"));
-        b.addColumn(QStringLiteral("group_code"), Txt, menuGroupCodeLength, false, QString(), true);
-        b.addColumn(QStringLiteral("name"), Txt, 100, false);
+        b.addColumn(QStringLiteral("group_code"), Txt, menuGroupCodeLength, primaryKey());
+        b.addColumn(QStringLiteral("name"), Txt, 100, notNull());
         b.addColumn(QStringLiteral("group_path"), Txt, 200);
-        b.addColumn(QStringLiteral("order_no"), Int, 0, false, zero);
-        b.addColumn(QStringLiteral("sub_group"), Bool, 0, false, zero);
-        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, false, zero);
-        b.addColumn(QStringLiteral("has_image"), Bool, 0, false, zero);
-        b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
-        b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+        b.addColumn(QStringLiteral("order_no"), Int, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("sub_group"), Bool, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("has_image"), Bool, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
+        b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
         b.execute();
         b.createIndex(QStringLiteral("UK_POSRETAILGROUP"), QStringLiteral("group_code,sub_group,active"),
                       true);
@@ -166,10 +161,10 @@ void MenuGroupDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_MENU_GROUP_ITEM"));
-        b.addColumn(QStringLiteral("group_code"), Txt, menuGroupCodeLength, false, QString(), false,
-                    QStringLiteral("POS_MENU_GROUP"), QStringLiteral("group_code"));
-        b.addColumn(QStringLiteral("barcode"), Txt, 20, false);
-        b.addColumn(QStringLiteral("order_no"), Int, 0, false, zero);
+        b.addColumn(QStringLiteral("group_code"), Txt, menuGroupCodeLength,
+                    notNull().references(QStringLiteral("POS_MENU_GROUP"), QStringLiteral("group_code")));
+        b.addColumn(QStringLiteral("barcode"), Txt, 20, notNull());
+        b.addColumn(QStringLiteral("order_no"), Int, 0, notNull().byDefault(zero));
         b.execute();
         // The menu is read group by group in item order.
         b.createIndex(QStringLiteral("IDX_POSMENUGROUPITEM_0"), QStringLiteral("group_code,order_no"));
@@ -180,15 +175,15 @@ void MenuGroupDao::deleteImported()
 {
     DaoQuery q(connectionName);
     // Items of imported groups go first: they refer to the groups.
-    q.exec(QStringLiteral("delete from POS_MENU_GROUP_ITEM where group_code in (select group_code from "
-                          "POS_MENU_GROUP where pos_inserted=0)"));
+    q.exec(QStringLiteral(
+        "delete from POS_MENU_GROUP_ITEM where group_code in (select group_code from POS_MENU_GROUP where pos_inserted=0)"));
     q.exec(QStringLiteral("delete from POS_MENU_GROUP where pos_inserted=0"));
 }
 
 void MenuGroupDao::prepareInsertGroup(DaoQuery& query)
 {
-    query.prepare(QStringLiteral("insert into POS_MENU_GROUP (group_code,name,group_path,order_no,sub_group,"
-                                 "pos_inserted,has_image) values (?,?,?,?,?,?,?)"));
+    query.prepare(QStringLiteral(
+        "insert into POS_MENU_GROUP (group_code,name,group_path,order_no,sub_group,pos_inserted,has_image) values (?,?,?,?,?,?,?)"));
 }
 
 QString MenuGroupDao::insertGroup(DaoQuery& q, const MenuGroupEntity& e)

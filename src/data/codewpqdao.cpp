@@ -6,11 +6,14 @@ void CodeWPQDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_CODEWPQ"));
-    b.addColumn(QStringLiteral("code"), ColumnKind::Text, 2, false, QString(), true);
-    b.addColumn(QStringLiteral("type"), ColumnKind::Text, 1, false);
-    b.addColumn(QStringLiteral("barcode_length"), ColumnKind::Numeric, 2, false, QStringLiteral("0"));
-    b.addColumn(QStringLiteral("value_length"), ColumnKind::Numeric, 2, false, QStringLiteral("0"));
-    b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0, false, QStringLiteral("now"));
+    b.addColumn(QStringLiteral("code"), ColumnKind::Text, 2, Column::primaryKey());
+    b.addColumn(QStringLiteral("type"), ColumnKind::Text, 1, Column::notNull());
+    b.addColumn(QStringLiteral("barcode_length"), ColumnKind::Numeric, 2,
+                Column::notNull().byDefault(QStringLiteral("0")));
+    b.addColumn(QStringLiteral("value_length"), ColumnKind::Numeric, 2,
+                Column::notNull().byDefault(QStringLiteral("0")));
+    b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0,
+                Column::notNull().byDefault(QStringLiteral("now")));
     b.execute();
 }
 
@@ -18,9 +21,8 @@ std::unique_ptr<CodeWPQEntity> CodeWPQDao::find(const QString& code)
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("select code,type,barcode_length,value_length,issued_at from POS_CODEWPQ where code=? "
-                       "or code=(select substr(barcode,1,2) from POS_PRODUCT where plu=? limit 1)"));
+    q.prepare(QStringLiteral(
+        "select code,type,barcode_length,value_length,issued_at from POS_CODEWPQ where code=? or code=(select substr(barcode,1,2) from POS_PRODUCT where plu=? limit 1)"));
     q.addBindValue(code.left(2));
     // NULL, not an empty text, when there is no PLU: a product stored with an empty PLU must not
     // lend its rule to every scanned code.

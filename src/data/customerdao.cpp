@@ -7,12 +7,7 @@ using namespace Column;
 namespace
 {
 const QString customerColumns = QStringLiteral(
-    "code,type,customer_number,title_address,tax_office,tax_number,mersis_no,bonus,discount_rate,"
-    "special_price_number,special_code,uses_einvoice,food_card_firm,sale_limit,risc_limit,credit_limit,sale_"
-    "total,"
-    "initial_debt,current_debt,pos_inserted,active,has_banned_products,special_date_1,special_date_2,special_"
-    "date_3,"
-    "special_date_4,special_date_5,lat_lng,phone_1,phone_2,phone_3,phone_4,email,urn");
+    "code,type,customer_number,title_address,tax_office,tax_number,mersis_no,bonus,discount_rate,special_price_number,special_code,uses_einvoice,food_card_firm,sale_limit,risc_limit,credit_limit,sale_total,initial_debt,current_debt,pos_inserted,active,has_banned_products,special_date_1,special_date_2,special_date_3,special_date_4,special_date_5,lat_lng,phone_1,phone_2,phone_3,phone_4,email,urn");
 } // namespace
 
 void CustomerDao::createTable()
@@ -20,25 +15,25 @@ void CustomerDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_CUSTOMER"));
-        b.addColumn(QStringLiteral("code"), Txt, 20, false, QString(), true);
-        b.addColumn(QStringLiteral("type"), Dec, 2, false, one);
+        b.addColumn(QStringLiteral("code"), Txt, 20, primaryKey());
+        b.addColumn(QStringLiteral("type"), Dec, 2, notNull().byDefault(one));
         b.addColumn(QStringLiteral("customer_number"), Txt, 6);
-        b.addColumn(QStringLiteral("title_address"), Txt, 80, false);
+        b.addColumn(QStringLiteral("title_address"), Txt, 80, notNull());
         b.addColumn(QStringLiteral("tax_office"), Txt, 30);
         b.addColumn(QStringLiteral("tax_number"), Txt, 15);
         b.addColumn(QStringLiteral("mersis_no"), Txt, 20);
-        b.addColumn(QStringLiteral("bonus"), Amt, 0, false, zero);
-        b.addColumn(QStringLiteral("discount_rate"), Dec, 3, false, zero);
+        b.addColumn(QStringLiteral("bonus"), Amt, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("discount_rate"), Dec, 3, notNull().byDefault(zero));
         b.addColumn(QStringLiteral("special_price_number"), Num, 1);
         b.addColumn(QStringLiteral("special_code"), Txt, 20);
-        b.addColumn(QStringLiteral("uses_einvoice"), Bool, 0, false, zero);
-        b.addColumn(QStringLiteral("food_card_firm"), Bool, 0, false, zero);
+        b.addColumn(QStringLiteral("uses_einvoice"), Bool, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("food_card_firm"), Bool, 0, notNull().byDefault(zero));
         for (const char* c :
              {"sale_limit", "risc_limit", "credit_limit", "sale_total", "initial_debt", "current_debt"})
-            b.addColumn(QLatin1String(c), Amt, 0, false, zero);
-        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, false, zero);
-        b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
-        b.addColumn(QStringLiteral("has_banned_products"), Bool, 0, false, zero);
+            b.addColumn(QLatin1String(c), Amt, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
+        b.addColumn(QStringLiteral("has_banned_products"), Bool, 0, notNull().byDefault(zero));
         for (int i = 1; i <= 5; ++i)
             b.addColumn(QStringLiteral("special_date_%1").arg(i), Txt, 4);
         b.addColumn(QStringLiteral("lat_lng"), Txt, 30);
@@ -46,7 +41,7 @@ void CustomerDao::createTable()
             b.addColumn(QStringLiteral("phone_%1").arg(i), Txt, 15);
         b.addColumn(QStringLiteral("email"), Txt, 75);
         b.addColumn(QStringLiteral("urn"), Txt, 250);
-        b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+        b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
         b.execute();
         b.createIndex(
             QStringLiteral("IDX_POSCUSTOMER_0"),
@@ -55,22 +50,22 @@ void CustomerDao::createTable()
     }
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_CUSTOMER_PAYMENT"));
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("customer_code"), Txt, 20, false);
-    b.addColumn(QStringLiteral("type"), Num, 1, false);
-    b.addColumn(QStringLiteral("credit_key"), Dec, 2, false);
-    b.addColumn(QStringLiteral("card_name"), Txt, 20, false);
-    b.addColumn(QStringLiteral("payment"), Amt, 0, false);
-    b.addColumn(QStringLiteral("amount"), Amt, 0, false);
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("customer_code"), Txt, 20, notNull());
+    b.addColumn(QStringLiteral("type"), Num, 1, notNull());
+    b.addColumn(QStringLiteral("credit_key"), Dec, 2, notNull());
+    b.addColumn(QStringLiteral("card_name"), Txt, 20, notNull());
+    b.addColumn(QStringLiteral("payment"), Amt, 0, notNull());
+    b.addColumn(QStringLiteral("amount"), Amt, 0, notNull());
     b.addColumn(QStringLiteral("approval_code"), Txt, 40);
-    b.addColumn(QStringLiteral("instalment_count"), Dec, 2, false, zero);
-    b.addColumn(QStringLiteral("exchange_rate"), Amt, 0, false, zero);
-    b.addColumn(QStringLiteral("foreign_currency_amount"), Amt, 0, false, zero);
+    b.addColumn(QStringLiteral("instalment_count"), Dec, 2, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("exchange_rate"), Amt, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("foreign_currency_amount"), Amt, 0, notNull().byDefault(zero));
     b.addColumn(QStringLiteral("description"), Txt, 250);
     b.addColumn(QStringLiteral("food_card_code"), Txt, 20);
-    b.addColumn(QStringLiteral("open_account_ignore"), Bool, 0, false, zero);
-    b.addColumn(QStringLiteral("issued_by"), Txt, userKeyLength, false);
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+    b.addColumn(QStringLiteral("open_account_ignore"), Bool, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("issued_by"), Txt, userKeyLength, notNull());
+    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
     b.execute();
 }
 
@@ -155,10 +150,10 @@ void CustomerBannedProductDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_CUSTOMER_BANNED_PRODUCT"));
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("customer_code"), Txt, 20, false);
-    b.addColumn(QStringLiteral("product_plu"), Txt, 6, false);
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("customer_code"), Txt, 20, notNull());
+    b.addColumn(QStringLiteral("product_plu"), Txt, 6, notNull());
+    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
     b.execute();
     b.createIndex(QStringLiteral("UK_POSCUSTBANNEDPROD"), QStringLiteral("customer_code,product_plu"), true);
 }
@@ -189,16 +184,16 @@ void CreditAccountDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_CREDIT_ACCOUNT"));
-    b.addColumn(QStringLiteral("key"), Dec, 2, false);
-    b.addColumn(QStringLiteral("name"), Txt, 20, false);
+    b.addColumn(QStringLiteral("key"), Dec, 2, notNull());
+    b.addColumn(QStringLiteral("name"), Txt, 20, notNull());
     b.addColumn(QStringLiteral("iban"), Txt, 26);
     b.addColumn(QStringLiteral("bank_acquirer_id"), Txt, 4);
-    b.addColumn(QStringLiteral("no_card_payment"), Bool, 0, false, zero);
-    b.addColumn(QStringLiteral("open_account"), Bool, 0, false, zero);
+    b.addColumn(QStringLiteral("no_card_payment"), Bool, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("open_account"), Bool, 0, notNull().byDefault(zero));
     b.addColumn(QStringLiteral("terminal_id"), Txt, 5);
     b.addColumn(QStringLiteral("color"), Txt, 10);
-    b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
-    b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, false, one);
+    b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
+    b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, notNull().byDefault(one));
     b.execute();
     b.createIndex(QStringLiteral("UK_POSCREDITACCOUNT"), QStringLiteral("key,terminal_id"), true);
 }
@@ -207,14 +202,14 @@ void PhoneCallDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_PHONE_CALL"));
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("line_number"), Num, 1, false);
-    b.addColumn(QStringLiteral("caller_number"), Txt, 15, false);
-    b.addColumn(QStringLiteral("terminal_id"), Txt, 3, false);
-    b.addColumn(QStringLiteral("user_key"), Txt, userKeyLength, false);
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("line_number"), Num, 1, notNull());
+    b.addColumn(QStringLiteral("caller_number"), Txt, 15, notNull());
+    b.addColumn(QStringLiteral("terminal_id"), Txt, 3, notNull());
+    b.addColumn(QStringLiteral("user_key"), Txt, userKeyLength, notNull());
     b.addColumn(QStringLiteral("customer_code"), Txt, 20);
-    b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+    b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
+    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
     b.execute();
 }
 
@@ -223,38 +218,38 @@ void ReservationDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_RESERVATION"));
-        b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-        b.addColumn(QStringLiteral("customer_code"), Txt, 15, false);
-        b.addColumn(QStringLiteral("terminal_id"), Txt, 3, false);
-        b.addColumn(QStringLiteral("user_key"), Txt, userKeyLength, false);
-        b.addColumn(QStringLiteral("phone_call_id"), Int, 0, true, QString(), false,
-                    QStringLiteral("POS_PHONE_CALL"), QStringLiteral("id"));
-        b.addColumn(QStringLiteral("person_count"), Num, 3, false, one);
-        b.addColumn(QStringLiteral("starts_at"), Ts, 0, false);
+        b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+        b.addColumn(QStringLiteral("customer_code"), Txt, 15, notNull());
+        b.addColumn(QStringLiteral("terminal_id"), Txt, 3, notNull());
+        b.addColumn(QStringLiteral("user_key"), Txt, userKeyLength, notNull());
+        b.addColumn(QStringLiteral("phone_call_id"), Int, 0,
+                    ColumnOptions().references(QStringLiteral("POS_PHONE_CALL")));
+        b.addColumn(QStringLiteral("person_count"), Num, 3, notNull().byDefault(one));
+        b.addColumn(QStringLiteral("starts_at"), Ts, 0, notNull());
         b.addColumn(QStringLiteral("canceled_at"), Ts);
         b.addColumn(QStringLiteral("canceled_by"), Txt, userKeyLength);
-        b.addColumn(QStringLiteral("discount_rate"), Num, 2, false, zero);
-        b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+        b.addColumn(QStringLiteral("discount_rate"), Num, 2, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
         b.execute();
     }
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_RESERVATION_TABLE"));
-        b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-        b.addColumn(QStringLiteral("reservation_id"), Int, 0, false, QString(), false,
-                    QStringLiteral("POS_RESERVATION"), QStringLiteral("id"));
-        b.addColumn(QStringLiteral("section_table_id"), Int, 0, false, QString(), false,
-                    QStringLiteral("POS_SECTION_TABLE"), QStringLiteral("id"));
+        b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+        b.addColumn(QStringLiteral("reservation_id"), Int, 0,
+                    notNull().references(QStringLiteral("POS_RESERVATION")));
+        b.addColumn(QStringLiteral("section_table_id"), Int, 0,
+                    notNull().references(QStringLiteral("POS_SECTION_TABLE")));
         b.execute();
     }
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_RESERVATION_ITEM"));
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("reservation_id"), Int, 0, false, QString(), false,
-                QStringLiteral("POS_RESERVATION"), QStringLiteral("id"));
-    b.addColumn(QStringLiteral("barcode"), Txt, 20, false);
-    b.addColumn(QStringLiteral("quantity"), Dec, 6, false);
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("reservation_id"), Int, 0,
+                notNull().references(QStringLiteral("POS_RESERVATION")));
+    b.addColumn(QStringLiteral("barcode"), Txt, 20, notNull());
+    b.addColumn(QStringLiteral("quantity"), Dec, 6, notNull());
     b.addColumn(QStringLiteral("quantity_multiplier"), Dec, 6);
-    b.addColumn(QStringLiteral("unit_price"), Amt, 0, false, zero);
+    b.addColumn(QStringLiteral("unit_price"), Amt, 0, notNull().byDefault(zero));
     b.execute();
 }

@@ -8,12 +8,16 @@ void DepartmentDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_DEPARTMENT"));
-    b.addColumn(QStringLiteral("code"), ColumnKind::Text, 2, false, QString(), true);
-    b.addColumn(QStringLiteral("name"), ColumnKind::Text, 20, false);
-    b.addColumn(QStringLiteral("tax_rate"), ColumnKind::Decimal, 3, false, QStringLiteral("0"));
-    b.addColumn(QStringLiteral("subtotal_for_food"), ColumnKind::Boolean, 0, false, QStringLiteral("0"));
-    b.addColumn(QStringLiteral("subtotal_for_non_food"), ColumnKind::Boolean, 0, false, QStringLiteral("0"));
-    b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0, false, QStringLiteral("now"));
+    b.addColumn(QStringLiteral("code"), ColumnKind::Text, 2, Column::primaryKey());
+    b.addColumn(QStringLiteral("name"), ColumnKind::Text, 20, Column::notNull());
+    b.addColumn(QStringLiteral("tax_rate"), ColumnKind::Decimal, 3,
+                Column::notNull().byDefault(QStringLiteral("0")));
+    b.addColumn(QStringLiteral("subtotal_for_food"), ColumnKind::Boolean, 0,
+                Column::notNull().byDefault(QStringLiteral("0")));
+    b.addColumn(QStringLiteral("subtotal_for_non_food"), ColumnKind::Boolean, 0,
+                Column::notNull().byDefault(QStringLiteral("0")));
+    b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0,
+                Column::notNull().byDefault(QStringLiteral("now")));
     b.execute();
 }
 
@@ -51,8 +55,7 @@ QString DepartmentDao::insert(const DepartmentEntity& e)
 {
     DaoQuery q(connectionName);
     q.prepare(QStringLiteral(
-        "insert into POS_DEPARTMENT (code, name, tax_rate, subtotal_for_food,subtotal_for_non_food) "
-        "values (?,?,?,?,?)"));
+        "insert into POS_DEPARTMENT (code, name, tax_rate, subtotal_for_food,subtotal_for_non_food) values (?,?,?,?,?)"));
     q.addBindValue(e.code);
     q.addBindValue(e.name);
     q.addBindValue(e.tax_rate);

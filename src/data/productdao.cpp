@@ -11,36 +11,36 @@ void ProductDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_PRODUCT"));
-        b.addColumn(QStringLiteral("barcode"), Txt, 30, false, QString(), true);
-        b.addColumn(QStringLiteral("parent_barcode"), Txt, 30, true, QString(), false,
-                    QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode"));
+        b.addColumn(QStringLiteral("barcode"), Txt, 30, primaryKey());
+        b.addColumn(QStringLiteral("parent_barcode"), Txt, 30,
+                    ColumnOptions().references(QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode")));
         b.addColumn(QStringLiteral("plu"), Txt, 6);
-        b.addColumn(QStringLiteral("department_code"), Txt, 2, true, QString(), false,
-                    QStringLiteral("POS_DEPARTMENT"), QStringLiteral("code"));
-        b.addColumn(QStringLiteral("name"), Txt, 20, false);
-        b.addColumn(QStringLiteral("unit"), Txt, 6, false);
+        b.addColumn(QStringLiteral("department_code"), Txt, 2,
+                    ColumnOptions().references(QStringLiteral("POS_DEPARTMENT"), QStringLiteral("code")));
+        b.addColumn(QStringLiteral("name"), Txt, 20, notNull());
+        b.addColumn(QStringLiteral("unit"), Txt, 6, notNull());
         b.addColumn(QStringLiteral("price"), Amt);
         b.addColumn(QStringLiteral("bulk_department_code"), Txt, 2);
         b.addColumn(QStringLiteral("bulk_price"), Amt);
-        b.addColumn(QStringLiteral("sale_type"), Txt, 1, false);
+        b.addColumn(QStringLiteral("sale_type"), Txt, 1, notNull());
         b.addColumn(QStringLiteral("lane_number"), Txt, 4);
         b.addColumn(QStringLiteral("group_code"), Txt, 4);
         b.addColumn(QStringLiteral("listing_order_no"), Dec, 5);
-        b.addColumn(QStringLiteral("promotion_applicable"), Bool, 0, false, one);
-        b.addColumn(QStringLiteral("bonus_applicable"), Bool, 0, false, one);
-        b.addColumn(QStringLiteral("smilecard_applicable"), Bool, 0, false, zero);
+        b.addColumn(QStringLiteral("promotion_applicable"), Bool, 0, notNull().byDefault(one));
+        b.addColumn(QStringLiteral("bonus_applicable"), Bool, 0, notNull().byDefault(one));
+        b.addColumn(QStringLiteral("smilecard_applicable"), Bool, 0, notNull().byDefault(zero));
         b.addColumn(QStringLiteral("no_sale_reason"), Txt, 100);
         b.addColumn(QStringLiteral("customer_category"), Txt, 1);
-        b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
-        b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+        b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
+        b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
         b.addColumn(QStringLiteral("special_code"), Txt, 4);
         b.addColumn(QStringLiteral("update_price_after"), Ts);
         b.addColumn(QStringLiteral("update_price_value"), Amt);
         for (const char* flag :
              {"has_notes", "has_variants", "has_bundles", "has_prices", "has_images", "uses_multiplier"})
-            b.addColumn(QLatin1String(flag), Bool, 0, false, zero);
+            b.addColumn(QLatin1String(flag), Bool, 0, notNull().byDefault(zero));
         b.addColumn(QStringLiteral("kitchen_printer_codes"), Txt, 20);
-        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, false, zero);
+        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, notNull().byDefault(zero));
         for (const char* v : {"color", "size", "drop", "capacity"})
             b.addColumn(QStringLiteral("variant_%1_code").arg(QLatin1String(v)), Txt, 20);
         for (const char* v : {"color", "size", "drop", "capacity"})
@@ -53,22 +53,22 @@ void ProductDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_PRODUCT_PRICE"));
-        b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-        b.addColumn(QStringLiteral("barcode"), Txt, 30, false, QString(), false,
-                    QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode"));
+        b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+        b.addColumn(QStringLiteral("barcode"), Txt, 30,
+                    notNull().references(QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode")));
         b.addColumn(QStringLiteral("price_number"), Num, 3);
-        b.addColumn(QStringLiteral("price"), Amt, 0, false);
-        b.addColumn(QStringLiteral("instalment_count"), Num, 3, false, zero);
-        b.addColumn(QStringLiteral("valid_after"), Ts, 0, false, now);
+        b.addColumn(QStringLiteral("price"), Amt, 0, notNull());
+        b.addColumn(QStringLiteral("instalment_count"), Num, 3, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("valid_after"), Ts, 0, notNull().byDefault(now));
         b.execute();
         b.createIndex(QStringLiteral("UK_POS_PRODUCT_PRICE"), QStringLiteral("barcode,price_number"), true);
     }
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_PRODUCT_MULTIPLIER"));
-        b.addColumn(QStringLiteral("barcode"), Txt, 30, true, QString(), false, QStringLiteral("POS_PRODUCT"),
-                    QStringLiteral("barcode"));
-        b.addColumn(QStringLiteral("quantity_multiplier"), Dec, 6, false);
+        b.addColumn(QStringLiteral("barcode"), Txt, 30,
+                    ColumnOptions().references(QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode")));
+        b.addColumn(QStringLiteral("quantity_multiplier"), Dec, 6, notNull());
         b.execute();
         b.createIndex(QStringLiteral("UK_POS_PRODUCT_MULTIPLIER"),
                       QStringLiteral("barcode,quantity_multiplier"), true);
@@ -77,42 +77,42 @@ void ProductDao::createTable()
         // The preparation notes themselves: the note lines of products refer to them.
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_NOTE"));
-        b.addColumn(QStringLiteral("code"), Txt, 4, false, QString(), true);
-        b.addColumn(QStringLiteral("name"), Txt, 100, false);
-        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, false, zero);
-        b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+        b.addColumn(QStringLiteral("code"), Txt, 4, primaryKey());
+        b.addColumn(QStringLiteral("name"), Txt, 100, notNull());
+        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
         b.execute();
     }
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_PRODUCT_NOTE"));
-        b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-        b.addColumn(QStringLiteral("barcode"), Txt, 30, false, QString(), false,
-                    QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode"));
-        b.addColumn(QStringLiteral("note_code"), Txt, 4, false, QString(), false, QStringLiteral("POS_NOTE"),
-                    QStringLiteral("code"));
+        b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+        b.addColumn(QStringLiteral("barcode"), Txt, 30,
+                    notNull().references(QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode")));
+        b.addColumn(QStringLiteral("note_code"), Txt, 4,
+                    notNull().references(QStringLiteral("POS_NOTE"), QStringLiteral("code")));
         b.addColumn(QStringLiteral("group_name"), Txt, 100);
         b.addColumn(QStringLiteral("price"), Amt);
-        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, false, zero);
-        b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
         b.execute();
         b.createIndex(QStringLiteral("IDX_POSPRODUCTNOTE_0"), QStringLiteral("barcode,group_name"));
     }
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_PRODUCT_BUNDLE"));
-        b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-        b.addColumn(QStringLiteral("barcode"), Txt, 30, false, QString(), false,
-                    QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode"));
-        b.addColumn(QStringLiteral("product_barcode"), Txt, 30, false, QString(), false,
-                    QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode"));
+        b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+        b.addColumn(QStringLiteral("barcode"), Txt, 30,
+                    notNull().references(QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode")));
+        b.addColumn(QStringLiteral("product_barcode"), Txt, 30,
+                    notNull().references(QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode")));
         b.addColumn(QStringLiteral("group_name"), Txt, 100);
-        b.addColumn(QStringLiteral("quantity"), Int, 0, false);
-        b.addColumn(QStringLiteral("unit_price"), Amt, 0, false);
-        b.addColumn(QStringLiteral("auto_select"), Bool, 0, false, zero);
-        b.addColumn(QStringLiteral("selected"), Bool, 0, false, zero);
-        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, false, zero);
-        b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+        b.addColumn(QStringLiteral("quantity"), Int, 0, notNull());
+        b.addColumn(QStringLiteral("unit_price"), Amt, 0, notNull());
+        b.addColumn(QStringLiteral("auto_select"), Bool, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("selected"), Bool, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
         b.execute();
         b.createIndex(QStringLiteral("UK_POSPRODUCTBUNDLE"), QStringLiteral("barcode,product_barcode"), true);
     }
@@ -131,15 +131,8 @@ void ProductDao::deleteImported()
 
 void ProductDao::prepareInsert(DaoQuery& query)
 {
-    query.prepare(QStringLiteral("insert into POS_PRODUCT (barcode, parent_barcode, plu, name, "
-                                 "department_code, price, bulk_department_code, "
-                                 "bulk_price, unit, sale_type, group_code, listing_order_no, active, "
-                                 "has_notes, has_variants, has_bundles, "
-                                 "has_images,uses_multiplier, promotion_applicable,bonus_applicable, "
-                                 "pos_inserted,variant_color_code,variant_color_name,variant_size_code,"
-                                 "variant_size_name,variant_drop_code,"
-                                 "variant_drop_name,variant_capacity_code,variant_capacity_name) values "
-                                 "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    query.prepare(QStringLiteral(
+        "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, price, bulk_department_code, bulk_price, unit, sale_type, group_code, listing_order_no, active, has_notes, has_variants, has_bundles, has_images,uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,variant_color_code,variant_color_name,variant_size_code,variant_size_name,variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
 }
 
 QString ProductDao::insert(DaoQuery& q, const ProductEntity& e)
@@ -183,13 +176,11 @@ std::unique_ptr<ProductEntity> ProductDao::findProduct(const QString& code, bool
                                  : QStringLiteral("d.code=t.department_code");
         q = std::make_unique<DaoQuery>(connectionName);
         q->setForwardOnly(true);
-        q->prepare(QStringLiteral("select t.barcode,t.plu,t.department_code,t.name,t.unit,") + price +
-                   QStringLiteral(
-                       ",t.sale_type,t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,"
-                       "t.has_bundles,t.has_prices,t.uses_multiplier,t.special_code,t.promotion_applicable,"
-                       "t.bonus_applicable,t.smilecard_applicable,d.tax_rate from POS_PRODUCT t left outer "
-                       "join POS_DEPARTMENT d on (") +
-                   join + QStringLiteral(") where (t.barcode=? or t.plu=?) and t.active=1"));
+        q->prepare(
+            QStringLiteral("select t.barcode,t.plu,t.department_code,t.name,t.unit,") + price +
+            QStringLiteral(
+                ",t.sale_type,t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,t.has_bundles,t.has_prices,t.uses_multiplier,t.special_code,t.promotion_applicable,t.bonus_applicable,t.smilecard_applicable,d.tax_rate from POS_PRODUCT t left outer join POS_DEPARTMENT d on (") +
+            join + QStringLiteral(") where (t.barcode=? or t.plu=?) and t.active=1"));
     }
     q->addBindValue(code);
     q->addBindValue(code.startsWith(QLatin1Char('?')) ? code.mid(1) : QStringLiteral("\u00e9"));
@@ -226,12 +217,12 @@ bool ProductDao::prices(const QString& barcode, std::vector<ProductPriceEntity>&
     list.clear();
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-                  "select t.id, t.barcode, t.price_number, t.price, t.instalment_count, t.valid_after from "
-                  "POS_PRODUCT_PRICE t where t.barcode=? and ") +
-              Db::datetimeSql(connectionName, QStringLiteral("t.valid_after")) + QStringLiteral("<=") +
-              Db::currentTimestampSql(connectionName) +
-              QStringLiteral(" order by t.price_number,t.valid_after desc"));
+    q.prepare(
+        QStringLiteral(
+            "select t.id, t.barcode, t.price_number, t.price, t.instalment_count, t.valid_after from POS_PRODUCT_PRICE t where t.barcode=? and ") +
+        Db::datetimeSql(connectionName, QStringLiteral("t.valid_after")) + QStringLiteral("<=") +
+        Db::currentTimestampSql(connectionName) +
+        QStringLiteral(" order by t.price_number,t.valid_after desc"));
     q.addBindValue(barcode);
     q.exec();
     while (q.next()) {
@@ -251,8 +242,7 @@ void ProductDao::insertPrice(const ProductPriceEntity& e)
 {
     DaoQuery q(connectionName);
     q.prepare(QStringLiteral(
-        "insert into POS_PRODUCT_PRICE (barcode,price_number,price,instalment_count,valid_after) "
-        "values (?,?,?,?,?)"));
+        "insert into POS_PRODUCT_PRICE (barcode,price_number,price,instalment_count,valid_after) values (?,?,?,?,?)"));
     q.addBindValue(e.barcode);
     q.addBindValue(e.price_number);
     q.addBindValue(e.price);
@@ -265,15 +255,15 @@ void ProductBonusDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_PRODUCT_BONUS"));
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("valid_from"), Ts, 0, false, now);
-    b.addColumn(QStringLiteral("valid_until"), Ts, 0, false, now);
-    b.addColumn(QStringLiteral("barcode"), Txt, 30, true, QString(), false, QStringLiteral("POS_PRODUCT"),
-                QStringLiteral("barcode"));
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("valid_from"), Ts, 0, notNull().byDefault(now));
+    b.addColumn(QStringLiteral("valid_until"), Ts, 0, notNull().byDefault(now));
+    b.addColumn(QStringLiteral("barcode"), Txt, 30,
+                ColumnOptions().references(QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode")));
     b.addColumn(QStringLiteral("plu"), Txt, 6);
     for (int i = 1; i <= 5; ++i)
         b.addColumn(QStringLiteral("bonus_%1").arg(i), Amt);
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
     b.execute();
     b.createIndex(QStringLiteral("IDX_POSPRODUCTBONUS_0"),
                   QStringLiteral("valid_from,valid_until,barcode,plu"));

@@ -15,25 +15,8 @@ using namespace Column;
 namespace
 {
 
-const QString saleColumns = QStringLiteral(
-    "t.id,t.started_at,t.finished_at,t.finished_by,t.exported_at,t.canceled_at,t.canceled_by,"
-    "coalesce(t.canceled_reason,0),t.customer_code,t.customer_no,t.customer_title_address,t.customer_tax_"
-    "office,"
-    "t.customer_tax_number,t.customer_urn,t.customer_discount_rate,t.customer_uses_einvoice,"
-    "t.customer_food_card_firm,t.customer_bonus_was,t.customer_sale_total_was,t.customer_risc_limit_was,"
-    "t.customer_credit_limit_was,t.invoice_serial,t.invoice_order,t.invoice_open,t.started_by,t.terminal_id,"
-    "t.printed_at,t.repository_exported_at,t.repository_bonus_exported_at,t.bulk_sale,t.items_amount,"
-    "t.discount_rate,t.discount_total,t.promotion_total,t.promotion_log,t.amount,t.vat_total,t.payment_total,"
-    "t.earned_bonus,t.effective_bonus,t.type,t.document_number,t.document_description,coalesce(t.shift_id,-1)"
-    ","
-    "t.fmu_serial_no,coalesce(t.fmu_ej_no,-1),coalesce(t.fmu_shift_no,-1),coalesce(t.fmu_receipt_no,-1),"
-    "t.fmu_export_at,t.fmu_uuid,t.fmu_uuid_ref,t.fmu_uuid_ref_sent_at,coalesce(t.fmu_uuid_retry_left,0),"
-    "t.fmu_uuid_status,t.paused_at,coalesce(t.server_was_accessible,0),coalesce(t.section_table_id,-1),"
-    "t.items_locked,t.delivered_by,t.deliverer_claimed_at,t.bill_printed_at,t.bill_printed_by,"
-    "coalesce(t.bill_person_count,-1),coalesce(t.price_number,-1),t.preferred_payment_name,t.was_paused,"
-    "coalesce(t.phone_call_id,-1),t.discount_coupons_total,t.discount_coupons_used,t.spent_bonus_total,"
-    "t.spent_bonus,t.workflow_code,t.workflow_status,t.extsystem_code,coalesce(t.reservation_id,-1),"
-    "coalesce(t.merged_to_id,-1),t.document_log");
+const QString
+    saleColumns = QStringLiteral("t.id,t.started_at,t.finished_at,t.finished_by,t.exported_at,t.canceled_at,t.canceled_by,coalesce(t.canceled_reason,0),t.customer_code,t.customer_no,t.customer_title_address,t.customer_tax_office,t.customer_tax_number,t.customer_urn,t.customer_discount_rate,t.customer_uses_einvoice,t.customer_food_card_firm,t.customer_bonus_was,t.customer_sale_total_was,t.customer_risc_limit_was,t.customer_credit_limit_was,t.invoice_serial,t.invoice_order,t.invoice_open,t.started_by,t.terminal_id,t.printed_at,t.repository_exported_at,t.repository_bonus_exported_at,t.bulk_sale,t.items_amount,t.discount_rate,t.discount_total,t.promotion_total,t.promotion_log,t.amount,t.vat_total,t.payment_total,t.earned_bonus,t.effective_bonus,t.type,t.document_number,t.document_description,coalesce(t.shift_id,-1),t.fmu_serial_no,coalesce(t.fmu_ej_no,-1),coalesce(t.fmu_shift_no,-1),coalesce(t.fmu_receipt_no,-1),t.fmu_export_at,t.fmu_uuid,t.fmu_uuid_ref,t.fmu_uuid_ref_sent_at,coalesce(t.fmu_uuid_retry_left,0),t.fmu_uuid_status,t.paused_at,coalesce(t.server_was_accessible,0),coalesce(t.section_table_id,-1),t.items_locked,t.delivered_by,t.deliverer_claimed_at,t.bill_printed_at,t.bill_printed_by,coalesce(t.bill_person_count,-1),coalesce(t.price_number,-1),t.preferred_payment_name,t.was_paused,coalesce(t.phone_call_id,-1),t.discount_coupons_total,t.discount_coupons_used,t.spent_bonus_total,t.spent_bonus,t.workflow_code,t.workflow_status,t.extsystem_code,coalesce(t.reservation_id,-1),coalesce(t.merged_to_id,-1),t.document_log");
 
 void readSale(const QSqlQuery& q, RDtoSale& s)
 {
@@ -125,14 +108,13 @@ void SaleDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_SALE"));
-    auto col = [&](const char* name, ColumnKind kind, int size = 0, bool nullable = true,
-                   const QString& def = QString(), const char* ref = nullptr) {
-        b.addColumn(QLatin1String(name), kind, size, nullable, def, false,
-                    ref ? QLatin1String(ref) : QString(), ref ? QStringLiteral("id") : QString());
+    auto col = [&](const char* name, ColumnKind kind, int size = 0,
+                   const ColumnOptions& options = ColumnOptions()) {
+        b.addColumn(QLatin1String(name), kind, size, options);
     };
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    col("started_at", Ts, 0, false, now);
-    col("started_by", Txt, userKeyLength, false);
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    col("started_at", Ts, 0, notNull().byDefault(now));
+    col("started_by", Txt, userKeyLength, notNull());
     col("finished_at", Ts);
     col("finished_by", Txt, userKeyLength);
     col("exported_at", Ts);
@@ -145,31 +127,31 @@ void SaleDao::createTable()
     col("customer_tax_office", Txt, 15);
     col("customer_tax_number", Txt, 15);
     col("customer_urn", Txt, 250);
-    col("customer_discount_rate", Num, 3, false, zero);
-    col("customer_uses_einvoice", Bool, 0, false, zero);
-    col("customer_food_card_firm", Bool, 0, false, zero);
+    col("customer_discount_rate", Num, 3, notNull().byDefault(zero));
+    col("customer_uses_einvoice", Bool, 0, notNull().byDefault(zero));
+    col("customer_food_card_firm", Bool, 0, notNull().byDefault(zero));
     for (const char* c : {"customer_bonus_was", "customer_sale_total_was", "customer_risc_limit_was",
                           "customer_credit_limit_was"})
-        col(c, Int, 0, false, zero);
+        col(c, Int, 0, notNull().byDefault(zero));
     col("invoice_serial", Txt, 4);
     col("invoice_order", Txt, 12);
-    col("invoice_open", Bool, 0, false, zero);
-    col("terminal_id", Txt, 5, false);
+    col("invoice_open", Bool, 0, notNull().byDefault(zero));
+    col("terminal_id", Txt, 5, notNull());
     col("printed_at", Ts);
-    col("bulk_sale", Bool, 0, false, zero);
+    col("bulk_sale", Bool, 0, notNull().byDefault(zero));
     col("repository_exported_at", Ts);
     col("repository_bonus_exported_at", Ts);
-    col("items_amount", Int, 0, false);
+    col("items_amount", Int, 0, notNull());
     for (const char* c : {"discount_rate", "discount_total", "promotion_total"})
-        col(c, Int, 0, false, zero);
+        col(c, Int, 0, notNull().byDefault(zero));
     col("promotion_log", Txt, 500);
     for (const char* c : {"amount", "vat_total", "payment_total", "earned_bonus", "effective_bonus"})
-        col(c, Int, 0, false, zero);
-    col("type", Num, 2, false, zero);
-    col("document_number", Num, 6, false);
+        col(c, Int, 0, notNull().byDefault(zero));
+    col("type", Num, 2, notNull().byDefault(zero));
+    col("document_number", Num, 6, notNull());
     col("document_description", Txt, 250);
     col("document_log", Txt, 100);
-    col("shift_id", Int, 0, true, QString(), "POS_SHIFT");
+    col("shift_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_SHIFT")));
     col("paused_at", Ts);
     col("server_was_accessible", Bool);
     col("fmu_serial_no", Txt, 16);
@@ -182,10 +164,10 @@ void SaleDao::createTable()
     col("fmu_uuid_ref_sent_at", Ts);
     col("fmu_uuid_retry_left", Num, 2);
     col("fmu_uuid_status", Txt, 10);
-    col("phone_call_id", Int, 0, true, QString(), "POS_PHONE_CALL");
-    col("reservation_id", Int, 0, true, QString(), "POS_RESERVATION");
-    col("section_table_id", Int, 0, true, QString(), "POS_SECTION_TABLE");
-    col("items_locked", Bool, 0, false, zero);
+    col("phone_call_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_PHONE_CALL")));
+    col("reservation_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_RESERVATION")));
+    col("section_table_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_SECTION_TABLE")));
+    col("items_locked", Bool, 0, notNull().byDefault(zero));
     col("delivered_by", Txt, userKeyLength);
     col("deliverer_claimed_at", Ts);
     col("bill_printed_at", Ts);
@@ -193,15 +175,15 @@ void SaleDao::createTable()
     col("bill_person_count", Num, 2);
     col("price_number", Num, 3);
     col("preferred_payment_name", Txt, 20);
-    col("merged_to_id", Int, 0, true, QString(), "POS_SALE");
-    col("was_paused", Bool, 0, false, zero);
-    col("discount_coupons_total", Int, 0, false, zero);
+    col("merged_to_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_SALE")));
+    col("was_paused", Bool, 0, notNull().byDefault(zero));
+    col("discount_coupons_total", Int, 0, notNull().byDefault(zero));
     col("discount_coupons_used", Txt, 250);
-    col("spent_bonus_total", Int, 0, false, zero);
-    col("spent_bonus", Int, 0, false, zero);
-    col("workflow_code", Num, 3, false);
-    col("workflow_status", Num, 3, false);
-    col("extsystem_code", Num, 2, false, zero);
+    col("spent_bonus_total", Int, 0, notNull().byDefault(zero));
+    col("spent_bonus", Int, 0, notNull().byDefault(zero));
+    col("workflow_code", Num, 3, notNull());
+    col("workflow_status", Num, 3, notNull());
+    col("extsystem_code", Num, 2, notNull().byDefault(zero));
     b.execute();
     b.createIndex(QStringLiteral("IDX_POSSALE_0"), QStringLiteral("finished_at,canceled_at,fmu_export_at"));
     b.createIndex(QStringLiteral("IDX_POSSALE_1"), QStringLiteral("type,started_at,document_number"));
@@ -220,9 +202,8 @@ int SaleDao::nextDocumentNumber(int type)
         q.bindValue(QStringLiteral(":series"), series.toInt());
         q.exec();
     }
-    q.prepare(
-        QStringLiteral("select coalesce(max(document_number)+1,1) from POS_SALE s where substr(cast(s.type "
-                       "as varchar),1,1)=:series and substr(cast(s.started_at as varchar),1,10)=:day"));
+    q.prepare(QStringLiteral(
+        "select coalesce(max(document_number)+1,1) from POS_SALE s where substr(cast(s.type as varchar),1,1)=:series and substr(cast(s.started_at as varchar),1,10)=:day"));
     q.bindValue(QStringLiteral(":series"), series);
     q.bindValue(QStringLiteral(":day"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     q.exec();
@@ -237,16 +218,8 @@ qint64 SaleDao::insertSale(const NewSale& n)
 {
     const QVariant nullText(QVariant::String), nullInt(QVariant::LongLong);
     DaoQuery q(connectionName);
-    q.prepare(
-        QStringLiteral("insert into POS_SALE "
-                       "(type,document_number,customer_code,customer_no,customer_title_address,customer_tax_"
-                       "office,customer_tax_number,customer_urn,price_number,customer_uses_einvoice,customer_"
-                       "food_card_firm,started_by,terminal_id,section_table_id,items_amount,amount,phone_"
-                       "call_id,workflow_code,workflow_status,extsystem_code,invoice_open,bulk_sale) values "
-                       "(:type,:document_number,:customer_code,:customer_no,:customer_title_address,:"
-                       "customer_tax_office,:customer_tax_number,:customer_urn,:price_number,:customer_uses_"
-                       "einvoice,:customer_food_card_firm,:started_by,:terminal_id,:section_table_id,:items_"
-                       "amount,:amount,:phone_call_id,:workflow_code,:workflow_status,:extsystem_code,1,0)"));
+    q.prepare(QStringLiteral(
+        "insert into POS_SALE (type,document_number,customer_code,customer_no,customer_title_address,customer_tax_office,customer_tax_number,customer_urn,price_number,customer_uses_einvoice,customer_food_card_firm,started_by,terminal_id,section_table_id,items_amount,amount,phone_call_id,workflow_code,workflow_status,extsystem_code,invoice_open,bulk_sale) values (:type,:document_number,:customer_code,:customer_no,:customer_title_address,:customer_tax_office,:customer_tax_number,:customer_urn,:price_number,:customer_uses_einvoice,:customer_food_card_firm,:started_by,:terminal_id,:section_table_id,:items_amount,:amount,:phone_call_id,:workflow_code,:workflow_status,:extsystem_code,1,0)"));
     auto bind = [&](const char* name, const QVariant& v) {
         q.bindValue(QLatin1Char(':') + QLatin1String(name), v);
     };
@@ -322,9 +295,8 @@ void SaleDao::updateTotals(qint64 saleId)
     sums.next();
     const qint64 amount = sums.value(0).toLongLong(), vat = sums.value(1).toLongLong();
     sums.finish();
-    DaoQuery& up = prepared(
-        QStringLiteral("update POS_SALE set "
-                       "items_amount=?,vat_total=?,amount=?-discount_total,promotion_total=0 where id=?"));
+    DaoQuery& up = prepared(QStringLiteral(
+        "update POS_SALE set items_amount=?,vat_total=?,amount=?-discount_total,promotion_total=0 where id=?"));
     up.addBindValue(amount);
     up.addBindValue(vat);
     up.addBindValue(amount);
@@ -336,9 +308,8 @@ void SaleDao::addToTotals(qint64 saleId, qint64 amount, qint64 vat)
 {
     if (amount == 0 && vat == 0)
         return;
-    DaoQuery& up =
-        prepared(QStringLiteral("update POS_SALE set items_amount=items_amount+?,vat_total=vat_total+?,"
-                                "amount=amount+? where id=?"));
+    DaoQuery& up = prepared(QStringLiteral(
+        "update POS_SALE set items_amount=items_amount+?,vat_total=vat_total+?,amount=amount+? where id=?"));
     up.addBindValue(amount);
     up.addBindValue(vat);
     up.addBindValue(amount);
@@ -365,27 +336,26 @@ void SalePaymentDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_SALE_PAYMENT"));
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("sale_id"), Int, 0, false, QString(), false, QStringLiteral("POS_SALE"),
-                QStringLiteral("id"));
-    b.addColumn(QStringLiteral("type"), Num, 0, false);
-    b.addColumn(QStringLiteral("credit_key"), Num, 2, false);
-    b.addColumn(QStringLiteral("card_name"), Txt, 20, false);
-    b.addColumn(QStringLiteral("payment"), Int, 0, false);
-    b.addColumn(QStringLiteral("amount"), Int, 0, false);
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("sale_id"), Int, 0, notNull().references(QStringLiteral("POS_SALE")));
+    b.addColumn(QStringLiteral("type"), Num, 0, notNull());
+    b.addColumn(QStringLiteral("credit_key"), Num, 2, notNull());
+    b.addColumn(QStringLiteral("card_name"), Txt, 20, notNull());
+    b.addColumn(QStringLiteral("payment"), Int, 0, notNull());
+    b.addColumn(QStringLiteral("amount"), Int, 0, notNull());
     b.addColumn(QStringLiteral("approval_code"), Txt, 64);
-    b.addColumn(QStringLiteral("instalment_count"), Num, 2, false, zero);
-    b.addColumn(QStringLiteral("exchange_rate"), Int, 0, false, zero);
-    b.addColumn(QStringLiteral("foreign_currency_amount"), Int, 0, false, zero);
+    b.addColumn(QStringLiteral("instalment_count"), Num, 2, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("exchange_rate"), Int, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("foreign_currency_amount"), Int, 0, notNull().byDefault(zero));
     b.addColumn(QStringLiteral("description"), Txt, 250);
     b.addColumn(QStringLiteral("food_card_code"), Txt, 20);
-    b.addColumn(QStringLiteral("open_account"), Bool, 0, false, zero);
-    b.addColumn(QStringLiteral("issued_by"), Txt, userKeyLength, false);
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+    b.addColumn(QStringLiteral("open_account"), Bool, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("issued_by"), Txt, userKeyLength, notNull());
+    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
     b.addColumn(QStringLiteral("canceled_by"), Txt, userKeyLength);
     b.addColumn(QStringLiteral("canceled_at"), Ts);
     b.addColumn(QStringLiteral("open_account_customer_code"), Txt, 20);
-    b.addColumn(QStringLiteral("fmu_serial_no"), Txt, 16, false);
+    b.addColumn(QStringLiteral("fmu_serial_no"), Txt, 16, notNull());
     b.execute();
     b.createIndex(QStringLiteral("IDX_POSSALEPAYMENT_0"), QStringLiteral("sale_id,issued_at"));
 }

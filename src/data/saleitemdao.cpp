@@ -18,20 +18,7 @@ constexpr qint64 maxQuantity = 999999; // numeric(6)
 
 // The select list in column order; fillItem reads it by position.
 const QString itemColumns = QStringLiteral(
-    "t.id,t.sale_id,t.product_barcode,t.product_name,t.product_plu,t.entered_barcode,t.unit,t.department_"
-    "code,"
-    "t.tax_rate,t.lane_number,t.group_code,t.special_code,t.selection_type,t.initial_quantity,"
-    "coalesce(t.quantity_multiplier,1000),t.summarized_quantity,t.initial_unit_price,t.variants_total_price,"
-    "t.unit_price,t.total_price,t.discount_rate,t.discount_total,t.discount_approved_by,t.price_number,"
-    "t.instalment_count,t.was_promotion_applicable,%1,t.was_smilecard_applicable,t.earned_bonus,"
-    "t.promotion_total,t.promotion_applied_quantity,t.promotion_log,t.amount,t.vat_total,t.serial_no,"
-    "t.sale_type,t.edited_item,t.treated_item,t.salesclerk,coalesce(t.parent_id,-1),coalesce(t.delivery_type,"
-    "-1),"
-    "coalesce(t.moved_from_sale_id,-1),coalesce(t.section_table_id,-1),coalesce(t.section_table_chair,-1),"
-    "t.kitchen_printed_at,t.kitchen_printed_by,t.kitchen_printer_codes,t.bill_printed_at,t.bill_printed_by,"
-    "t.payment_performed_at,t.payment_performed_by,t.paid_amount,t.notes,t.medicine_order_number,"
-    "t.medicine_part_number,t.medicine_last_date,t.medicine_special_code,t.extratip_item,t.issued_at,t."
-    "issued_by");
+    "t.id,t.sale_id,t.product_barcode,t.product_name,t.product_plu,t.entered_barcode,t.unit,t.department_code,t.tax_rate,t.lane_number,t.group_code,t.special_code,t.selection_type,t.initial_quantity,coalesce(t.quantity_multiplier,1000),t.summarized_quantity,t.initial_unit_price,t.variants_total_price,t.unit_price,t.total_price,t.discount_rate,t.discount_total,t.discount_approved_by,t.price_number,t.instalment_count,t.was_promotion_applicable,%1,t.was_smilecard_applicable,t.earned_bonus,t.promotion_total,t.promotion_applied_quantity,t.promotion_log,t.amount,t.vat_total,t.serial_no,t.sale_type,t.edited_item,t.treated_item,t.salesclerk,coalesce(t.parent_id,-1),coalesce(t.delivery_type,-1),coalesce(t.moved_from_sale_id,-1),coalesce(t.section_table_id,-1),coalesce(t.section_table_chair,-1),t.kitchen_printed_at,t.kitchen_printed_by,t.kitchen_printer_codes,t.bill_printed_at,t.bill_printed_by,t.payment_performed_at,t.payment_performed_by,t.paid_amount,t.notes,t.medicine_order_number,t.medicine_part_number,t.medicine_last_date,t.medicine_special_code,t.extratip_item,t.issued_at,t.issued_by");
 
 bool fitsColumn(qint64 v)
 {
@@ -53,54 +40,53 @@ void SaleItemDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_SALE_ITEM"));
-        auto col = [&](const char* name, ColumnKind kind, int size = 0, bool nullable = true,
-                       const QString& def = QString(), const char* ref = nullptr) {
-            b.addColumn(QLatin1String(name), kind, size, nullable, def, false,
-                        ref ? QLatin1String(ref) : QString(), ref ? QStringLiteral("id") : QString());
+        auto col = [&](const char* name, ColumnKind kind, int size = 0,
+                       const ColumnOptions& options = ColumnOptions()) {
+            b.addColumn(QLatin1String(name), kind, size, options);
         };
-        b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-        col("sale_id", Int, 0, false, QString(), "POS_SALE");
-        col("product_barcode", Txt, 20, false);
-        col("product_name", Txt, 20, false);
+        b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+        col("sale_id", Int, 0, notNull().references(QStringLiteral("POS_SALE")));
+        col("product_barcode", Txt, 20, notNull());
+        col("product_name", Txt, 20, notNull());
         col("product_plu", Txt, 6);
         col("entered_barcode", Txt, 20);
-        col("unit", Txt, 4, false);
-        col("department_code", Txt, 2, false);
-        col("tax_rate", Num, 3, false, zero);
+        col("unit", Txt, 4, notNull());
+        col("department_code", Txt, 2, notNull());
+        col("tax_rate", Num, 3, notNull().byDefault(zero));
         col("lane_number", Txt, 4);
         col("group_code", Txt, 4);
         col("special_code", Txt, 4);
-        col("selection_type", Num, 2, false, QStringLiteral("9"));
-        col("initial_quantity", Num, 6, false);
+        col("selection_type", Num, 2, notNull().byDefault(QStringLiteral("9")));
+        col("initial_quantity", Num, 6, notNull());
         col("quantity_multiplier", Num, 6);
-        col("summarized_quantity", Num, 6, false);
-        col("initial_unit_price", Int, 0, false, zero);
-        col("variants_total_price", Int, 0, false, zero);
-        col("unit_price", Int, 0, false);
-        col("total_price", Int, 0, false);
-        col("discount_rate", Num, 3, false, zero);
-        col("discount_total", Int, 0, false, zero);
+        col("summarized_quantity", Num, 6, notNull());
+        col("initial_unit_price", Int, 0, notNull().byDefault(zero));
+        col("variants_total_price", Int, 0, notNull().byDefault(zero));
+        col("unit_price", Int, 0, notNull());
+        col("total_price", Int, 0, notNull());
+        col("discount_rate", Num, 3, notNull().byDefault(zero));
+        col("discount_total", Int, 0, notNull().byDefault(zero));
         col("discount_approved_by", Txt, userKeyLength);
-        col("price_number", Num, 3, false, zero);
-        col("instalment_count", Num, 2, false, zero);
-        col("was_promotion_applicable", Bool, 0, false);
-        col("was_bonus_applicable", Bool, 0, false);
-        col("was_smilecard_applicable", Bool, 0, false);
-        col("earned_bonus", Int, 0, false, zero);
-        col("promotion_total", Int, 0, false, zero);
-        col("promotion_applied_quantity", Num, 6, false, zero);
+        col("price_number", Num, 3, notNull().byDefault(zero));
+        col("instalment_count", Num, 2, notNull().byDefault(zero));
+        col("was_promotion_applicable", Bool, 0, notNull());
+        col("was_bonus_applicable", Bool, 0, notNull());
+        col("was_smilecard_applicable", Bool, 0, notNull());
+        col("earned_bonus", Int, 0, notNull().byDefault(zero));
+        col("promotion_total", Int, 0, notNull().byDefault(zero));
+        col("promotion_applied_quantity", Num, 6, notNull().byDefault(zero));
         col("promotion_log", Txt, 500);
-        col("amount", Int, 0, false, zero);
-        col("vat_total", Int, 0, false, zero);
+        col("amount", Int, 0, notNull().byDefault(zero));
+        col("vat_total", Int, 0, notNull().byDefault(zero));
         col("serial_no", Txt, 50);
-        col("sale_type", Txt, 1, false, QStringLiteral("H"));
-        col("edited_item", Bool, 0, false, zero);
-        col("treated_item", Bool, 0, false, zero);
+        col("sale_type", Txt, 1, notNull().byDefault(QStringLiteral("H")));
+        col("edited_item", Bool, 0, notNull().byDefault(zero));
+        col("treated_item", Bool, 0, notNull().byDefault(zero));
         col("salesclerk", Txt, userKeyLength);
-        col("parent_id", Int, 0, true, QString(), "POS_SALE_ITEM");
+        col("parent_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_SALE_ITEM")));
         col("delivery_type", Num, 1);
-        col("moved_from_sale_id", Int, 0, true, QString(), "POS_SALE");
-        col("section_table_id", Int, 0, true, QString(), "POS_SECTION_TABLE");
+        col("moved_from_sale_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_SALE")));
+        col("section_table_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_SECTION_TABLE")));
         col("section_table_chair", Num, 2);
         col("kitchen_printed_at", Ts);
         col("kitchen_printed_by", Txt, userKeyLength);
@@ -109,15 +95,15 @@ void SaleItemDao::createTable()
         col("bill_printed_by", Txt, userKeyLength);
         col("payment_performed_at", Ts);
         col("payment_performed_by", Txt, userKeyLength);
-        col("paid_amount", Int, 0, false, zero);
+        col("paid_amount", Int, 0, notNull().byDefault(zero));
         col("notes", Txt, 200);
         col("medicine_order_number", Txt, 20);
         col("medicine_part_number", Txt, 20);
         col("medicine_last_date", Txt, 6);
         col("medicine_special_code", Txt, 30);
-        col("extratip_item", Bool, 0, false, zero);
-        col("issued_at", Ts, 0, false, now);
-        col("issued_by", Txt, userKeyLength, false);
+        col("extratip_item", Bool, 0, notNull().byDefault(zero));
+        col("issued_at", Ts, 0, notNull().byDefault(now));
+        col("issued_by", Txt, userKeyLength, notNull());
         b.execute();
         b.createIndex(QStringLiteral("IDX_POSSALEITEM_0"), QStringLiteral("sale_id,issued_at"));
         // Merging and cancelling look for a product's lines in a sale, quantity changes for sub-lines.
@@ -129,13 +115,13 @@ void SaleItemDao::createTable()
     // The preparation notes chosen for a line ("az acılı", "soğansız").
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_SALE_ITEM_NOTE"));
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("sale_item_id"), Int, 0, false, QString(), false,
-                QStringLiteral("POS_SALE_ITEM"), QStringLiteral("id"));
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("sale_item_id"), Int, 0,
+                notNull().references(QStringLiteral("POS_SALE_ITEM")));
     b.addColumn(QStringLiteral("note_code"), Txt, 4);
-    b.addColumn(QStringLiteral("note_name"), Txt, 100, false);
-    b.addColumn(QStringLiteral("price"), Int, 0, false, zero);
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+    b.addColumn(QStringLiteral("note_name"), Txt, 100, notNull());
+    b.addColumn(QStringLiteral("price"), Int, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
     b.execute();
     b.createIndex(QStringLiteral("IDX_POSSALEITEMNOTE_0"), QStringLiteral("sale_item_id"));
 }
@@ -145,9 +131,7 @@ qint64 SaleItemDao::cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matc
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
-        "select id,initial_quantity,summarized_quantity,discount_rate,discount_total,salesclerk,"
-        "sale_type from POS_SALE_ITEM where sale_id=? and product_barcode=? and "
-        "summarized_quantity>0 order by id desc"));
+        "select id,initial_quantity,summarized_quantity,discount_rate,discount_total,salesclerk,sale_type from POS_SALE_ITEM where sale_id=? and product_barcode=? and summarized_quantity>0 order by id desc"));
     q.addBindValue(saleId);
     q.addBindValue(line.product_barcode);
     q.exec();
@@ -237,19 +221,7 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
                 return code;
         }
         DaoQuery& q = prepared(QStringLiteral(
-            "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, "
-            "entered_barcode, "
-            "department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, "
-            "initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, "
-            "variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, "
-            "price_number, instalment_count, "
-            "was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,"
-            "serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_"
-            "id,"
-            "section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_"
-            "number,"
-            "medicine_last_date,medicine_special_code,issued_by) values "
-            "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+            "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,medicine_last_date,medicine_special_code,issued_by) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
         q.addBindValue(saleId);
         q.addBindValue(line.product_barcode);
         // Names are kept to their column so a long product name never stops a sale.
@@ -306,8 +278,7 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
             auto m = readItem(matched);
             DaoQuery up(connectionName);
             up.prepare(QStringLiteral(
-                "update POS_SALE_ITEM set discount_rate=?,discount_total=?,initial_unit_price=?,"
-                "variants_total_price=?,unit_price=?,total_price=?,amount=?,vat_total=? where id=?"));
+                "update POS_SALE_ITEM set discount_rate=?,discount_total=?,initial_unit_price=?,variants_total_price=?,unit_price=?,total_price=?,amount=?,vat_total=? where id=?"));
             up.addBindValue(-m->discount_rate);
             up.addBindValue(-m->discount_total);
             up.addBindValue(m->initial_unit_price);
@@ -329,12 +300,8 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
 
 qint64 SaleItemDao::findMergeCandidate(qint64 saleId, const QString& barcode, qint64 multiplier)
 {
-    QString sql = QStringLiteral("select coalesce(max(id),-1) from POS_SALE_ITEM where sale_id=? and "
-                                 "parent_id is null and product_barcode=? "
-                                 "and coalesce(quantity_multiplier,1000)=? and edited_item=0 and "
-                                 "summarized_quantity>0 and treated_item=0 and "
-                                 "notes is null and bill_printed_at is null and kitchen_printed_at is null "
-                                 "and payment_performed_at is null");
+    QString sql = QStringLiteral(
+        "select coalesce(max(id),-1) from POS_SALE_ITEM where sale_id=? and parent_id is null and product_barcode=? and coalesce(quantity_multiplier,1000)=? and edited_item=0 and summarized_quantity>0 and treated_item=0 and notes is null and bill_printed_at is null and kitchen_printed_at is null and payment_performed_at is null");
     for (const char* letter : {"E", "B", "P", "T"})
         sql += QStringLiteral(" and sale_type!='") + QLatin1String(letter) + QLatin1Char('\'');
     DaoQuery& q = prepared(sql);
@@ -349,9 +316,8 @@ qint64 SaleItemDao::findMergeCandidate(qint64 saleId, const QString& barcode, qi
 
 void SaleItemDao::writeQuantities(const RDtoSaleItem& i)
 {
-    DaoQuery& up = prepared(
-        QStringLiteral("update POS_SALE_ITEM set initial_quantity=?,summarized_quantity=?,total_price=?,"
-                       "discount_rate=?,discount_total=?,amount=?,vat_total=? where id=?"));
+    DaoQuery& up = prepared(QStringLiteral(
+        "update POS_SALE_ITEM set initial_quantity=?,summarized_quantity=?,total_price=?,discount_rate=?,discount_total=?,amount=?,vat_total=? where id=?"));
     up.addBindValue(i.initial_quantity);
     up.addBindValue(i.summarized_quantity);
     up.addBindValue(i.total_price);
@@ -384,9 +350,8 @@ qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines, 
             // Sub-lines (menu parts) whose quantity still equals the parent's follow it, each by its own
             // per-parent quantity. Rounded and priced here so both dialects store whole kuruş and the
             // VAT keeps up with the amount.
-            DaoQuery& q = prepared(
-                QStringLiteral("select id,initial_quantity,summarized_quantity,unit_price,tax_rate,amount,"
-                               "vat_total from POS_SALE_ITEM where parent_id=? and summarized_quantity=?"));
+            DaoQuery& q = prepared(QStringLiteral(
+                "select id,initial_quantity,summarized_quantity,unit_price,tax_rate,amount,vat_total from POS_SALE_ITEM where parent_id=? and summarized_quantity=?"));
             q.addBindValue(itemId);
             q.addBindValue(line->summarized_quantity);
             q.exec();
@@ -409,9 +374,8 @@ qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines, 
                     sub.summarized + VkPlatform::roundHalfAway(double(sub.initial) * factor);
                 const qint64 total =
                     VkPlatform::roundHalfAway(double(sub.unitPrice) * double(summarized) / 1000.0);
-                DaoQuery& up = prepared(
-                    QStringLiteral("update POS_SALE_ITEM set "
-                                   "summarized_quantity=?,total_price=?,amount=?,vat_total=? where id=?"));
+                DaoQuery& up = prepared(QStringLiteral(
+                    "update POS_SALE_ITEM set summarized_quantity=?,total_price=?,amount=?,vat_total=? where id=?"));
                 const qint64 vat = VkPlatform::includedTax(double(total), sub.taxRate, 2);
                 up.addBindValue(summarized);
                 up.addBindValue(total);
@@ -457,9 +421,7 @@ std::unique_ptr<RDtoSaleItem> SaleItemDao::readForQuantity(qint64 itemId)
 {
     // Only what the arithmetic needs: merging runs on every scan and this is most of its reading.
     DaoQuery& q = prepared(QStringLiteral(
-        "select id,sale_id,initial_quantity,summarized_quantity,coalesce(quantity_multiplier,1000),"
-        "initial_unit_price,variants_total_price,discount_rate,discount_total,promotion_total,treated_item,"
-        "tax_rate,unit_price,amount,vat_total from POS_SALE_ITEM where id=?"));
+        "select id,sale_id,initial_quantity,summarized_quantity,coalesce(quantity_multiplier,1000),initial_unit_price,variants_total_price,discount_rate,discount_total,promotion_total,treated_item,tax_rate,unit_price,amount,vat_total from POS_SALE_ITEM where id=?"));
     q.addBindValue(itemId);
     q.exec();
     std::unique_ptr<RDtoSaleItem> item;
@@ -545,11 +507,11 @@ QString SaleItemDao::itemSql(qint64 saleId, const ItemQuery& what) const
     if (quantityMode == 3)
         sql += QStringLiteral(" join POS_SALE_ITEM_NOTE v on (t.id=v.sale_item_id)");
     if (withBonus)
-        sql += QStringLiteral(
-                   " left join POS_PRODUCT p on (t.product_barcode=p.barcode) left join POS_PRODUCT_BONUS b "
-                   "on (p.bonus_applicable=1 and p.plu=b.plu and ") +
-               Db::currentTimestampSql(connectionName) +
-               QStringLiteral(" between b.valid_from and b.valid_until)");
+        sql +=
+            QStringLiteral(
+                " left join POS_PRODUCT p on (t.product_barcode=p.barcode) left join POS_PRODUCT_BONUS b on (p.bonus_applicable=1 and p.plu=b.plu and ") +
+            Db::currentTimestampSql(connectionName) +
+            QStringLiteral(" between b.valid_from and b.valid_until)");
     if (withClerkName)
         sql += QStringLiteral(" left join POS_USER c on (t.salesclerk=c.type||'.'||c.code)");
     sql += QStringLiteral(" where 1=1");
@@ -680,14 +642,14 @@ void SaleItemVariantDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_SALE_ITEM_VARIANT"));
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("sale_item_id"), Int, 0, false, QString(), false,
-                QStringLiteral("POS_SALE_ITEM"), QStringLiteral("id"));
-    b.addColumn(QStringLiteral("variation_code"), Txt, 4, false);
-    b.addColumn(QStringLiteral("variation_name"), Txt, 40, false);
-    b.addColumn(QStringLiteral("price"), Int, 0, false, zero);
-    b.addColumn(QStringLiteral("quantity"), Num, 6, false, zero);
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("sale_item_id"), Int, 0,
+                notNull().references(QStringLiteral("POS_SALE_ITEM")));
+    b.addColumn(QStringLiteral("variation_code"), Txt, 4, notNull());
+    b.addColumn(QStringLiteral("variation_name"), Txt, 40, notNull());
+    b.addColumn(QStringLiteral("price"), Int, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("quantity"), Num, 6, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
     b.execute();
 }
 
@@ -695,10 +657,8 @@ std::vector<SaleItemVariant> SaleItemVariantDao::variantsOfSale(qint64 saleId)
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("select v.id,v.sale_item_id,v.variation_code,v.variation_name,v.price,v.quantity,0,1,"
-                       "v.issued_at from POS_SALE_ITEM_VARIANT v,POS_SALE_ITEM i where i.sale_id=? and "
-                       "v.sale_item_id=i.id order by v.variation_name"));
+    q.prepare(QStringLiteral(
+        "select v.id,v.sale_item_id,v.variation_code,v.variation_name,v.price,v.quantity,0,1,v.issued_at from POS_SALE_ITEM_VARIANT v,POS_SALE_ITEM i where i.sale_id=? and v.sale_item_id=i.id order by v.variation_name"));
     q.addBindValue(saleId);
     q.exec();
     std::vector<SaleItemVariant> list;
@@ -722,9 +682,8 @@ void SaleItemVariantDao::insert(qint64 saleItemId, const QString& code, const QS
                                 qint64 quantity)
 {
     DaoQuery q(connectionName);
-    q.prepare(
-        QStringLiteral("insert into POS_SALE_ITEM_VARIANT "
-                       "(sale_item_id,variation_code,variation_name,price,quantity) values (?,?,?,?,?)"));
+    q.prepare(QStringLiteral(
+        "insert into POS_SALE_ITEM_VARIANT (sale_item_id,variation_code,variation_name,price,quantity) values (?,?,?,?,?)"));
     q.addBindValue(saleItemId);
     q.addBindValue(code);
     q.addBindValue(name);

@@ -10,9 +10,8 @@ using namespace Column;
 
 namespace
 {
-const QString nodeColumns = QStringLiteral("t.id,t.parent_id,t.tree_path,t.type,t.name,t.display_label,t."
-                                           "active,t.accepts_reservation,t.accepts_ticket,"
-                                           "t.extra_tip_rate,t.salesclerk,t.printer_code,t.image_map");
+const QString nodeColumns = QStringLiteral(
+    "t.id,t.parent_id,t.tree_path,t.type,t.name,t.display_label,t.active,t.accepts_reservation,t.accepts_ticket,t.extra_tip_rate,t.salesclerk,t.printer_code,t.image_map");
 
 void readNode(const QSqlQuery& q, SectionTableEntity& e)
 {
@@ -47,16 +46,16 @@ void SectionTableDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_SECTION_TABLE"));
-        b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
+        b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
         b.addColumn(QStringLiteral("parent_id"), Int);
-        b.addColumn(QStringLiteral("tree_path"), Txt, 200, false);
-        b.addColumn(QStringLiteral("type"), Dec, 2, false);
-        b.addColumn(QStringLiteral("name"), Txt, 20, false);
+        b.addColumn(QStringLiteral("tree_path"), Txt, 200, notNull());
+        b.addColumn(QStringLiteral("type"), Dec, 2, notNull());
+        b.addColumn(QStringLiteral("name"), Txt, 20, notNull());
         b.addColumn(QStringLiteral("display_label"), Txt, 20);
-        b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
-        b.addColumn(QStringLiteral("accepts_reservation"), Bool, 0, false, zero);
-        b.addColumn(QStringLiteral("accepts_ticket"), Bool, 0, false, one);
-        b.addColumn(QStringLiteral("extra_tip_rate"), Dec, 2, false, zero);
+        b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
+        b.addColumn(QStringLiteral("accepts_reservation"), Bool, 0, notNull().byDefault(zero));
+        b.addColumn(QStringLiteral("accepts_ticket"), Bool, 0, notNull().byDefault(one));
+        b.addColumn(QStringLiteral("extra_tip_rate"), Dec, 2, notNull().byDefault(zero));
         b.addColumn(QStringLiteral("salesclerk"), Txt, userKeyLength);
         b.addColumn(QStringLiteral("printer_code"), Txt, 6);
         b.addColumn(QStringLiteral("image_map"), ColumnKind::LongText);
@@ -66,10 +65,10 @@ void SectionTableDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_SECTION_TABLE_AUTH"));
-        b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-        b.addColumn(QStringLiteral("section_table_id"), Int, 0, false, QString(), false,
-                    QStringLiteral("POS_SECTION_TABLE"), QStringLiteral("id"));
-        b.addColumn(QStringLiteral("auth_user"), Txt, userKeyLength, false);
+        b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+        b.addColumn(QStringLiteral("section_table_id"), Int, 0,
+                    notNull().references(QStringLiteral("POS_SECTION_TABLE")));
+        b.addColumn(QStringLiteral("auth_user"), Txt, userKeyLength, notNull());
         b.execute();
         b.createIndex(QStringLiteral("UK_POSSECTIONTABLEAUTH"), QStringLiteral("section_table_id,auth_user"),
                       true);
@@ -82,9 +81,8 @@ int SectionTableDao::children(std::vector<SectionTableEntity>& list, int parentI
     DaoQuery q(connectionName);
     q.prepare(
         QStringLiteral("select ") + nodeColumns +
-        QStringLiteral(",case when a.id is null then null else 'X' end as auth from POS_SECTION_TABLE t left "
-                       "join POS_SECTION_TABLE_AUTH a on (t.id=a.section_table_id and a.auth_user=?)where "
-                       "(t.type between ? and ?) ") +
+        QStringLiteral(
+            ",case when a.id is null then null else 'X' end as auth from POS_SECTION_TABLE t left join POS_SECTION_TABLE_AUTH a on (t.id=a.section_table_id and a.auth_user=?)where (t.type between ? and ?) ") +
         (parentId < 0 ? QStringLiteral("and parent_id is null") : QStringLiteral("and parent_id=?")) +
         nameOrder(isSqlite(), QStringLiteral("name")));
     q.addBindValue(Session::activeUserKey());
@@ -116,23 +114,15 @@ void SectionTableDao::tableStatus(std::vector<TableStatus>& list, int parentId, 
                                   int typeTo, bool includeInactive, const QList<int>& parentIds)
 {
     QString sql = QStringLiteral(
-        "select "
-        "t.id,t.name,t.display_label,t.type,s.numofslips,s.first_started_at,s.numofbills,s.first_bill_at,"
-        "s.amount,s.bill_person_count,t.active,c.name as first_started_by from POS_SECTION_TABLE t ");
+        "select t.id,t.name,t.display_label,t.type,s.numofslips,s.first_started_at,s.numofbills,s.first_bill_at,s.amount,s.bill_person_count,t.active,c.name as first_started_by from POS_SECTION_TABLE t ");
     if (!onlyOpen)
         sql += QStringLiteral("left ");
     sql +=
         QStringLiteral(
-            "join (select sl.section_table_id,count(distinct i.sale_id) as numofslips,min(sl.started_at) "
-            "as first_started_at,") +
+            "join (select sl.section_table_id,count(distinct i.sale_id) as numofslips,min(sl.started_at) as first_started_at,") +
         Db::firstSql(connectionName, QStringLiteral("sl.started_by")) +
         QStringLiteral(
-            " as first_started_by,count(distinct (case when sl.bill_printed_at is not null then "
-            "i.sale_id else null end)) as numofbills,min(sl.bill_printed_at) as first_bill_at,sum(i.amount) "
-            "as amount,max(bill_person_count) as bill_person_count from POS_SALE_ITEM i,POS_SALE sl where "
-            "i.sale_id=sl.id and sl.finished_at is null and sl.canceled_at is null group by "
-            "sl.section_table_id) s on (t.id=s.section_table_id) left join POS_USER c on "
-            "(s.first_started_by=c.type||'.'||c.code)where (t.type between ? and ?) ");
+            " as first_started_by,count(distinct (case when sl.bill_printed_at is not null then i.sale_id else null end)) as numofbills,min(sl.bill_printed_at) as first_bill_at,sum(i.amount) as amount,max(bill_person_count) as bill_person_count from POS_SALE_ITEM i,POS_SALE sl where i.sale_id=sl.id and sl.finished_at is null and sl.canceled_at is null group by sl.section_table_id) s on (t.id=s.section_table_id) left join POS_USER c on (s.first_started_by=c.type||'.'||c.code)where (t.type between ? and ?) ");
     if (parentId > -1) {
         sql += QStringLiteral("and t.parent_id=? ");
     } else if (!parentIds.isEmpty()) {
@@ -197,10 +187,8 @@ int SectionTableDao::insert(const SectionTableEntity& e)
     const QString pending = QStringLiteral("pending.") +
                             QString::number(QDateTime::currentMSecsSinceEpoch()) + QLatin1Char('.') +
                             e.name.left(20);
-    q.prepare(
-        QStringLiteral("insert into POS_SECTION_TABLE (parent_id,tree_path,type,name,display_label,active,"
-                       "accepts_reservation,accepts_ticket,extra_tip_rate,salesclerk,printer_code,image_map) "
-                       "values (?,?,?,?,?,?,?,?,?,?,?,?)"));
+    q.prepare(QStringLiteral(
+        "insert into POS_SECTION_TABLE (parent_id,tree_path,type,name,display_label,active,accepts_reservation,accepts_ticket,extra_tip_rate,salesclerk,printer_code,image_map) values (?,?,?,?,?,?,?,?,?,?,?,?)"));
     q.addBindValue(e.parentId < 0 ? QVariant(QVariant::Int) : QVariant(e.parentId));
     q.addBindValue(pending.left(200));
     q.addBindValue(e.type);
@@ -236,12 +224,12 @@ void PrinterDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_PRINTER"));
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("code"), Txt, 6, false);
-    b.addColumn(QStringLiteral("name"), Txt, 35, false);
-    b.addColumn(QStringLiteral("model_id"), Txt, 50, false);
-    b.addColumn(QStringLiteral("address"), Txt, 30, false);
-    b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("code"), Txt, 6, notNull());
+    b.addColumn(QStringLiteral("name"), Txt, 35, notNull());
+    b.addColumn(QStringLiteral("model_id"), Txt, 50, notNull());
+    b.addColumn(QStringLiteral("address"), Txt, 30, notNull());
+    b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
     b.execute();
     b.createIndex(QStringLiteral("UK_POS_PRINTER"), QStringLiteral("code"), true);
 }
@@ -283,12 +271,12 @@ void PrinterSelectionDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_PRINTER_SELECTION"));
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("section_table_id"), Int, 0, true, QString(), false,
-                QStringLiteral("POS_SECTION_TABLE"), QStringLiteral("id"));
-    b.addColumn(QStringLiteral("when_printer_code"), Txt, 6, false);
-    b.addColumn(QStringLiteral("use_printer_code"), Txt, 6, false);
-    b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("section_table_id"), Int, 0,
+                ColumnOptions().references(QStringLiteral("POS_SECTION_TABLE")));
+    b.addColumn(QStringLiteral("when_printer_code"), Txt, 6, notNull());
+    b.addColumn(QStringLiteral("use_printer_code"), Txt, 6, notNull());
+    b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
     b.execute();
     b.createIndex(QStringLiteral("UK_POS_PRINTER_SELECTION"),
                   QStringLiteral("section_table_id,when_printer_code"), true);
@@ -303,11 +291,7 @@ QString PrinterSelectionDao::resolvePrinter(const QString& whenPrinterCode, cons
     q.setForwardOnly(true);
     q.prepare(
         QStringLiteral(
-            "select l.printer_code from (select s.use_printer_code as printer_code,%1(?,'.'||"
-            "coalesce(s.section_table_id,'-1')||'.') as rank from POS_PRINTER_SELECTION s where ? like "
-            "'%.'||coalesce(s.section_table_id,'-1')||'.%' and s.when_printer_code=? union all select "
-            "'\u00e9'||printer_code,%1(?,'.'||id||'.') from POS_SECTION_TABLE where printer_code is not "
-            "null and ? like '%.'||id||'.%') l order by l.rank desc limit 1")
+            "select l.printer_code from (select s.use_printer_code as printer_code,%1(?,'.'||coalesce(s.section_table_id,'-1')||'.') as rank from POS_PRINTER_SELECTION s where ? like '%.'||coalesce(s.section_table_id,'-1')||'.%' and s.when_printer_code=? union all select '\u00e9'||printer_code,%1(?,'.'||id||'.') from POS_SECTION_TABLE where printer_code is not null and ? like '%.'||id||'.%') l order by l.rank desc limit 1")
             .arg(pos));
     q.addBindValue(path);
     q.addBindValue(path);
@@ -322,8 +306,8 @@ void PrinterSelectionDao::insert(int sectionTableId, const QString& whenPrinterC
                                  const QString& usePrinterCode)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral("insert into POS_PRINTER_SELECTION "
-                             "(section_table_id,when_printer_code,use_printer_code) values (?,?,?)"));
+    q.prepare(QStringLiteral(
+        "insert into POS_PRINTER_SELECTION (section_table_id,when_printer_code,use_printer_code) values (?,?,?)"));
     q.addBindValue(sectionTableId < 0 ? QVariant(QVariant::Int) : QVariant(sectionTableId));
     q.addBindValue(whenPrinterCode);
     q.addBindValue(usePrinterCode);
@@ -334,17 +318,17 @@ void ShiftDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_SHIFT"));
-    b.addColumn(QStringLiteral("id"), Int, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("user_id"), Txt, userKeyLength, false);
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, false, now);
-    b.addColumn(QStringLiteral("total_amount"), Amt, 0, false, zero);
-    b.addColumn(QStringLiteral("total_vat"), Amt, 0, false, zero);
-    b.addColumn(QStringLiteral("fmu_serial_no"), Txt, 15, false);
-    b.addColumn(QStringLiteral("fmu_ej_no"), Int, 0, false);
-    b.addColumn(QStringLiteral("fmu_shift_no"), Int, 0, false);
-    b.addColumn(QStringLiteral("fmu_total_amount"), Amt, 0, false, zero);
-    b.addColumn(QStringLiteral("fmu_total_vat"), Amt, 0, false, zero);
-    b.addColumn(QStringLiteral("fmu_receipt_number"), Dec, 6, false, zero);
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("user_id"), Txt, userKeyLength, notNull());
+    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
+    b.addColumn(QStringLiteral("total_amount"), Amt, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("total_vat"), Amt, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("fmu_serial_no"), Txt, 15, notNull());
+    b.addColumn(QStringLiteral("fmu_ej_no"), Int, 0, notNull());
+    b.addColumn(QStringLiteral("fmu_shift_no"), Int, 0, notNull());
+    b.addColumn(QStringLiteral("fmu_total_amount"), Amt, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("fmu_total_vat"), Amt, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("fmu_receipt_number"), Dec, 6, notNull().byDefault(zero));
     b.addColumn(QStringLiteral("x_report"), ColumnKind::LongText);
     b.addColumn(QStringLiteral("z_report"), ColumnKind::LongText);
     b.addColumn(QStringLiteral("cashier_report_at"), Ts);
@@ -352,8 +336,8 @@ void ShiftDao::createTable()
     b.addColumn(QStringLiteral("finished_by"), Txt, userKeyLength);
     b.addColumn(QStringLiteral("last_action_at"), Ts);
     b.addColumn(QStringLiteral("exported_at"), Ts);
-    b.addColumn(QStringLiteral("export_line"), Dec, 5, false, zero);
-    b.addColumn(QStringLiteral("copy_needed"), Bool, 0, false, zero);
+    b.addColumn(QStringLiteral("export_line"), Dec, 5, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("copy_needed"), Bool, 0, notNull().byDefault(zero));
     b.execute();
     b.createIndex(QStringLiteral("UK_POSSHIFT"), QStringLiteral("fmu_serial_no,fmu_ej_no,fmu_shift_no"),
                   true);

@@ -23,10 +23,11 @@ void TableBuilder::createTable(const QString& tableName)
     m_hasColumns = false;
 }
 
-void TableBuilder::addColumn(const QString& name, ColumnKind kind, int size, bool nullable,
-                             const QString& defaultValue, bool primaryKey, const QString& refTable,
-                             const QString& refColumn)
+void TableBuilder::addColumn(const QString& name, ColumnKind kind, int size, const ColumnOptions& options)
 {
+    const bool nullable = options.nullable, primaryKey = options.primaryKey;
+    const QString &defaultValue = options.defaultValue, &refTable = options.refTable,
+                  &refColumn = options.refColumn;
     const bool sqlite = m_driverName == QLatin1String("QSQLITE");
     const QString sized = QStringLiteral("numeric(%1)").arg(size > 0 ? size : 1);
     QString type;

@@ -22,9 +22,45 @@ enum class ColumnKind {
     Blob
 };
 
+// How a column is declared besides its name, kind and size.
+struct ColumnOptions {
+    bool nullable = true;
+    QString defaultValue; // "now" for the current timestamp of the dialect
+    bool primaryKey = false;
+    QString refTable, refColumn;
+
+    ColumnOptions& notNull()
+    {
+        nullable = false;
+        return *this;
+    }
+    ColumnOptions& byDefault(const QString& value)
+    {
+        defaultValue = value;
+        return *this;
+    }
+    ColumnOptions& references(const QString& table, const QString& column = QStringLiteral("id"))
+    {
+        refTable = table;
+        refColumn = column;
+        return *this;
+    }
+};
+
 // Short names for table declarations, and the defaults they use most.
 namespace Column
 {
+inline ColumnOptions notNull()
+{
+    return ColumnOptions().notNull();
+}
+inline ColumnOptions primaryKey()
+{
+    ColumnOptions o;
+    o.primaryKey = true;
+    o.nullable = false;
+    return o;
+}
 inline constexpr ColumnKind Int = ColumnKind::Integer, Num = ColumnKind::Numeric, Bool = ColumnKind::Boolean,
                             Amt = ColumnKind::Amount, Dec = ColumnKind::Decimal, Txt = ColumnKind::Text,
                             Ts = ColumnKind::Timestamp;
@@ -40,9 +76,8 @@ public:
     TableBuilder(const QString& connectionName, const QString& driverName);
 
     void createTable(const QString& tableName);
-    void addColumn(const QString& name, ColumnKind kind, int size = 0, bool nullable = true,
-                   const QString& defaultValue = QString(), bool primaryKey = false,
-                   const QString& refTable = QString(), const QString& refColumn = QString());
+    void addColumn(const QString& name, ColumnKind kind, int size = 0,
+                   const ColumnOptions& options = ColumnOptions());
     // The table statement as execute() would run it.
     QString statement() const;
     bool execute();

@@ -11,8 +11,8 @@ using namespace Column;
 
 namespace
 {
-const QString userColumns = QStringLiteral("code,name,password,type,authorization_level,discount_percent_"
-                                           "limit,pos_inserted,active,gmaps_api_key,inserted_at");
+const QString userColumns = QStringLiteral(
+    "code,name,password,type,authorization_level,discount_percent_limit,pos_inserted,active,gmaps_api_key,inserted_at");
 
 void readUser(const QSqlQuery& q, UserEntity& u)
 {
@@ -33,16 +33,16 @@ void UserDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_USER"));
-    b.addColumn(QStringLiteral("type"), Dec, 1, false);
-    b.addColumn(QStringLiteral("code"), Txt, userCodeLength, false);
-    b.addColumn(QStringLiteral("name"), Txt, 20, false);
-    b.addColumn(QStringLiteral("password"), Txt, 32, false);
-    b.addColumn(QStringLiteral("authorization_level"), Txt, 1, false);
+    b.addColumn(QStringLiteral("type"), Dec, 1, notNull());
+    b.addColumn(QStringLiteral("code"), Txt, userCodeLength, notNull());
+    b.addColumn(QStringLiteral("name"), Txt, 20, notNull());
+    b.addColumn(QStringLiteral("password"), Txt, 32, notNull());
+    b.addColumn(QStringLiteral("authorization_level"), Txt, 1, notNull());
     b.addColumn(QStringLiteral("discount_percent_limit"), ColumnKind::Numeric, 2);
-    b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, false, zero);
-    b.addColumn(QStringLiteral("active"), Bool, 0, false, one);
+    b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
     b.addColumn(QStringLiteral("gmaps_api_key"), Txt, 45);
-    b.addColumn(QStringLiteral("inserted_at"), Ts, 0, false, now);
+    b.addColumn(QStringLiteral("inserted_at"), Ts, 0, notNull().byDefault(now));
     b.execute();
     b.createIndex(QStringLiteral("UK_POSUSER"), QStringLiteral("type,code"), true);
 }
@@ -115,8 +115,7 @@ void UserDao::users(int type, std::vector<UserEntity>& list)
 void UserDao::prepareInsert(DaoQuery& query)
 {
     query.prepare(QStringLiteral(
-        "insert into POS_USER (code,name,password,type,authorization_level,"
-        "discount_percent_limit,pos_inserted,active,gmaps_api_key) values (?,?,?,?,?,?,?,?,?)"));
+        "insert into POS_USER (code,name,password,type,authorization_level,discount_percent_limit,pos_inserted,active,gmaps_api_key) values (?,?,?,?,?,?,?,?,?)"));
 }
 
 QString UserDao::insert(DaoQuery& q, const UserEntity& e)
@@ -244,10 +243,10 @@ void AuthorizationDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_AUTHORIZATION"));
-    b.addColumn(QStringLiteral("code"), Txt, 1, false, QString(), true);
+    b.addColumn(QStringLiteral("code"), Txt, 1, primaryKey());
     for (const char* name : AuthorizationEntity::rightNames())
-        b.addColumn(QLatin1String(name), Bool, 0, false, zero);
-    b.addColumn(QStringLiteral("inserted_at"), Ts, 0, false, now);
+        b.addColumn(QLatin1String(name), Bool, 0, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("inserted_at"), Ts, 0, notNull().byDefault(now));
     b.execute();
 }
 
@@ -334,10 +333,10 @@ void ExtraAuthorizationDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_EXTRA_AUTHORIZATION"));
-    b.addColumn(QStringLiteral("code"), Txt, 5, false, QString(), true);
+    b.addColumn(QStringLiteral("code"), Txt, 5, primaryKey());
     for (const char* g : {"group_a", "group_b", "group_c", "group_d", "group_e"})
-        b.addColumn(QLatin1String(g), Dec, 6, false, zero);
-    b.addColumn(QStringLiteral("inserted_at"), Ts, 0, false, now);
+        b.addColumn(QLatin1String(g), Dec, 6, notNull().byDefault(zero));
+    b.addColumn(QStringLiteral("inserted_at"), Ts, 0, notNull().byDefault(now));
     b.execute();
 }
 
@@ -350,8 +349,8 @@ void ExtraAuthorizationDao::deleteAll()
 QString ExtraAuthorizationDao::insert(const ExtraAuthorizationEntity& e)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral("insert into POS_EXTRA_AUTHORIZATION "
-                             "(code,group_a,group_b,group_c,group_d,group_e) values (?,?,?,?,?,?)"));
+    q.prepare(QStringLiteral(
+        "insert into POS_EXTRA_AUTHORIZATION (code,group_a,group_b,group_c,group_d,group_e) values (?,?,?,?,?,?)"));
     q.addBindValue(e.code.trimmed());
     for (int i = 0; i < 5; ++i)
         q.addBindValue(e.group(i));

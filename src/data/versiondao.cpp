@@ -6,11 +6,12 @@ void VersionDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_VERSION"));
-    b.addColumn(QStringLiteral("id"), ColumnKind::Integer, 0, false, QString(), true);
-    b.addColumn(QStringLiteral("major"), ColumnKind::Numeric, 3, false);
-    b.addColumn(QStringLiteral("minor"), ColumnKind::Numeric, 5, false);
-    b.addColumn(QStringLiteral("patch"), ColumnKind::Numeric, 7, false);
-    b.addColumn(QStringLiteral("upgraded_at"), ColumnKind::Timestamp, 0, false, QStringLiteral("now"));
+    b.addColumn(QStringLiteral("id"), ColumnKind::Integer, 0, Column::primaryKey());
+    b.addColumn(QStringLiteral("major"), ColumnKind::Numeric, 3, Column::notNull());
+    b.addColumn(QStringLiteral("minor"), ColumnKind::Numeric, 5, Column::notNull());
+    b.addColumn(QStringLiteral("patch"), ColumnKind::Numeric, 7, Column::notNull());
+    b.addColumn(QStringLiteral("upgraded_at"), ColumnKind::Timestamp, 0,
+                Column::notNull().byDefault(QStringLiteral("now")));
     b.execute();
 }
 
@@ -30,8 +31,9 @@ void ParameterDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_PARAMETER"));
-    b.addColumn(QStringLiteral("code"), ColumnKind::Text, 50, false, QString(), true);
-    b.addColumn(QStringLiteral("value"), ColumnKind::LongText, 0, false);
-    b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0, false, QStringLiteral("now"));
+    b.addColumn(QStringLiteral("code"), ColumnKind::Text, 50, Column::primaryKey());
+    b.addColumn(QStringLiteral("value"), ColumnKind::LongText, 0, Column::notNull());
+    b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0,
+                Column::notNull().byDefault(QStringLiteral("now")));
     b.execute();
 }

@@ -38,33 +38,22 @@ private slots:
         const QString sqlite = QStringLiteral("QSQLITE"), pg = QStringLiteral("QPSQL");
         QTest::newRow("parameter sqlite")
             << sqlite << 0
-            << "CREATE TABLE IF NOT EXISTS POS_PARAMETER (code varchar(50) primary key ,value clob not null "
-               ",issued_at "
-               "varchar(19) not null default (DATETIME(CURRENT_TIMESTAMP, 'localtime')) )";
+            << "CREATE TABLE IF NOT EXISTS POS_PARAMETER (code varchar(50) primary key ,value clob not null ,issued_at varchar(19) not null default (DATETIME(CURRENT_TIMESTAMP, 'localtime')) )";
         QTest::newRow("parameter pg")
             << pg << 0
-            << "CREATE TABLE IF NOT EXISTS POS_PARAMETER (code varchar(50) primary key ,value "
-               "text not null ,issued_at timestamp not null default (statement_timestamp()) )";
-        QTest::newRow("two references sqlite") << sqlite << 1
-                                               << "CREATE TABLE IF NOT EXISTS T (id integer primary key ,a "
-                                                  "integer not null ,b varchar(5) , FOREIGN KEY "
-                                                  "(a) REFERENCES T1(x), FOREIGN KEY (b) REFERENCES U(y))";
-        QTest::newRow("two references pg") << pg << 1
-                                           << "CREATE TABLE IF NOT EXISTS T (id SERIAL primary key ,a "
-                                              "integer not null REFERENCES T1 (x),b varchar(5) "
-                                              "REFERENCES U (y))";
-        QTest::newRow("kinds sqlite") << sqlite << 2
-                                      << "CREATE TABLE IF NOT EXISTS K (n numeric(1) ,s smallint ,s4 "
-                                         "numeric(4) ,m integer not null default 0,d "
-                                         "varchar(10) default (DATE(CURRENT_DATE, 'localtime')) ,t "
-                                         "varchar(3) not null default 'A' ,b blob ,f "
-                                         "numeric(1) not null default 1)";
-        QTest::newRow("kinds pg") << pg << 2
-                                  << "CREATE TABLE IF NOT EXISTS K (n numeric(1) ,s smallint ,s4 numeric(4) "
-                                     ",m integer not null default 0,d "
-                                     "date default (CAST(statement_timestamp() AS date)) ,t varchar(3) not "
-                                     "null default 'A' ,b bytea ,f numeric(1) not null "
-                                     "default 1)";
+            << "CREATE TABLE IF NOT EXISTS POS_PARAMETER (code varchar(50) primary key ,value text not null ,issued_at timestamp not null default (statement_timestamp()) )";
+        QTest::newRow("two references sqlite")
+            << sqlite << 1
+            << "CREATE TABLE IF NOT EXISTS T (id integer primary key ,a integer not null ,b varchar(5) , FOREIGN KEY (a) REFERENCES T1(x), FOREIGN KEY (b) REFERENCES U(y))";
+        QTest::newRow("two references pg")
+            << pg << 1
+            << "CREATE TABLE IF NOT EXISTS T (id SERIAL primary key ,a integer not null REFERENCES T1 (x),b varchar(5) REFERENCES U (y))";
+        QTest::newRow("kinds sqlite")
+            << sqlite << 2
+            << "CREATE TABLE IF NOT EXISTS K (n numeric(1) ,s smallint ,s4 numeric(4) ,m integer not null default 0,d varchar(10) default (DATE(CURRENT_DATE, 'localtime')) ,t varchar(3) not null default 'A' ,b blob ,f numeric(1) not null default 1)";
+        QTest::newRow("kinds pg")
+            << pg << 2
+            << "CREATE TABLE IF NOT EXISTS K (n numeric(1) ,s smallint ,s4 numeric(4) ,m integer not null default 0,d date default (CAST(statement_timestamp() AS date)) ,t varchar(3) not null default 'A' ,b bytea ,f numeric(1) not null default 1)";
     }
     void statements()
     {
@@ -75,28 +64,33 @@ private slots:
         switch (shape) {
         case 0:
             b.createTable(QStringLiteral("POS_PARAMETER"));
-            b.addColumn(QStringLiteral("code"), ColumnKind::Text, 50, false, QString(), true);
-            b.addColumn(QStringLiteral("value"), ColumnKind::LongText, 0, false);
-            b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0, false, QStringLiteral("now"));
+            b.addColumn(QStringLiteral("code"), ColumnKind::Text, 50, Column::primaryKey());
+            b.addColumn(QStringLiteral("value"), ColumnKind::LongText, 0, Column::notNull());
+            b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0,
+                        Column::notNull().byDefault(QStringLiteral("now")));
             break;
         case 1:
             b.createTable(QStringLiteral("T"));
-            b.addColumn(QStringLiteral("id"), ColumnKind::Integer, 0, false, QString(), true);
-            b.addColumn(QStringLiteral("a"), ColumnKind::Integer, 0, false, QString(), false,
-                        QStringLiteral("T1"), QStringLiteral("x"));
-            b.addColumn(QStringLiteral("b"), ColumnKind::Text, 5, true, QString(), false, QStringLiteral("U"),
-                        QStringLiteral("y"));
+            b.addColumn(QStringLiteral("id"), ColumnKind::Integer, 0, Column::primaryKey());
+            b.addColumn(QStringLiteral("a"), ColumnKind::Integer, 0,
+                        Column::notNull().references(QStringLiteral("T1"), QStringLiteral("x")));
+            b.addColumn(QStringLiteral("b"), ColumnKind::Text, 5,
+                        ColumnOptions().references(QStringLiteral("U"), QStringLiteral("y")));
             break;
         case 2:
             b.createTable(QStringLiteral("K"));
-            b.addColumn(QStringLiteral("n"), ColumnKind::Numeric, 0);
-            b.addColumn(QStringLiteral("s"), ColumnKind::Short, 0);
+            b.addColumn(QStringLiteral("n"), ColumnKind::Numeric);
+            b.addColumn(QStringLiteral("s"), ColumnKind::Short);
             b.addColumn(QStringLiteral("s4"), ColumnKind::Short, 4);
-            b.addColumn(QStringLiteral("m"), ColumnKind::Amount, 0, false, QStringLiteral("0"));
-            b.addColumn(QStringLiteral("d"), ColumnKind::Date, 0, true, QStringLiteral("now"));
-            b.addColumn(QStringLiteral("t"), ColumnKind::Text, 3, false, QStringLiteral("A"));
+            b.addColumn(QStringLiteral("m"), ColumnKind::Amount, 0,
+                        Column::notNull().byDefault(QStringLiteral("0")));
+            b.addColumn(QStringLiteral("d"), ColumnKind::Date, 0,
+                        ColumnOptions().byDefault(QStringLiteral("now")));
+            b.addColumn(QStringLiteral("t"), ColumnKind::Text, 3,
+                        Column::notNull().byDefault(QStringLiteral("A")));
             b.addColumn(QStringLiteral("b"), ColumnKind::Blob);
-            b.addColumn(QStringLiteral("f"), ColumnKind::Boolean, 0, false, QStringLiteral("1"));
+            b.addColumn(QStringLiteral("f"), ColumnKind::Boolean, 0,
+                        Column::notNull().byDefault(QStringLiteral("1")));
             break;
         }
         QCOMPARE(b.statement(), sql);
