@@ -121,25 +121,21 @@ void rawImport(sqlite3* db, const ImportSource& s)
 {
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     for (int rate : {1, 10, 20}) {
-        sqlite3_stmt* d = prepare(db, "insert into POS_DEPARTMENT (code,name,tax_rate,subtotal_for_food,"
-                                      "subtotal_for_non_food) values (?,?,?,0,0)");
+        sqlite3_stmt* d = prepare(
+            db,
+            "insert into POS_DEPARTMENT (code,name,tax_rate,subtotal_for_food,subtotal_for_non_food) values (?,?,?,0,0)");
         bindText(d, 1, QStringLiteral("R%1").arg(rate));
         bindText(d, 2, QStringLiteral("BENCH aktarımı %1").arg(rate));
         sqlite3_bind_int(d, 3, rate);
         check(sqlite3_step(d), db);
         sqlite3_finalize(d);
     }
-    sqlite3_stmt* g = prepare(db, "insert into POS_MENU_GROUP (group_code,name,group_path,order_no,sub_group,"
-                                  "pos_inserted,has_image) values (?,?,?,?,?,0,0)");
-    sqlite3_stmt* p =
-        prepare(db, "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, "
-                    "price, bulk_department_code, bulk_price, unit, sale_type, group_code, "
-                    "listing_order_no, active, has_notes, has_variants, has_bundles, has_images,"
-                    "uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,"
-                    "variant_color_code,variant_color_name,variant_size_code,variant_size_name,"
-                    "variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) "
-                    "values (?,NULL,NULL,?,?,?,NULL,NULL,?,'H',NULL,0,1,0,0,0,0,0,1,1,0,NULL,NULL,"
-                    "NULL,NULL,NULL,NULL,NULL,NULL)");
+    sqlite3_stmt* g = prepare(
+        db,
+        "insert into POS_MENU_GROUP (group_code,name,group_path,order_no,sub_group,pos_inserted,has_image) values (?,?,?,?,?,0,0)");
+    sqlite3_stmt* p = prepare(
+        db,
+        "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, price, bulk_department_code, bulk_price, unit, sale_type, group_code, listing_order_no, active, has_notes, has_variants, has_bundles, has_images,uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,variant_color_code,variant_color_name,variant_size_code,variant_size_name,variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) values (?,NULL,NULL,?,?,?,NULL,NULL,?,'H',NULL,0,1,0,0,0,0,0,1,1,0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL)");
     sqlite3_stmt* i =
         prepare(db, "insert into POS_MENU_GROUP_ITEM (group_code,barcode,order_no) values (?,?,?)");
     auto group = [&](const QString& code, const QString& name, const QString& path, int order, int sub) {
@@ -249,13 +245,7 @@ void benchLookups(int n, int lookups)
     sqlite3_open(Db::dataFilePath(QStringLiteral("cat_raw.db")).toUtf8().constData(), &db);
     sqlite3_stmt* q = prepare(
         db,
-        "select t.barcode,t.plu,t.department_code,t.name,t.unit,(case when datetime(t.update_price_after)<="
-        "(DATETIME(CURRENT_TIMESTAMP, 'localtime')) then t.update_price_value else t.price end),t.sale_type,"
-        "t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,t.has_bundles,t.has_prices,t.uses_"
-        "multiplier,"
-        "t.special_code,t.promotion_applicable,t.bonus_applicable,t.smilecard_applicable,d.tax_rate from "
-        "POS_PRODUCT t left outer join POS_DEPARTMENT d on (d.code=t.department_code) where (t.barcode=? or "
-        "t.plu=?) and t.active=1");
+        "select t.barcode,t.plu,t.department_code,t.name,t.unit,(case when datetime(t.update_price_after)<=(DATETIME(CURRENT_TIMESTAMP, 'localtime')) then t.update_price_value else t.price end),t.sale_type,t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,t.has_bundles,t.has_prices,t.uses_multiplier,t.special_code,t.promotion_applicable,t.bonus_applicable,t.smilecard_applicable,d.tax_rate from POS_PRODUCT t left outer join POS_DEPARTMENT d on (d.code=t.department_code) where (t.barcode=? or t.plu=?) and t.active=1");
     int rawFound = 0;
     auto rawRun = [&](const QStringList& list) {
         for (const QString& c : list) {
@@ -296,15 +286,7 @@ void benchMenu(int n)
     sqlite3_open(Db::dataFilePath(QStringLiteral("cat_raw.db")).toUtf8().constData(), &db);
     sqlite3_stmt* q = prepare(
         db,
-        "select g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,"
-        "(case when datetime(p.update_price_after)<=(DATETIME(CURRENT_TIMESTAMP, 'localtime')) then "
-        "p.update_price_value else p.price end),d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,"
-        "p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,"
-        "p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i "
-        "on "
-        "(i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and "
-        "p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) where "
-        "g.active=1 order by g.group_path,i.order_no,p.name");
+        "select g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when datetime(p.update_price_after)<=(DATETIME(CURRENT_TIMESTAMP, 'localtime')) then p.update_price_value else p.price end),d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) where g.active=1 order by g.group_path,i.order_no,p.name");
     double raw = 1e18;
     for (int r = 0; r < 3; ++r)
         raw = std::min(raw, ms([&] {
@@ -349,23 +331,11 @@ void benchItemEntry(int lines)
     sqlite3* db = openRaw(QStringLiteral("sale_raw.db"));
     sqlite3_exec(
         db,
-        "insert into POS_SALE (started_by,terminal_id,items_amount,type,document_number,workflow_code,"
-        "workflow_status) values ('0.','T1',0,10,1,0,20)",
+        "insert into POS_SALE (started_by,terminal_id,items_amount,type,document_number,workflow_code,workflow_status) values ('0.','T1',0,10,1,0,20)",
         nullptr, nullptr, nullptr);
     sqlite3_stmt* ins = prepare(
         db,
-        "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, "
-        "department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, "
-        "initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,"
-        "unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, "
-        "instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,"
-        "sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,"
-        "section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_"
-        "number,"
-        "medicine_last_date,medicine_special_code,issued_by) values (1,?,?,NULL,NULL,?,NULL,NULL,NULL,9,?,"
-        "'Adet',1000,NULL,1000,?,0,?,?,?,?,0,0,0,0,1,1,0,NULL,'H',0,0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,"
-        "NULL,"
-        "NULL,NULL,NULL,'0.')");
+        "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,medicine_last_date,medicine_special_code,issued_by) values (1,?,?,NULL,NULL,?,NULL,NULL,NULL,9,?,'Adet',1000,NULL,1000,?,0,?,?,?,?,0,0,0,0,1,1,0,NULL,'H',0,0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'0.')");
     const double rawAdd = ms([&] {
         for (int i = 0; i < lines; ++i) {
             const RDtoProduct& p = *products[size_t(i)];
@@ -381,10 +351,9 @@ void benchItemEntry(int lines)
             check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
         }
     });
-    sqlite3_stmt* upd =
-        prepare(db, "update POS_SALE_ITEM set initial_quantity=initial_quantity+1000,"
-                    "summarized_quantity=summarized_quantity+1000,total_price=total_price+unit_price,"
-                    "amount=amount+unit_price where id=?");
+    sqlite3_stmt* upd = prepare(
+        db,
+        "update POS_SALE_ITEM set initial_quantity=initial_quantity+1000,summarized_quantity=summarized_quantity+1000,total_price=total_price+unit_price,amount=amount+unit_price where id=?");
     const double rawMerge = ms([&] {
         for (int i = 0; i < lines; ++i) {
             sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);

@@ -424,10 +424,10 @@ bool createFirstAggregate(const QString& connectionName)
     // abort the whole open transaction (the schema set-up runs in it).
     q.exec(QStringLiteral("SAVEPOINT vk_first_agg"));
     const bool ok =
-        q.exec(QStringLiteral("CREATE OR REPLACE FUNCTION first_agg ( anyelement, anyelement ) RETURNS "
-                              "anyelement LANGUAGE SQL IMMUTABLE STRICT AS $$ SELECT $1; $$;")) &&
-        q.exec(QStringLiteral("CREATE AGGREGATE FIRST (sfunc    = first_agg,basetype = anyelement,stype    "
-                              "= anyelement)"));
+        q.exec(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION first_agg ( anyelement, anyelement ) RETURNS anyelement LANGUAGE SQL IMMUTABLE STRICT AS $$ SELECT $1; $$;")) &&
+        q.exec(QStringLiteral(
+            "CREATE AGGREGATE FIRST (sfunc    = first_agg,basetype = anyelement,stype    = anyelement)"));
     q.exec(ok ? QStringLiteral("RELEASE SAVEPOINT vk_first_agg")
               : QStringLiteral("ROLLBACK TO SAVEPOINT vk_first_agg"));
     return ok;

@@ -82,6 +82,9 @@ QByteArray LogMessage::shortFileName(const char* file)
     const size_t rootLen = std::strlen(VK_SOURCE_DIR);
     if (std::strncmp(start, VK_SOURCE_DIR, rootLen) == 0)
         start += rootLen;
+    // A compiler cache with a base folder hands the compiler paths relative to the build folder.
+    while (std::strncmp(start, "../", 3) == 0)
+        start += 3;
     if (std::strncmp(start, "src/", 4) == 0)
         start += 4;
     const char* dot = std::strrchr(start, '.');

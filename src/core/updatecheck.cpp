@@ -149,8 +149,8 @@ bool checkForUpdates()
     if (!choice.version.isEmpty()) {
         if (VkPrompt::current().question(
                 QCoreApplication::translate("Update", "Update"),
-                QStringLiteral("Uygulamanın güncelleştirilmiş sürümü %1 bulundu.\nGüncelleştirme yapılsın "
-                               "mı?\nMevcut Sürüm %2")
+                QStringLiteral(
+                    "Uygulamanın güncelleştirilmiş sürümü %1 bulundu.\nGüncelleştirme yapılsın mı?\nMevcut Sürüm %2")
                     .arg(choice.version, current))) {
             link = choice.link;
             version = choice.version;
@@ -163,8 +163,8 @@ bool checkForUpdates()
     if (link.isEmpty() && !choice.criticalVersion.isEmpty()) {
         if (VkPrompt::current().question(
                 QCoreApplication::translate("Update", "Update"),
-                QStringLiteral("Uygulamanın güncelleştirilmiş (KRİTİK) sürümü %1 bulundu.\nGüncelleştirme "
-                               "MUTLAKA yapılmalı.\nŞimdi yapılsın mı?\nMevcut Sürüm %2")
+                QStringLiteral(
+                    "Uygulamanın güncelleştirilmiş (KRİTİK) sürümü %1 bulundu.\nGüncelleştirme MUTLAKA yapılmalı.\nŞimdi yapılsın mı?\nMevcut Sürüm %2")
                     .arg(choice.criticalVersion, current))) {
             link = choice.criticalLink;
             version = choice.criticalVersion;

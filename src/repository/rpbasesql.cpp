@@ -203,8 +203,8 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
         dao(m_menuGroup).deleteImported();
         // Departments still used by products made at the terminal stay (PostgreSQL would refuse).
         DaoQuery(m_connection)
-            .exec(QStringLiteral("delete from POS_DEPARTMENT where code not in (select department_code from "
-                                 "POS_PRODUCT where department_code is not null)"));
+            .exec(QStringLiteral(
+                "delete from POS_DEPARTMENT where code not in (select department_code from POS_PRODUCT where department_code is not null)"));
 
         DaoQuery groupQ(m_connection), itemQ(m_connection), productQ(m_connection), imageQ(m_connection);
         dao(m_menuGroup).prepareInsertGroup(groupQ);
@@ -350,17 +350,7 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
     q.setForwardOnly(true);
     q.prepare(
         QStringLiteral(
-            "select "
-            "g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,"
-            "(case when %1<=%2 then p.update_price_value else p.price "
-            "end),d.tax_rate,p.lane_number,p.group_code,"
-            "p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_"
-            "applicable,"
-            "p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join "
-            "POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p "
-            "on "
-            "(p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on "
-            "(d.code=p.department_code) where g.active=1 order by g.group_path,i.order_no,p.name")
+            "select g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when %1<=%2 then p.update_price_value else p.price end),d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) where g.active=1 order by g.group_path,i.order_no,p.name")
             .arg(d, Db::currentTimestampSql(m_connection)));
     q.exec();
     auto root = std::make_unique<RDtoProductCategory>();

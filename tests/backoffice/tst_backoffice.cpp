@@ -78,10 +78,7 @@ private slots:
     {
         ImportSource s;
         BcDemo::parseContent(
-            j("[{'i':1,'n':'Kat','groups':[{'i':'g','n':'Grup','products':["
-              "{'i':'A','n':'Yarım','p':12.5,'v':10,'uc':2,'un':'Kg','t':['data:image/png;base64,AA==']},"
-              "{'i':'B','n':'Kuruş','p':0.29,'v':1,'t':['resim.png']},"
-              "{'n':'Eksik'}]}]}]"),
+            j("[{'i':1,'n':'Kat','groups':[{'i':'g','n':'Grup','products':[{'i':'A','n':'Yarım','p':12.5,'v':10,'uc':2,'un':'Kg','t':['data:image/png;base64,AA==']},{'i':'B','n':'Kuruş','p':0.29,'v':1,'t':['resim.png']},{'n':'Eksik'}]}]}]"),
             s);
         const auto& products = s.categories.at(0).groups.at(0).products;
         QCOMPARE(s.categories[0].code, QStringLiteral("1"));
@@ -202,17 +199,13 @@ private slots:
         // The database refuses one product in the middle of the next import.
         QSqlQuery q(QSqlDatabase::database(conn, false));
         if (sqlite) {
-            QVERIFY(q.exec(
-                QStringLiteral("create trigger refuse before insert on POS_PRODUCT when new.barcode='BAD' "
-                               "begin select raise(abort, 'refused by test'); end")));
+            QVERIFY(q.exec(QStringLiteral(
+                "create trigger refuse before insert on POS_PRODUCT when new.barcode='BAD' begin select raise(abort, 'refused by test'); end")));
         } else {
-            QVERIFY(q.exec(
-                QStringLiteral("create function refuse() returns trigger language plpgsql as $$ begin if "
-                               "new.barcode='BAD' then raise exception 'refused by test'; end if; return "
-                               "new; end $$")));
-            QVERIFY(q.exec(
-                QStringLiteral("create trigger refuse before insert on POS_PRODUCT for each row execute "
-                               "function refuse()")));
+            QVERIFY(q.exec(QStringLiteral(
+                "create function refuse() returns trigger language plpgsql as $$ begin if new.barcode='BAD' then raise exception 'refused by test'; end if; return new; end $$")));
+            QVERIFY(q.exec(QStringLiteral(
+                "create trigger refuse before insert on POS_PRODUCT for each row execute function refuse()")));
         }
         repo.commit(true);
         QVERIFY_EXCEPTION_THROWN(

@@ -102,8 +102,9 @@ private slots:
         QLOG_INFO() << "Using" << QStringLiteral("Türkçe ğüşıöç") << 42;
         const QString line = readFile(path).trimmed();
         QVERIFY2(
-            QRegularExpression(QStringLiteral("^INFO  \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3} "
-                                              "tests/core/tst_logging @ \\d+ Using \"Türkçe ğüşıöç\" 42$"))
+            QRegularExpression(
+                QStringLiteral(
+                    "^INFO  \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3} tests/core/tst_logging @ \\d+ Using \"Türkçe ğüşıöç\" 42$"))
                 .match(line)
                 .hasMatch(),
             qPrintable(line));

@@ -155,8 +155,9 @@ private slots:
 
     void criticalDeclinedEndsStartup()
     {
-        server.setRoute(docPath, j("{'1.0.128':{'link':'http://127.0.0.1:1/a','critical':true},              "
-                                   "                       '1.0.130':{'link':'http://127.0.0.1:1/b'}}"));
+        server.setRoute(
+            docPath,
+            j("{'1.0.128':{'link':'http://127.0.0.1:1/a','critical':true},                                     '1.0.130':{'link':'http://127.0.0.1:1/b'}}"));
         QVERIFY(!Update::checkForUpdates());
         QCOMPARE(prompt->count(QStringLiteral("question")), 2);
         QVERIFY(prompt->asked.at(1).contains(QStringLiteral("(KRİTİK) sürümü 1.0.128")));

@@ -109,8 +109,8 @@ private slots:
         if (sqlite)
             QVERIFY(q.exec(QStringLiteral("PRAGMA foreign_keys=ON")));
         QVERIFY(q.exec(QStringLiteral("create table t_parent (id integer primary key)")));
-        QVERIFY(q.exec(QStringLiteral("create table t_child (id integer primary key, p integer references "
-                                      "t_parent(id) deferrable initially deferred)")));
+        QVERIFY(q.exec(QStringLiteral(
+            "create table t_child (id integer primary key, p integer references t_parent(id) deferrable initially deferred)")));
         // A deferred reference fails only at commit; the connection is clean afterwards.
         Db::beginWrite(conn);
         QVERIFY(q.exec(QStringLiteral("insert into t_child values (1, 99)")));

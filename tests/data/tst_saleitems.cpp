@@ -276,8 +276,8 @@ private slots:
             expected << v.toLongLong();
         QList<qint64> actual;
         QSqlQuery q(QSqlDatabase::database(conn, false));
-        q.prepare(QStringLiteral("select summarized_quantity from POS_SALE_ITEM where sale_id=? and "
-                                 "product_barcode='K' order by id"));
+        q.prepare(QStringLiteral(
+            "select summarized_quantity from POS_SALE_ITEM where sale_id=? and product_barcode='K' order by id"));
         q.addBindValue(sale);
         q.exec();
         while (q.next())

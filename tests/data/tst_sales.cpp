@@ -54,11 +54,11 @@ private slots:
         // Yesterday ended at 57; today starts again at 1.
         const QString yesterday =
             QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) + " 23:59:00";
-        exec(conn,
-             QStringLiteral(
-                 "insert into POS_SALE (started_at,started_by,terminal_id,items_amount,type,"
-                 "document_number,workflow_code,workflow_status) values ('%1','1.0042','T1',0,10,57,0,20)")
-                 .arg(yesterday));
+        exec(
+            conn,
+            QStringLiteral(
+                "insert into POS_SALE (started_at,started_by,terminal_id,items_amount,type,document_number,workflow_code,workflow_status) values ('%1','1.0042','T1',0,10,57,0,20)")
+                .arg(yesterday));
         QCOMPARE(dao.nextDocumentNumber(10), 1);
         // Several sales of a series in the same second get consecutive numbers; 16 shares the 1x series.
         QList<int> numbers;

@@ -86,8 +86,8 @@ private slots:
     {
         QFETCH(QString, conn);
         QSqlQuery q(QSqlDatabase::database(conn, false));
-        q.exec(QStringLiteral("insert into POS_USER (type,code,name,password,authorization_level) values "
-                              "(1,'0042','Ayşe','x','K')"));
+        q.exec(QStringLiteral(
+            "insert into POS_USER (type,code,name,password,authorization_level) values (1,'0042','Ayşe','x','K')"));
         SectionTableDao dao(conn);
         const int hall = node(dao, QStringLiteral("Salon"), 1);
         const int t1 = node(dao, QStringLiteral("1"), 2, hall);

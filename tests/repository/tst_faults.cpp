@@ -427,9 +427,10 @@ private slots:
             for (int n = 0; n < 60; ++n) {
                 if (n == 15) { // a backend killed by an administrator
                     QVERIFY(admin.open());
-                    exec(QStringLiteral("admin"),
-                         QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity where "
-                                        "pid<>pg_backend_pid() and datname='postgres'"));
+                    exec(
+                        QStringLiteral("admin"),
+                        QStringLiteral(
+                            "select pg_terminate_backend(pid) from pg_stat_activity where pid<>pg_backend_pid() and datname='postgres'"));
                     admin.close();
                 }
                 if (n == 30) // the server stops...

@@ -183,8 +183,8 @@ private slots:
         repo.commit(true);
         QCOMPARE(repo.mergeSaleItem(sale->id, QString(), QStringLiteral("FREE"), 0, 1000), qint64(-1));
         // A group whose category is missing cannot be placed.
-        q.exec(QStringLiteral("insert into POS_MENU_GROUP (group_code,name,group_path,sub_group) values "
-                              "('R','Kök','R.',0),('X-1','Yetim','R.X.X-1.',1)"));
+        q.exec(QStringLiteral(
+            "insert into POS_MENU_GROUP (group_code,name,group_path,sub_group) values ('R','Kök','R.',0),('X-1','Yetim','R.X.X-1.',1)"));
         try {
             repo.loadMenu();
             QFAIL("no exception");

@@ -13,10 +13,7 @@ QStringList problems(const QString& c)
     QStringList out;
     QSqlQuery q(QSqlDatabase::database(c, false));
     if (!q.exec(QStringLiteral(
-            "select "
-            "s.id,s.amount,s.items_amount,s.discount_total,s.vat_total,coalesce(sum(i.amount),0),coalesce("
-            "sum(i.vat_total),0),count(i.id) from POS_SALE s left join POS_SALE_ITEM i on i.sale_id=s.id "
-            "group by s.id,s.amount,s.items_amount,s.discount_total,s.vat_total")))
+            "select s.id,s.amount,s.items_amount,s.discount_total,s.vat_total,coalesce(sum(i.amount),0),coalesce(sum(i.vat_total),0),count(i.id) from POS_SALE s left join POS_SALE_ITEM i on i.sale_id=s.id group by s.id,s.amount,s.items_amount,s.discount_total,s.vat_total")))
         return {q.lastError().text()};
     while (q.next()) {
         const qint64 id = q.value(0).toLongLong(), amount = q.value(1).toLongLong(),
@@ -35,9 +32,7 @@ QStringList problems(const QString& c)
                        .arg(lineVat);
     }
     if (!q.exec(QStringLiteral(
-            "select substr(cast(type as varchar),1,1),substr(cast(started_at as "
-            "varchar),1,10),document_number from POS_SALE group by substr(cast(type as "
-            "varchar),1,1),substr(cast(started_at as varchar),1,10),document_number having count(*)>1")))
+            "select substr(cast(type as varchar),1,1),substr(cast(started_at as varchar),1,10),document_number from POS_SALE group by substr(cast(type as varchar),1,1),substr(cast(started_at as varchar),1,10),document_number having count(*)>1")))
         return out << q.lastError().text();
     while (q.next())
         out << QStringLiteral("document number %1 given twice").arg(q.value(2).toInt());
