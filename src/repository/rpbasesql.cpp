@@ -6,6 +6,8 @@
 #include "customerdao.h"
 #include "db.h"
 #include "departmentdao.h"
+#include "importcheck.h"
+#include "loginthrottle.h"
 #include "productdao.h"
 #include "qslog.h"
 #include "saledao.h"
@@ -16,6 +18,7 @@
 #include "userdao.h"
 #include "versiondao.h"
 #include "vkexception.h"
+#include "vktext.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -61,6 +64,8 @@ QString refusal(const RDtoProduct& p)
 {
     if (p.barcode.trimmed().isEmpty())
         return QCoreApplication::translate("RPBaseSql", "no product code");
+    if (VkPlatform::hasControlChars(p.barcode))
+        return QCoreApplication::translate("RPBaseSql", "control characters in the product code");
     if (p.barcode.size() > barcodeWidth)
         return QCoreApplication::translate("RPBaseSql", "product code longer than %1 characters")
             .arg(barcodeWidth);
@@ -71,6 +76,16 @@ QString refusal(const RDtoProduct& p)
     if (p.tax_rate < 0 || p.tax_rate > 100)
         return QCoreApplication::translate("RPBaseSql", "VAT rate %1 outside 0-100").arg(p.tax_rate);
     return QString();
+}
+
+bool anyStorable(const ImportSource& source)
+{
+    for (const ImportCategory& c : source.categories)
+        for (const ImportGroup& g : c.groups)
+            for (const ImportProduct& p : g.products)
+                if (refusal(p.product).isEmpty())
+                    return true;
+    return false;
 }
 
 } // namespace
@@ -139,9 +154,17 @@ void RPBaseSql::createSchema()
     Schema::create(m_connection, true);
 }
 
-void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
+void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
 {
-    QStringList notes;
+    const ImportSource source = ImportCheck::cleaned(input);
+    QStringList notes = source.refused;
+    // An import that stores nothing would leave the terminal without a menu.
+    if (!anyStorable(source)) {
+        for (const QString& n : qAsConst(notes))
+            QLOG_WARN() << n;
+        throw VkException(QCoreApplication::translate(
+            "RPBaseSql", "The back office sent no product that can be stored; the menu was left as it was"));
+    }
     try {
         dao(m_image).deleteByType(1);
         dao(m_product).deleteImported();
@@ -161,7 +184,7 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
         root.group_code = source.code.left(menuGroupCodeLength);
         // Groups without a name would be refused by the table; they show their code instead.
         auto named = [](const QString& name, const QString& fallback) {
-            return (name.trimmed().isEmpty() ? fallback : name.trimmed()).left(100);
+            return VkPlatform::cutText(name.isEmpty() ? fallback : name, 100);
         };
         root.name = named(source.name, source.code);
         root.group_path = root.group_code + QLatin1Char('.');
@@ -192,8 +215,8 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
                 int position = 0;
                 for (const ImportProduct& rec : grp.products) {
                     const RDtoProduct& p = rec.product;
-                    const QString label =
-                        QStringLiteral("%1 \"%2\"").arg(p.barcode.left(40), p.name.left(40));
+                    const QString label = QStringLiteral("%1 \"%2\"")
+                                              .arg(VkPlatform::cleanText(p.barcode, 40), p.name.left(40));
                     const QString why = refusal(p);
                     if (!why.isEmpty()) {
                         notes << QCoreApplication::translate("RPBaseSql", "Product %1 skipped: %2")
@@ -210,8 +233,8 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
                                                                                 .left(20)));
                         ProductEntity e;
                         e.barcode = p.barcode;
-                        e.name = p.name.trimmed().left(nameWidth);
-                        e.unit = p.unit.left(unitWidth);
+                        e.name = VkPlatform::cutText(p.name, nameWidth);
+                        e.unit = VkPlatform::cutText(p.unit, unitWidth);
                         e.price = p.price;
                         e.department_code = departments.value(p.tax_rate);
                         e.sale_type = QStringLiteral("H");
