@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -324,21 +325,32 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
             "end),d.tax_rate,p.lane_number,p.group_code,"
             "p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_"
             "applicable,"
-            "p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join "
+            "p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier,g.order_no,g.active from "
+            "POS_MENU_GROUP g "
+            "left join "
             "POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p "
             "on "
             "(p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on "
-            "(d.code=p.department_code) where g.active=1 order by g.group_path,i.order_no,p.name")
+            "(d.code=p.department_code) order by g.group_path,i.order_no,p.name")
             .arg(d, Db::currentTimestampSql(m_connection)));
     q.exec();
     auto root = std::make_unique<RDtoProductCategory>();
     QHash<QString, RDtoProductCategory*> categories;
     QHash<QString, RDtoProductGroup*> groups;
+    // The back office's order, which the paths do not keep once there are ten siblings.
+    QHash<const void*, int> order;
+    // Other programs on a shared database switch a category off and leave its groups on.
+    QSet<QString> switchedOff;
     while (q.next()) {
         const QString code = q.value(0).toString();
         const QString path = q.value(2).toString();
         const int dots = path.count(QLatin1Char('.'));
         RDtoProductGroup* target = nullptr;
+        if (q.value(23).toInt() != 1) {
+            if (dots == 2)
+                switchedOff.insert(code);
+            continue;
+        }
         if (dots <= 1) {
             if (root->group_code.isEmpty()) {
                 root->group_code = code;
@@ -355,6 +367,7 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
                 cat->name = q.value(1).toString();
                 cat->group_path = path;
                 root->categories.append(cat);
+                order.insert(cat, q.value(22).toInt());
             }
             if (q.value(3).toString().isEmpty())
                 continue;
@@ -370,6 +383,14 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
         } else {
             const QString categoryCode = path.section(QLatin1Char('.'), 1, 1);
             RDtoProductCategory* cat = categories.value(categoryCode);
+            if (!cat && switchedOff.contains(categoryCode)) {
+                if (!groups.contains(code))
+                    QLOG_WARN().noquote()
+                        << QStringLiteral("Menu group %1 left out: its category %2 is switched off")
+                               .arg(code, categoryCode);
+                groups.insert(code, nullptr);
+                continue;
+            }
             if (!cat)
                 throw VkException(QStringLiteral("Kategori %1 bulunamadı").arg(categoryCode));
             RDtoProductGroup*& grp = groups[code];
@@ -378,6 +399,7 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
                 grp->group_code = code;
                 grp->name = q.value(1).toString();
                 cat->groups.append(grp);
+                order.insert(grp, q.value(22).toInt());
             }
             target = grp;
         }
@@ -405,6 +427,10 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
         p->uses_multiplier = q.value(21).toInt() == 1;
         target->products.append(p);
     }
+    auto byOrder = [&order](const void* a, const void* b) { return order.value(a) < order.value(b); };
+    std::stable_sort(root->categories.begin(), root->categories.end(), byOrder);
+    for (RDtoProductCategory* cat : qAsConst(root->categories))
+        std::stable_sort(cat->groups.begin(), cat->groups.end(), byOrder);
     return root;
 }
 
