@@ -6,6 +6,7 @@
 #include "appsettings.h"
 #include "db.h"
 #include "rpbasesql.h"
+#include "serviceaccount.h"
 #include "vkprompt.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,8 @@ int main(int argc, char** argv)
              .isValid())
         return 2;
     RPBaseSql repo(QStringLiteral("main"));
-    repo.login(QString(), AppSettings::getString(SettingKey::serviceUserPassword));
+    ServiceAccount::setPassword(QStringLiteral("crash-test"));
+    repo.login(QString(), QStringLiteral("crash-test"));
     std::vector<std::unique_ptr<RDtoProduct>> products;
     for (int i = 0; i < 20; ++i)
         products.push_back(repo.findProduct(QStringLiteral("P%1").arg(i), false));
