@@ -305,9 +305,17 @@ bool RPBaseSql::isUserActive(const QString& userKey)
 QString RPBaseSql::login(const QString& code, const QString& password)
 {
     Session::setActiveUser(nullptr);
+    const QString terminal = AppSettings::getString(SettingKey::terminalId);
+    LoginThrottle& throttle = LoginThrottle::instance();
+    if (const int wait = throttle.secondsToWait(terminal, code))
+        return QCoreApplication::translate("RPBaseSql", "Too many wrong passwords; try again in %1 s")
+            .arg(wait);
     auto user = dao(m_user).login(code, password);
-    if (!user)
+    if (!user) {
+        throttle.failed(terminal, code);
         return QStringLiteral("Invalid credentials");
+    }
+    throttle.succeeded(terminal, code);
     Session::setActiveUser(std::move(user));
     return QString();
 }
