@@ -1,6 +1,7 @@
 #include "menurecordcheck.h"
 
 #include "vkmoney.h"
+#include "vktext.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -108,9 +109,11 @@ struct Reader {
 
 QString label(const QString& code, const QString& name, int position)
 {
-    QString l = code.isEmpty() ? QStringLiteral("#%1").arg(position + 1) : code.left(40);
-    if (!name.isEmpty())
-        l += QStringLiteral(" \"%1\"").arg(name.left(40));
+    // Labels reach the log and the screen: no control bytes from the document in them.
+    const QString shownCode = VkPlatform::cleanText(code, 40), shownName = VkPlatform::cleanText(name, 40);
+    QString l = shownCode.isEmpty() ? QStringLiteral("#%1").arg(position + 1) : shownCode;
+    if (!shownName.isEmpty())
+        l += QStringLiteral(" \"%1\"").arg(shownName);
     return l;
 }
 

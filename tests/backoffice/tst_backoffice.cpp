@@ -112,6 +112,8 @@ private slots:
         };
         QTest::newRow("VAT as text") << doc("{'i':'B','n':'x','p':1,'v':'20'}") << 1
                                      << "Product B \"x\" in G \"Grup\" skipped: VAT rate is not a number";
+        QTest::newRow("control bytes in the label")
+            << doc("{'i':'B\\u001b','n':'\\u001bx','p':1,'v':'20'}") << 1 << "Product B \"x\" in G";
         QTest::newRow("VAT missing") << doc("{'i':'B','n':'x','p':1}") << 1 << "no VAT rate";
         QTest::newRow("VAT not whole")
             << doc("{'i':'B','n':'x','p':1,'v':10.5}") << 1 << "VAT rate is not a whole number";
