@@ -348,7 +348,7 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
     // The back office's order, which the paths do not keep once there are ten siblings.
     QHash<const void*, int> order;
     // Other programs on a shared database switch a category off and leave its groups on.
-    QSet<QString> switchedOff;
+    QSet<QString> switchedOff, leftOut;
     while (q.next()) {
         const QString code = q.value(0).toString();
         const QString path = q.value(2).toString();
@@ -392,11 +392,12 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
             const QString categoryCode = path.section(QLatin1Char('.'), 1, 1);
             RDtoProductCategory* cat = categories.value(categoryCode);
             if (!cat && switchedOff.contains(categoryCode)) {
-                if (!groups.contains(code))
+                if (!leftOut.contains(code)) {
+                    leftOut.insert(code);
                     QLOG_WARN().noquote()
                         << QStringLiteral("Menu group %1 left out: its category %2 is switched off")
                                .arg(code, categoryCode);
-                groups.insert(code, nullptr);
+                }
                 continue;
             }
             if (!cat)
