@@ -11,6 +11,7 @@
 #include "rpbasesql.h"
 #include "saleitemdao.h"
 #include "schema.h"
+#include "serviceaccount.h"
 #include "userdao.h"
 #include "vkprompt.h"
 
@@ -307,7 +308,8 @@ void benchItemEntry(int lines)
     RPBaseSql repo(conn);
     repo.createSchema();
     repo.importMenu(catalogue(1000, 500));
-    repo.login(QString(), AppSettings::getString(SettingKey::serviceUserPassword));
+    ServiceAccount::setPassword(QStringLiteral("bench"));
+    repo.login(QString(), QStringLiteral("bench"));
     std::vector<std::unique_ptr<RDtoProduct>> products;
     for (int i = 0; i < lines; ++i)
         products.push_back(

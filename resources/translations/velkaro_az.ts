@@ -44,6 +44,117 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>MenuRecordCheck</name>
+    <message>
+        <source>%1 is not a text</source>
+        <translation>%1 mətn deyil</translation>
+    </message>
+    <message>
+        <source>%1 is neither a text nor a number</source>
+        <translation>%1 nə mətn, nə də ədəddir</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 tam ədəd deyil</translation>
+    </message>
+    <message>
+        <source>%1 is a number too long to be exact; it must be sent as text</source>
+        <translation>%1 dəqiq saxlanıla bilməyəcək qədər uzun ədəddir; mətn kimi göndərilməlidir</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ədəd deyil</translation>
+    </message>
+    <message>
+        <source>%1 out of range</source>
+        <translation>%1 aralıqdan kənardadır</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 siyahı deyil</translation>
+    </message>
+    <message>
+        <source>Product %1 in %2 skipped: %3</source>
+        <translation>%2 daxilindəki məhsul %1 buraxıldı: %3</translation>
+    </message>
+    <message>
+        <source>not a record</source>
+        <translation>qeyd deyil</translation>
+    </message>
+    <message>
+        <source>product code</source>
+        <translation>məhsul kodu</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>ad</translation>
+    </message>
+    <message>
+        <source>no product code</source>
+        <translation>məhsul kodu yoxdur</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>adı yoxdur</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>vahid</translation>
+    </message>
+    <message>
+        <source>unit count</source>
+        <translation>vahid sayı</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>qiymət yoxdur</translation>
+    </message>
+    <message>
+        <source>price is not a number</source>
+        <translation>qiymət ədəd deyil</translation>
+    </message>
+    <message>
+        <source>negative price</source>
+        <translation>mənfi qiymət</translation>
+    </message>
+    <message>
+        <source>price out of range</source>
+        <translation>qiymət aralıqdan kənardadır</translation>
+    </message>
+    <message>
+        <source>no VAT rate</source>
+        <translation>ƏDV dərəcəsi yoxdur</translation>
+    </message>
+    <message>
+        <source>VAT rate</source>
+        <translation>ƏDV dərəcəsi</translation>
+    </message>
+    <message>
+        <source>picture list</source>
+        <translation>şəkil siyahısı</translation>
+    </message>
+    <message>
+        <source>Category %1 skipped: %2</source>
+        <translation>Kateqoriya %1 buraxıldı: %2</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kod</translation>
+    </message>
+    <message>
+        <source>group list</source>
+        <translation>qrup siyahısı</translation>
+    </message>
+    <message>
+        <source>Group %1 in category %2 skipped: %3</source>
+        <translation>%2 kateqoriyasındakı qrup %1 buraxıldı: %3</translation>
+    </message>
+    <message>
+        <source>product list</source>
+        <translation>məhsul siyahısı</translation>
+    </message>
+</context>
+<context>
     <name>RPBaseSql</name>
     <message>
         <source>Product %1 skipped: %2</source>
@@ -76,6 +187,18 @@ Yenidən cəhd edilsin?</translation>
     <message>
         <source>VAT rate %1 outside 0-100</source>
         <translation>ƏDV dərəcəsi %1, 0-100 aralığından kənardadır</translation>
+    </message>
+    <message>
+        <source>control characters in the product code</source>
+        <translation>məhsul kodunda idarəetmə simvolları var</translation>
+    </message>
+    <message>
+        <source>The back office sent no product that can be stored; the menu was left as it was</source>
+        <translation>Arxa ofis saxlanıla bilən heç bir məhsul göndərmədi; menyu olduğu kimi saxlanıldı</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords; try again in %1 s</source>
+        <translation>Çox sayda yanlış şifrə; %1 san sonra yenidən cəhd edin</translation>
     </message>
 </context>
 <context>

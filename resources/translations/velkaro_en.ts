@@ -44,6 +44,117 @@ Try again?</translation>
     </message>
 </context>
 <context>
+    <name>MenuRecordCheck</name>
+    <message>
+        <source>%1 is not a text</source>
+        <translation>%1 is not a text</translation>
+    </message>
+    <message>
+        <source>%1 is neither a text nor a number</source>
+        <translation>%1 is neither a text nor a number</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 is a number too long to be exact; it must be sent as text</source>
+        <translation>%1 is a number too long to be exact; it must be sent as text</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 out of range</source>
+        <translation>%1 out of range</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 is not a list</translation>
+    </message>
+    <message>
+        <source>Product %1 in %2 skipped: %3</source>
+        <translation>Product %1 in %2 skipped: %3</translation>
+    </message>
+    <message>
+        <source>not a record</source>
+        <translation>not a record</translation>
+    </message>
+    <message>
+        <source>product code</source>
+        <translation>product code</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>no product code</source>
+        <translation>no product code</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <source>unit count</source>
+        <translation>unit count</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>no price</translation>
+    </message>
+    <message>
+        <source>price is not a number</source>
+        <translation>price is not a number</translation>
+    </message>
+    <message>
+        <source>negative price</source>
+        <translation>negative price</translation>
+    </message>
+    <message>
+        <source>price out of range</source>
+        <translation>price out of range</translation>
+    </message>
+    <message>
+        <source>no VAT rate</source>
+        <translation>no VAT rate</translation>
+    </message>
+    <message>
+        <source>VAT rate</source>
+        <translation>VAT rate</translation>
+    </message>
+    <message>
+        <source>picture list</source>
+        <translation>picture list</translation>
+    </message>
+    <message>
+        <source>Category %1 skipped: %2</source>
+        <translation>Category %1 skipped: %2</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>group list</source>
+        <translation>group list</translation>
+    </message>
+    <message>
+        <source>Group %1 in category %2 skipped: %3</source>
+        <translation>Group %1 in category %2 skipped: %3</translation>
+    </message>
+    <message>
+        <source>product list</source>
+        <translation>product list</translation>
+    </message>
+</context>
+<context>
     <name>RPBaseSql</name>
     <message>
         <source>Product %1 skipped: %2</source>
@@ -76,6 +187,18 @@ Try again?</translation>
     <message>
         <source>VAT rate %1 outside 0-100</source>
         <translation>VAT rate %1 outside 0-100</translation>
+    </message>
+    <message>
+        <source>control characters in the product code</source>
+        <translation>control characters in the product code</translation>
+    </message>
+    <message>
+        <source>The back office sent no product that can be stored; the menu was left as it was</source>
+        <translation>The back office sent no product that can be stored; the menu was left as it was</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords; try again in %1 s</source>
+        <translation>Too many wrong passwords; try again in %1 s</translation>
     </message>
 </context>
 <context>

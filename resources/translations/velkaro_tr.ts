@@ -44,6 +44,117 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>MenuRecordCheck</name>
+    <message>
+        <source>%1 is not a text</source>
+        <translation>%1 metin değil</translation>
+    </message>
+    <message>
+        <source>%1 is neither a text nor a number</source>
+        <translation>%1 ne metin ne sayı</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 tam sayı değil</translation>
+    </message>
+    <message>
+        <source>%1 is a number too long to be exact; it must be sent as text</source>
+        <translation>%1 tam tutulamayacak kadar uzun bir sayı; metin olarak gönderilmeli</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 sayı değil</translation>
+    </message>
+    <message>
+        <source>%1 out of range</source>
+        <translation>%1 aralık dışında</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 liste değil</translation>
+    </message>
+    <message>
+        <source>Product %1 in %2 skipped: %3</source>
+        <translation>%2 içindeki ürün %1 atlandı: %3</translation>
+    </message>
+    <message>
+        <source>not a record</source>
+        <translation>kayıt değil</translation>
+    </message>
+    <message>
+        <source>product code</source>
+        <translation>ürün kodu</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>ad</translation>
+    </message>
+    <message>
+        <source>no product code</source>
+        <translation>ürün kodu yok</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>adı yok</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>birim</translation>
+    </message>
+    <message>
+        <source>unit count</source>
+        <translation>birim sayısı</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>fiyat yok</translation>
+    </message>
+    <message>
+        <source>price is not a number</source>
+        <translation>fiyat sayı değil</translation>
+    </message>
+    <message>
+        <source>negative price</source>
+        <translation>eksi fiyat</translation>
+    </message>
+    <message>
+        <source>price out of range</source>
+        <translation>fiyat aralık dışında</translation>
+    </message>
+    <message>
+        <source>no VAT rate</source>
+        <translation>KDV oranı yok</translation>
+    </message>
+    <message>
+        <source>VAT rate</source>
+        <translation>KDV oranı</translation>
+    </message>
+    <message>
+        <source>picture list</source>
+        <translation>resim listesi</translation>
+    </message>
+    <message>
+        <source>Category %1 skipped: %2</source>
+        <translation>Kategori %1 atlandı: %2</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kod</translation>
+    </message>
+    <message>
+        <source>group list</source>
+        <translation>grup listesi</translation>
+    </message>
+    <message>
+        <source>Group %1 in category %2 skipped: %3</source>
+        <translation>%2 kategorisindeki grup %1 atlandı: %3</translation>
+    </message>
+    <message>
+        <source>product list</source>
+        <translation>ürün listesi</translation>
+    </message>
+</context>
+<context>
     <name>RPBaseSql</name>
     <message>
         <source>Product %1 skipped: %2</source>
@@ -76,6 +187,18 @@ Tekrar denensin mi?</translation>
     <message>
         <source>VAT rate %1 outside 0-100</source>
         <translation>KDV oranı %1, 0-100 aralığı dışında</translation>
+    </message>
+    <message>
+        <source>control characters in the product code</source>
+        <translation>ürün kodunda kontrol karakterleri var</translation>
+    </message>
+    <message>
+        <source>The back office sent no product that can be stored; the menu was left as it was</source>
+        <translation>Arka ofis kaydedilebilecek hiçbir ürün göndermedi; menü olduğu gibi bırakıldı</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords; try again in %1 s</source>
+        <translation>Çok fazla yanlış şifre; %1 sn sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>

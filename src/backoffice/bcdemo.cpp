@@ -2,16 +2,13 @@
 
 #include "appsettings.h"
 #include "irepository.h"
+#include "menurecordcheck.h"
 #include "rest.h"
 #include "vkdates.h"
 #include "vkexception.h"
-#include "vkmoney.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
-#include <cmath>
-#include <limits>
 
 QString BcDemo::contentUrl(const QString& demoType)
 {
@@ -31,43 +28,7 @@ void BcDemo::parseContent(const QByteArray& bytes, ImportSource& source)
     // Anything but a list of categories would replace the menu with nothing.
     if (!doc.isArray() || doc.array().isEmpty())
         throw VkException(QStringLiteral("No demo contents found"));
-    const QJsonArray categories = doc.array();
-    for (const QJsonValue& cv : categories) {
-        const QJsonObject c = cv.toObject();
-        ImportCategory cat;
-        cat.code = c.value(QLatin1String("i")).toVariant().toString();
-        cat.name = c.value(QLatin1String("n")).toString();
-        const QJsonArray groups = c.value(QLatin1String("groups")).toArray();
-        for (const QJsonValue& gv : groups) {
-            const QJsonObject g = gv.toObject();
-            ImportGroup grp;
-            grp.code = g.value(QLatin1String("i")).toVariant().toString();
-            grp.name = g.value(QLatin1String("n")).toString();
-            const QJsonArray products = g.value(QLatin1String("products")).toArray();
-            for (const QJsonValue& pv : products) {
-                const QJsonObject p = pv.toObject();
-                ImportProduct rec;
-                RDtoProduct& prod = rec.product;
-                prod.barcode = p.value(QLatin1String("i")).toVariant().toString();
-                prod.name = p.value(QLatin1String("n")).toString();
-                prod.unit = p.value(QLatin1String("un")).toString();
-                prod.unit_count = p.value(QLatin1String("uc")).toInt();
-                // Rounded, not cut: 0.29 TL is 29 kuruş although 0.29 * 100 is 28.999... in binary.
-                const double price = p.value(QLatin1String("p")).toDouble() * 100.0;
-                prod.price = std::isfinite(price) && std::fabs(price) <= std::numeric_limits<qint32>::max()
-                                 ? int(VkPlatform::roundHalfAway(price))
-                                 : -1; // refused by the import as out of range
-                const double vat = p.value(QLatin1String("v")).toDouble();
-                prod.tax_rate = std::isfinite(vat) && std::fabs(vat) < 1000 ? int(vat) : -1;
-                const QJsonArray pictures = p.value(QLatin1String("t")).toArray();
-                if (!pictures.isEmpty() && pictures.first().toString().startsWith(QLatin1String("data:")))
-                    prod.image = pictures.first().toString();
-                grp.products.push_back(std::move(rec));
-            }
-            cat.groups.push_back(std::move(grp));
-        }
-        source.categories.push_back(std::move(cat));
-    }
+    MenuRecordCheck::readCategories(doc.array(), source);
 }
 
 void BcDemo::importMenu()

@@ -15,7 +15,8 @@ public:
     void importMenu() override;
     void importUsers() override;
 
-    // Turns demo content into import records; throws VkException on content that is not a menu.
+    // Turns demo content into import records; throws VkException on content that is not a menu. Records
+    // that do not read are named in source.refused.
     static void parseContent(const QByteArray& bytes, ImportSource& source);
     // Where the content of a demo type is downloaded from.
     static QString contentUrl(const QString& demoType);

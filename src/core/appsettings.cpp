@@ -42,7 +42,8 @@ const QVector<SettingDef>& table()
         {K::nmb_api_key, T::String, QVariant()},
         {K::lastActiveUser, T::String, QVariant()},
         {K::serviceUserCode, T::String, QStringLiteral("tavo")},
-        {K::serviceUserPassword, T::String, QStringLiteral("480317")},
+        // Off until an installer sets it; then only its salted hash (ServiceAccount::setPassword).
+        {K::serviceUserPassword, T::String, QString()},
         {K::saleItemsMerge, T::Bool, QStringLiteral("false")},
         {K::customerOnlySalesMode, T::Bool, QVariant()},
         {K::navProductColumns, T::Int, 0},

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QTextBoundaryFinder>
 #include <QTextCodec>
 #include <cstdlib>
 
@@ -47,6 +48,64 @@ QByteArray hexToBytes(quint64 value)
     if (hex.size() % 2)
         hex.prepend('0');
     return QByteArray::fromHex(hex);
+}
+
+namespace
+{
+// Characters a printer or a display would act on instead of showing: C0 and C1 controls, the line
+// and paragraph separators, the bidirectional overrides that reorder what follows, and halves of a
+// surrogate pair that have lost their other half.
+bool isControl(const QString& text, int i)
+{
+    const QChar c = text.at(i);
+    if (c.category() == QChar::Other_Control)
+        return true;
+    const ushort u = c.unicode();
+    if (u == 0x2028 || u == 0x2029 || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+        return true;
+    if (c.isHighSurrogate())
+        return i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i == 0 || !text.at(i - 1).isHighSurrogate();
+    return false;
+}
+} // namespace
+
+QString cleanText(const QString& text, int maxLength)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (!isControl(text, i))
+            out += text.at(i);
+        else if (text.at(i).isSpace())
+            out += QLatin1Char(' ');
+    }
+    out = out.trimmed();
+    return maxLength < 0 ? out : cutText(out, maxLength);
+}
+
+QString cutText(const QString& text, int maxLength)
+{
+    if (text.size() <= maxLength)
+        return text;
+    if (maxLength <= 0)
+        return QString();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(maxLength);
+    const int end = finder.isAtBoundary() ? maxLength : finder.toPreviousBoundary();
+    QString out = text.left(qMax(0, end));
+    while (!out.isEmpty() && out.back().isSpace())
+        out.chop(1);
+    return out;
+}
+
+bool hasControlChars(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i)
+        if (isControl(text, i))
+            return true;
+    return false;
 }
 
 QTextCodec* codecIbm857()

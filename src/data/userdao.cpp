@@ -1,7 +1,7 @@
 #include "userdao.h"
 
-#include "appsettings.h"
 #include "db.h"
+#include "serviceaccount.h"
 #include "tablebuilder.h"
 #include "vkexception.h"
 
@@ -134,10 +134,7 @@ QString UserDao::insert(DaoQuery& q, const UserEntity& e)
 
 std::unique_ptr<ActiveUser> UserDao::login(const QString& code, const QString& password)
 {
-    const QString serviceCode = AppSettings::getString(SettingKey::serviceUserCode);
-    const QString servicePassword = AppSettings::getString(SettingKey::serviceUserPassword);
-    if (!servicePassword.isEmpty() && password == servicePassword &&
-        (code.isEmpty() || code == serviceCode)) {
+    if (ServiceAccount::matches(code, password)) {
         auto u = std::make_unique<ActiveUser>();
         u->active = true;
         u->builtIn = 1;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // What a back office delivers for one menu import.
@@ -26,4 +27,6 @@ struct ImportCategory {
 struct ImportSource {
     QString code, name, timestamp;
     std::vector<ImportCategory> categories;
+    // Records the back office could not read, each with its reason; the import reports them with its own.
+    QStringList refused;
 };

@@ -6,6 +6,8 @@
 #include "customerdao.h"
 #include "db.h"
 #include "departmentdao.h"
+#include "importcheck.h"
+#include "loginthrottle.h"
 #include "productdao.h"
 #include "qslog.h"
 #include "saledao.h"
@@ -17,10 +19,12 @@
 #include "versiondao.h"
 #include "vkcodes.h"
 #include "vkexception.h"
+#include "vktext.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -62,6 +66,8 @@ QString refusal(const RDtoProduct& p)
 {
     if (p.barcode.trimmed().isEmpty())
         return QCoreApplication::translate("RPBaseSql", "no product code");
+    if (VkPlatform::hasControlChars(p.barcode))
+        return QCoreApplication::translate("RPBaseSql", "control characters in the product code");
     if (p.barcode.size() > barcodeWidth)
         return QCoreApplication::translate("RPBaseSql", "product code longer than %1 characters")
             .arg(barcodeWidth);
@@ -72,6 +78,16 @@ QString refusal(const RDtoProduct& p)
     if (p.tax_rate < 0 || p.tax_rate > 100)
         return QCoreApplication::translate("RPBaseSql", "VAT rate %1 outside 0-100").arg(p.tax_rate);
     return QString();
+}
+
+bool anyStorable(const ImportSource& source)
+{
+    for (const ImportCategory& c : source.categories)
+        for (const ImportGroup& g : c.groups)
+            for (const ImportProduct& p : g.products)
+                if (refusal(p.product).isEmpty())
+                    return true;
+    return false;
 }
 
 } // namespace
@@ -192,10 +208,18 @@ void RPBaseSql::createSchema()
     Schema::create(m_connection, true);
 }
 
-void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
+void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
 {
-    QStringList notes;
+    const ImportSource source = ImportCheck::cleaned(input);
+    QStringList notes = source.refused;
     ensureConnected();
+    // An import that stores nothing would leave the terminal without a menu.
+    if (!anyStorable(source)) {
+        for (const QString& n : qAsConst(notes))
+            QLOG_WARN() << n;
+        throw VkException(QCoreApplication::translate(
+            "RPBaseSql", "The back office sent no product that can be stored; the menu was left as it was"));
+    }
     try {
         Db::beginWrite(m_connection);
         dao(m_image).deleteByType(1);
@@ -216,7 +240,7 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
         root.group_code = source.code.left(menuGroupCodeLength);
         // Groups without a name would be refused by the table; they show their code instead.
         auto named = [](const QString& name, const QString& fallback) {
-            return (name.trimmed().isEmpty() ? fallback : name.trimmed()).left(100);
+            return VkPlatform::cutText(name.isEmpty() ? fallback : name, 100);
         };
         root.name = named(source.name, source.code);
         root.group_path = root.group_code + QLatin1Char('.');
@@ -247,8 +271,8 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
                 int position = 0;
                 for (const ImportProduct& rec : grp.products) {
                     const RDtoProduct& p = rec.product;
-                    const QString label =
-                        QStringLiteral("%1 \"%2\"").arg(p.barcode.left(40), p.name.left(40));
+                    const QString label = QStringLiteral("%1 \"%2\"")
+                                              .arg(VkPlatform::cleanText(p.barcode, 40), p.name.left(40));
                     const QString why = refusal(p);
                     if (!why.isEmpty()) {
                         notes << QCoreApplication::translate("RPBaseSql", "Product %1 skipped: %2")
@@ -265,8 +289,8 @@ void RPBaseSql::importMenu(const ImportSource& source, QStringList* refused)
                                                                                 .left(20)));
                         ProductEntity e;
                         e.barcode = p.barcode;
-                        e.name = p.name.trimmed().left(nameWidth);
-                        e.unit = p.unit.left(unitWidth);
+                        e.name = VkPlatform::cutText(p.name, nameWidth);
+                        e.unit = VkPlatform::cutText(p.unit, unitWidth);
                         e.price = p.price;
                         e.department_code = departments.value(p.tax_rate);
                         e.sale_type = QStringLiteral("H");
@@ -336,9 +360,17 @@ bool RPBaseSql::isUserActive(const QString& userKey)
 QString RPBaseSql::login(const QString& code, const QString& password)
 {
     Session::setActiveUser(nullptr);
+    const QString terminal = AppSettings::getString(SettingKey::terminalId);
+    LoginThrottle& throttle = LoginThrottle::instance();
+    if (const int wait = throttle.secondsToWait(terminal, code))
+        return QCoreApplication::translate("RPBaseSql", "Too many wrong passwords; try again in %1 s")
+            .arg(wait);
     auto user = dao(m_user).login(code, password);
-    if (!user)
+    if (!user) {
+        throttle.failed(terminal, code);
         return QStringLiteral("Invalid credentials");
+    }
+    throttle.succeeded(terminal, code);
     Session::setActiveUser(std::move(user));
     return QString();
 }
@@ -350,17 +382,26 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
     q.setForwardOnly(true);
     q.prepare(
         QStringLiteral(
-            "select g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when %1<=%2 then p.update_price_value else p.price end),d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) where g.active=1 order by g.group_path,i.order_no,p.name")
+            "select g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when %1<=%2 then p.update_price_value else p.price end),d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier,g.order_no,g.active from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) order by g.group_path,i.order_no,p.name")
             .arg(d, Db::currentTimestampSql(m_connection)));
     q.exec();
     auto root = std::make_unique<RDtoProductCategory>();
     QHash<QString, RDtoProductCategory*> categories;
     QHash<QString, RDtoProductGroup*> groups;
+    // The back office's order, which the paths do not keep once there are ten siblings.
+    QHash<const void*, int> order;
+    // Other programs on a shared database switch a category off and leave its groups on.
+    QSet<QString> switchedOff, leftOut;
     while (q.next()) {
         const QString code = q.value(0).toString();
         const QString path = q.value(2).toString();
         const int dots = path.count(QLatin1Char('.'));
         RDtoProductGroup* target = nullptr;
+        if (q.value(23).toInt() != 1) {
+            if (dots == 2)
+                switchedOff.insert(code);
+            continue;
+        }
         if (dots <= 1) {
             if (root->group_code.isEmpty()) {
                 root->group_code = code;
@@ -377,6 +418,7 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
                 cat->name = q.value(1).toString();
                 cat->group_path = path;
                 root->categories.append(cat);
+                order.insert(cat, q.value(22).toInt());
             }
             if (q.value(3).toString().isEmpty())
                 continue;
@@ -392,6 +434,15 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
         } else {
             const QString categoryCode = path.section(QLatin1Char('.'), 1, 1);
             RDtoProductCategory* cat = categories.value(categoryCode);
+            if (!cat && switchedOff.contains(categoryCode)) {
+                if (!leftOut.contains(code)) {
+                    leftOut.insert(code);
+                    QLOG_WARN().noquote()
+                        << QStringLiteral("Menu group %1 left out: its category %2 is switched off")
+                               .arg(code, categoryCode);
+                }
+                continue;
+            }
             if (!cat)
                 throw VkException(QStringLiteral("Kategori %1 bulunamadı").arg(categoryCode));
             RDtoProductGroup*& grp = groups[code];
@@ -400,6 +451,7 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
                 grp->group_code = code;
                 grp->name = q.value(1).toString();
                 cat->groups.append(grp);
+                order.insert(grp, q.value(22).toInt());
             }
             target = grp;
         }
@@ -427,6 +479,10 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
         p->uses_multiplier = q.value(21).toInt() == 1;
         target->products.append(p);
     }
+    auto byOrder = [&order](const void* a, const void* b) { return order.value(a) < order.value(b); };
+    std::stable_sort(root->categories.begin(), root->categories.end(), byOrder);
+    for (RDtoProductCategory* cat : qAsConst(root->categories))
+        std::stable_sort(cat->groups.begin(), cat->groups.end(), byOrder);
     return root;
 }
 

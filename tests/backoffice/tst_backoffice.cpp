@@ -11,6 +11,9 @@
 #include "vkexception.h"
 #include "vktestenv.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -78,7 +81,7 @@ private slots:
     {
         ImportSource s;
         BcDemo::parseContent(
-            j("[{'i':1,'n':'Kat','groups':[{'i':'g','n':'Grup','products':[{'i':'A','n':'Yarım','p':12.5,'v':10,'uc':2,'un':'Kg','t':['data:image/png;base64,AA==']},{'i':'B','n':'Kuruş','p':0.29,'v':1,'t':['resim.png']},{'n':'Eksik'}]}]}]"),
+            j("[{'i':1,'n':'Kat','groups':[{'i':'g','n':'Grup','products':[{'i':'A','n':'Yarım','p':12.5,'v':10,'uc':2,'un':'Kg','t':['data:image/png;base64,AA==']},{'i':'B','n':'Kuruş','p':0.29,'v':1,'t':['resim.png']},{'i':8690011,'n':'Sayı kodlu','p':1,'v':20}]}]}]"),
             s);
         const auto& products = s.categories.at(0).groups.at(0).products;
         QCOMPARE(s.categories[0].code, QStringLiteral("1"));
@@ -87,8 +90,85 @@ private slots:
         QCOMPARE(products.at(0).product.image, QStringLiteral("data:image/png;base64,AA=="));
         QCOMPARE(products.at(1).product.price, 29);
         QVERIFY(products.at(1).product.image.isEmpty());
-        QCOMPARE(products.at(2).product.barcode, QString());
+        QCOMPARE(products.at(2).product.barcode, QStringLiteral("8690011"));
         QCOMPARE(products.at(2).product.multiplier, 1000);
+        QVERIFY(products.at(2).product.unit.isEmpty()); // the import gives the default unit
+        QVERIFY(s.refused.isEmpty());
+    }
+
+    // One good product beside each bad record: the bad one is named with its own reason, the rest is read.
+    void recordsOfTheWrongTypeAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<QString>("reason");
+        auto doc = [](const char* bad) -> QByteArray {
+            return j("[{'i':'K','n':'Kat','groups':[{'i':'G','n':'Grup','products':[{'i':'OK','n':'İyi','p':10,'v':10},") +
+                   j(bad) + "]}]}]";
+        };
+        QTest::newRow("VAT as text") << doc("{'i':'B','n':'x','p':1,'v':'20'}") << 1
+                                     << "Product B \"x\" in G \"Grup\" skipped: VAT rate is not a number";
+        QTest::newRow("control bytes in the label")
+            << doc("{'i':'B\\u001b','n':'\\u001bx','p':1,'v':'20'}") << 1 << "Product B \"x\" in G";
+        QTest::newRow("VAT missing") << doc("{'i':'B','n':'x','p':1}") << 1 << "no VAT rate";
+        QTest::newRow("VAT not whole")
+            << doc("{'i':'B','n':'x','p':1,'v':10.5}") << 1 << "VAT rate is not a whole number";
+        QTest::newRow("VAT 1e300") << doc("{'i':'B','n':'x','p':1,'v':1e300}") << 1
+                                   << "VAT rate out of range";
+        QTest::newRow("price as text")
+            << doc("{'i':'B','n':'x','p':'12','v':10}") << 1 << "price is not a number";
+        QTest::newRow("price null") << doc("{'i':'B','n':'x','p':null,'v':10}") << 1 << "no price";
+        QTest::newRow("price 21474837")
+            << doc("{'i':'B','n':'x','p':21474837,'v':10}") << 1 << "price out of range";
+        QTest::newRow("price 1e300") << doc("{'i':'B','n':'x','p':1e300,'v':10}") << 1
+                                     << "price out of range";
+        QTest::newRow("price negative") << doc("{'i':'B','n':'x','p':-1,'v':10}") << 1 << "negative price";
+        QTest::newRow("largest price") << doc("{'i':'B','n':'x','p':21474836.47,'v':10}") << 2 << "";
+        QTest::newRow("numeric code beyond exact") << doc("{'i':12345678901234567890,'n':'x','p':1,'v':10}")
+                                                   << 1 << "product code is a number too long to be exact";
+        QTest::newRow("numeric code not whole")
+            << doc("{'i':12.5,'n':'x','p':1,'v':10}") << 1 << "product code is not a whole number";
+        QTest::newRow("code as list")
+            << doc("{'i':[1],'n':'x','p':1,'v':10}") << 1 << "product code is neither a text nor a number";
+        QTest::newRow("name as number") << doc("{'i':'B','n':7,'p':1,'v':10}") << 1 << "name is not a text";
+        QTest::newRow("no name") << doc("{'i':'B','p':1,'v':10}") << 1 << "no name";
+        QTest::newRow("unit as number")
+            << doc("{'i':'B','n':'x','p':1,'v':10,'un':1}") << 1 << "unit is not a text";
+        QTest::newRow("unit count not whole")
+            << doc("{'i':'B','n':'x','p':1,'v':10,'uc':1.5}") << 1 << "unit count is not a whole number";
+        QTest::newRow("pictures as text")
+            << doc("{'i':'B','n':'x','p':1,'v':10,'t':'data:x'}") << 1 << "picture list is not a list";
+        QTest::newRow("no unit") << doc("{'i':'B','n':'x','p':1,'v':10}") << 2 << "";
+        QTest::newRow("product not a record")
+            << doc("'B'") << 1 << "Product #2 in G \"Grup\" skipped: not a record";
+        QTest::newRow("products as text")
+            << j("[{'i':'K','groups':[{'i':'G','products':'x'},{'i':'H','products':[{'i':'OK','n':'İyi','p':10,'v':10}]}]}]")
+            << 1 << "Group G in category K skipped: product list is not a list";
+        QTest::newRow("groups as object")
+            << j("[{'i':'K','groups':{'i':'G'}},{'i':'L','groups':[{'products':[{'i':'OK','n':'İyi','p':10,'v':10}]}]}]")
+            << 1 << "Category K skipped: group list is not a list";
+        QTest::newRow("category not a record")
+            << j("[1,{'groups':[{'products':[{'i':'OK','n':'İyi','p':10,'v':10}]}]}]") << 1
+            << "Category #1 skipped: not a record";
+    }
+    void recordsOfTheWrongTypeAreRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, read);
+        QFETCH(QString, reason);
+        ImportSource s;
+        BcDemo::parseContent(content, s);
+        int n = 0;
+        for (const auto& c : s.categories)
+            for (const auto& g : c.groups)
+                n += int(g.products.size());
+        QCOMPARE(n, read);
+        if (reason.isEmpty()) {
+            QVERIFY2(s.refused.isEmpty(), qPrintable(s.refused.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(s.refused.size(), 1);
+            QVERIFY2(s.refused.first().contains(reason), qPrintable(s.refused.first()));
+        }
     }
 
     void downloadFailuresChangeNothing_data()
@@ -106,6 +186,15 @@ private slots:
             *row("invalid json") << c << QByteArray("[{\"i\":") << 200 << "Error parsing json\n";
             *row("not a list") << c << QByteArray("{\"i\":1}") << 200 << "No demo contents found";
             *row("empty list") << c << QByteArray("[]") << 200 << "No demo contents found";
+            const char* nothing = "The back office sent no product that can be stored";
+            *row("one empty record") << c << j("[{}]") << 200 << nothing;
+            *row("list of numbers") << c << j("[1,2,3]") << 200 << nothing;
+            *row("groups as object") << c << j("[{'groups':{'products':[]}}]") << 200 << nothing;
+            *row("products as text") << c << j("[{'groups':[{'products':'x'}]}]") << 200 << nothing;
+            *row("every product bad")
+                << c
+                << j("[{'groups':[{'products':[{'i':'A','n':'x','p':'1','v':10},{'i':'B','n':'y','p':1}]}]}]")
+                << 200 << nothing;
         }
     }
     void downloadFailuresChangeNothing()
@@ -162,14 +251,20 @@ private slots:
                                 product(QStringLiteral("P5"),
                                         QStringLiteral("Çok çok uzun bir ürün adı olur bu"), 100, 20)},
                                {product(QStringLiteral("P1"), QStringLiteral("Adana (yan)"), 99900, 20),
+                                product(QStringLiteral(" P1 "), QStringLiteral("Adana (boşluklu)"), 1, 20),
+                                product(QStringLiteral("P7\x1b"), QStringLiteral("Kaçışlı kod"), 1, 20),
                                 product(QStringLiteral("P6';--%_\\x"), QStringLiteral("Ayran"), 4500, 10)}),
                         &refused);
         QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRODUCT")), 3);
         QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_MENU_GROUP_ITEM")),
-                 4); // P1 listed twice
-        QCOMPARE(refused.size(), 6);
-        for (const char* named : {"P2", "P3", "P4", "Kodsuz", "Uzun kod", "P1"})
+                 5); // P1 listed three times, once with blanks around its code
+        QCOMPARE(refused.size(), 8);
+        for (const char* named : {"P2", "P3", "P4", "Kodsuz", "Uzun kod", "P1", "P7"})
             QVERIFY2(refused.join(QLatin1Char('\n')).contains(QLatin1String(named)), named);
+        const QString all = refused.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QString::fromUtf8("Product P1 \"Adana (boşluklu)\" is listed more than once")),
+                 qPrintable(all));
+        QVERIFY(all.contains(QString::fromUtf8("Product P7 \"Kaçışlı kod\" skipped: control characters")));
         auto adana = repo.findProduct(QStringLiteral("P1"), false);
         QCOMPARE(adana->price, 42000); // the first record wins
         QCOMPARE(adana->tax_rate, 10);
@@ -184,6 +279,109 @@ private slots:
                   QStringLiteral(
                       "select count(*) from POS_DEPARTMENT where name='BO aktarımı 10' and tax_rate=10")),
             1);
+    }
+
+    // Names reach printers and displays: no control bytes, no half characters at the cut.
+    void textsAreCleaned_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QString>("storedUnit");
+        const QString pizza = QString::fromUtf8("\xF0\x9F\x8D\x95"); // two UTF-16 units
+        for (const QString& c : DbFixture::dialects()) {
+            auto row = [&](const char* n) {
+                return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(n)));
+            };
+            *row("emoji across the cut")
+                << c << QString(QStringLiteral("Margarita pizza ve ") + pizza) << "Adet"
+                << "Margarita pizza ve"
+                << "Adet";
+            *row("emoji before the cut")
+                << c << QString(QStringLiteral("Margarita pizza ") + pizza + "xxx") << "Adet"
+                << QString(QStringLiteral("Margarita pizza ") + pizza + "xx") << "Adet";
+            *row("combining accent at the cut")
+                << c << QString::fromUtf8("Kahve ve su bardagig\xCC\x86") << "Adet"
+                << QString::fromUtf8("Kahve ve su bardagi") << "Adet";
+            *row("printer commands") << c << "\x1b@Adana\x1dV\x01 Kebap"
+                                     << "Prs"
+                                     << "@AdanaV Kebap"
+                                     << "Prs";
+            *row("line break and tab") << c << "Ayran\n\tbüyük"
+                                       << "Adet"
+                                       << "Ayran  büyük"
+                                       << "Adet";
+            *row("bidi override") << c << QString::fromUtf8("Çay\xE2\x80\xAEyaz") << "Adet"
+                                  << QString::fromUtf8("Çayyaz") << "Adet";
+            *row("blanks around") << c << "  Su  "
+                                  << " Şşe "
+                                  << "Su"
+                                  << "Şşe";
+            *row("no unit") << c << "Su"
+                            << ""
+                            << "Su"
+                            << "Adet";
+            *row("unit of control bytes") << c << "Su"
+                                          << "\x1b\x1b"
+                                          << "Su"
+                                          << "Adet";
+        }
+    }
+    void textsAreCleaned()
+    {
+        QFETCH(QString, conn);
+        QFETCH(QString, name);
+        QFETCH(QString, unit);
+        QFETCH(QString, storedName);
+        QFETCH(QString, storedUnit);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        ImportProduct p = product(QStringLiteral(" X1 "), name, 100, 10);
+        p.product.unit = unit;
+        repo.importMenu(source({p}));
+        auto stored = repo.findProduct(QStringLiteral("X1"), false);
+        QVERIFY(stored);
+        QCOMPARE(stored->name, storedName);
+        QCOMPARE(stored->unit, storedUnit);
+        QCOMPARE(repo.loadMenu()->categories.at(0)->groups.at(0)->products.at(0)->name, storedName);
+    }
+
+    // The flaws found in back-office content, in the real demo menu: the good records still arrive.
+    void demoContentWithFlaws_data() { DbFixture::dialectRows(); }
+    void demoContentWithFlaws()
+    {
+        QFETCH(QString, conn);
+        conn = DbFixture::openFresh(conn, env.dir());
+        QFile f(QStringLiteral(":/_demo/demo_rst.json"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QJsonArray cats = QJsonDocument::fromJson(f.readAll()).array();
+        QJsonObject cat = cats.at(0).toObject();
+        QJsonArray groups = cat.value(QLatin1String("groups")).toArray();
+        QJsonObject grp = groups.at(0).toObject();
+        QJsonArray products = grp.value(QLatin1String("products")).toArray();
+        QJsonObject noUnit = products.at(0).toObject();
+        noUnit.remove(QStringLiteral("un"));
+        products[0] = noUnit;
+        QJsonObject vatText = products.at(1).toObject();
+        vatText.insert(QStringLiteral("v"), QStringLiteral("20"));
+        products[1] = vatText;
+        grp.insert(QStringLiteral("products"), products);
+        groups[0] = grp;
+        cat.insert(QStringLiteral("groups"), groups);
+        cats[0] = cat;
+        server.setRoute("/flawed/_demo/demo_rst.json", QJsonDocument(cats).toJson());
+        AppSettings::setValue(SettingKey::demoContentUrl,
+                              QString(server.baseUrl() + QStringLiteral("flawed")));
+
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        BcDemo(&repo).importMenu();
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRODUCT")), 80);
+        QCOMPARE(repo.findProduct(noUnit.value(QLatin1String("i")).toString(), false)->unit,
+                 QStringLiteral("Adet"));
+        QVERIFY(!repo.findProduct(vatText.value(QLatin1String("i")).toString(), false));
     }
 
     void failureHalfWayRestoresCatalogue_data() { DbFixture::dialectRows(); }

@@ -3,6 +3,7 @@
 #include "dbfixture.h"
 #include "schema.h"
 #include "scriptedprompt.h"
+#include "serviceaccount.h"
 #include "userdao.h"
 #include "vktestenv.h"
 
@@ -57,16 +58,20 @@ private slots:
             auto row = [&](const char* name) {
                 return &QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(name)));
             };
-            *row("service without code") << c << ""
-                                         << "480317" << 0;
-            *row("service with its code") << c << "tavo"
-                                          << "480317" << 0;
-            *row("service password, other code") << c << "0001"
-                                                 << "480317" << -1;
+            // The service account ships switched off: the old built-in password opens nothing.
+            *row("old service password without code") << c << ""
+                                                      << "480317" << -1;
+            *row("old service password with its code") << c << "tavo"
+                                                       << "480317" << -1;
+            *row("nothing at all") << c << ""
+                                   << "" << -1;
             *row("trimmed on both sides") << c << "0042"
                                           << "1234" << 1;
             *row("trailing blank") << c << "0042"
                                    << "1234 " << 1;
+            // The shared format hashes the trimmed text, so blanks around a password cannot count.
+            *row("blanks on both sides") << c << "0042"
+                                         << "  1234\t" << 1;
             *row("code trimmed") << c << " 0042 "
                                  << "1234" << 1;
             *row("wrong password") << c << "0042"
@@ -105,14 +110,59 @@ private slots:
             QVERIFY(u->code.isEmpty() && u->active);
     }
 
-    void serviceAccountFromSettings()
+    void serviceAccount_data()
     {
-        AppSettings::setValue(SettingKey::serviceUserPassword, QStringLiteral("771122"));
-        UserDao dao(QStringLiteral("sqlite"));
-        QVERIFY(!dao.login(QString(), QStringLiteral("480317")));
-        QCOMPARE(dao.login(QStringLiteral("tavo"), QStringLiteral("771122"))->builtIn, 1);
-        AppSettings::setValue(SettingKey::serviceUserPassword, QString());
-        QVERIFY(!dao.login(QString(), QString())); // an empty setting turns the account off
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("without code") << ""
+                                      << "771122" << true;
+        QTest::newRow("with its code") << "tavo"
+                                       << "771122" << true;
+        QTest::newRow("other code") << "0001"
+                                    << "771122" << false;
+        QTest::newRow("code with blanks") << " tavo"
+                                          << "771122" << false;
+        QTest::newRow("blanks around the password") << "tavo"
+                                                    << " 771122 " << false;
+        QTest::newRow("old built-in password") << ""
+                                               << "480317" << false;
+        QTest::newRow("the stored hash itself") << ""
+                                                << "" << false; // filled in below
+    }
+    void serviceAccount()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, password);
+        QFETCH(bool, opens);
+        ServiceAccount::setPassword(QStringLiteral("771122"));
+        const QString stored = env.settings().value(QStringLiteral("serviceUserPassword")).toString();
+        QVERIFY(stored.startsWith(QLatin1String("pbkdf2-sha256$")));
+        QVERIFY(!stored.contains(QLatin1String("771122")));
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("the stored hash itself"))
+            password = stored;
+        // The service account never reads the table: no database behind it.
+        auto u = UserDao(opens ? QStringLiteral("no such connection") : QStringLiteral("sqlite"))
+                     .login(code, password);
+        QCOMPARE(bool(u), opens);
+        if (u)
+            QVERIFY(u->builtIn == 1 && u->active && u->code.isEmpty());
+        ServiceAccount::setPassword(QString());
+        QVERIFY(!ServiceAccount::isEnabled());
+        if (opens)
+            QVERIFY(!UserDao(QStringLiteral("sqlite")).login(code, password));
+    }
+
+    // An installer that wrote the password in clear into the settings file: it works once and is hashed.
+    void serviceAccountInClearIsHashed()
+    {
+        env.settings().setValue(QStringLiteral("serviceUserPassword"), QStringLiteral("771122"));
+        QVERIFY(UserDao(QStringLiteral("sqlite")).login(QString(), QStringLiteral("771122")));
+        QVERIFY(env.settings()
+                    .value(QStringLiteral("serviceUserPassword"))
+                    .toString()
+                    .startsWith(QLatin1String("pbkdf2-sha256$")));
+        QVERIFY(UserDao(QStringLiteral("sqlite")).login(QStringLiteral("tavo"), QStringLiteral("771122")));
         env.settings().remove(QStringLiteral("serviceUserPassword"));
     }
 

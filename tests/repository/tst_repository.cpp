@@ -3,10 +3,12 @@
 #include "db.h"
 #include "dbfixture.h"
 #include "httptestserver.h"
+#include "loginthrottle.h"
 #include "repositoryfactory.h"
 #include "rpbasesql.h"
 #include "saleitemdao.h"
 #include "scriptedprompt.h"
+#include "serviceaccount.h"
 #include "vkexception.h"
 #include "vkmoney.h"
 #include "vktestenv.h"
@@ -35,6 +37,7 @@ private slots:
         server.setRoute("/_demo/demo_rst.json", demoBytes());
         VK_INIT_DIALECTS(env.dir());
     }
+    void init() { LoginThrottle::setInstance(nullptr); }
     void cleanupTestCase() { DbFixture::closeDialects(); }
 
     void emptyDatabaseToCommittedSale_data()
@@ -155,7 +158,9 @@ private slots:
         conn = DbFixture::openFresh(conn, env.dir());
         RPBaseSql repo(conn);
         repo.createSchema();
-        repo.login(QString(), QStringLiteral("480317"));
+        ServiceAccount::setPassword(QStringLiteral("480317"));
+        QCOMPARE(repo.login(QString(), QStringLiteral("480317")), QString());
+        ServiceAccount::setPassword(QString());
         RDtoProduct free;
         free.barcode = QStringLiteral("FREE");
         free.name = QStringLiteral("Bedava");
@@ -194,6 +199,134 @@ private slots:
         q.exec(QStringLiteral("delete from POS_MENU_GROUP where group_code in ('R','X-1')"));
         q.exec(QStringLiteral("delete from POS_SALE_ITEM"));
         q.exec(QStringLiteral("delete from POS_SALE"));
+    }
+
+    // Ten siblings and more: the back office's order, not the order of the paths as text.
+    void menuKeepsTheBackOfficeOrder_data() { DbFixture::dialectRows(); }
+    void menuKeepsTheBackOfficeOrder()
+    {
+        QFETCH(QString, conn);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        ImportSource s;
+        s.code = QStringLiteral("BO");
+        for (int i = 0; i < 12; ++i) {
+            ImportCategory c;
+            c.name = QStringLiteral("K%1").arg(i);
+            for (int j = 0; j < (i == 0 ? 12 : 1); ++j) {
+                ImportGroup g;
+                g.name = QStringLiteral("G%1").arg(j);
+                ImportProduct p;
+                p.product.barcode = QStringLiteral("P%1-%2").arg(i).arg(j);
+                p.product.name = p.product.barcode;
+                p.product.price = 100;
+                p.product.tax_rate = 10;
+                g.products.push_back(p);
+                c.groups.push_back(std::move(g));
+            }
+            s.categories.push_back(std::move(c));
+        }
+        repo.importMenu(s);
+        auto menu = repo.loadMenu();
+        QStringList categories, groups;
+        for (const RDtoProductCategory* c : qAsConst(menu->categories))
+            categories << c->name;
+        for (const RDtoProductGroup* g : qAsConst(menu->categories.at(0)->groups))
+            groups << g->name;
+        QCOMPARE(categories.join(QLatin1Char(',')), QStringLiteral("K0,K1,K2,K3,K4,K5,K6,K7,K8,K9,K10,K11"));
+        QCOMPARE(groups.join(QLatin1Char(',')), QStringLiteral("G0,G1,G2,G3,G4,G5,G6,G7,G8,G9,G10,G11"));
+        QCOMPARE(menu->productCount(), 23);
+    }
+
+    // Another program switched a category off and left its groups on: the rest of the menu still loads.
+    void switchedOffCategoryIsLeftOut_data() { DbFixture::dialectRows(); }
+    void switchedOffCategoryIsLeftOut()
+    {
+        QFETCH(QString, conn);
+        conn = DbFixture::openFresh(conn, env.dir());
+        const QString log = env.startLog(3, QStringLiteral("switched-off.log"));
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        BcDemo(&repo).importMenu();
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        QVERIFY(q.exec(QString::fromUtf8("update POS_MENU_GROUP set active=0 where group_code='éDEMO-1'")));
+        repo.commit(true);
+        auto menu = repo.loadMenu();
+        QCOMPARE(menu->categories.size(), 6);
+        QCOMPARE(menu->categories.at(1)->name, QStringLiteral("Pide ve Lahmacun"));
+        QCOMPARE(menu->productCount(), 81 - 16);
+        QVERIFY(readFile(log).contains(QString::fromUtf8("its category éDEMO-1 is switched off")));
+        // A group switched off on its own takes its products with it, as before.
+        QVERIFY(q.exec(QString::fromUtf8("update POS_MENU_GROUP set active=1 where group_code='éDEMO-1'")));
+        QVERIFY(q.exec(QString::fromUtf8("update POS_MENU_GROUP set active=0 where group_code='éDEMO-0-0'")));
+        repo.commit(true);
+        menu = repo.loadMenu();
+        QCOMPARE(menu->categories.size(), 7);
+        QCOMPARE(menu->productCount(), 81 - 7);
+    }
+
+    // Fresh installation: no built-in password opens anything.
+    void serviceAccountShipsSwitchedOff_data() { DbFixture::dialectRows(); }
+    void serviceAccountShipsSwitchedOff()
+    {
+        QFETCH(QString, conn);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        env.settings().remove(QStringLiteral("serviceUserPassword"));
+        QCOMPARE(repo.login(QStringLiteral("tavo"), QStringLiteral("480317")),
+                 QStringLiteral("Invalid credentials"));
+        QCOMPARE(repo.login(QString(), QStringLiteral("480317")), QStringLiteral("Invalid credentials"));
+        QVERIFY(!Session::activeUser());
+    }
+
+    void wrongPasswordsSlowTheNextAttempt_data() { DbFixture::dialectRows(); }
+    void wrongPasswordsSlowTheNextAttempt()
+    {
+        QFETCH(QString, conn);
+        conn = DbFixture::openFresh(conn, env.dir());
+        const QString log = env.startLog(3, QStringLiteral("throttle.log"));
+        qint64 now = 0;
+        LoginThrottle::setInstance(std::make_unique<LoginThrottle>([&now] { return now; }));
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        BcDemo(&repo).importUsers();
+        repo.commit(true);
+        const QString right = QStringLiteral("507318"), wrong = QStringLiteral("000000");
+        const QString refused = QStringLiteral("Invalid credentials");
+        auto waitOf = [](const QString& answer) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("try again in (\\d+) s")).match(answer);
+            return m.hasMatch() ? m.captured(1).toInt() : 0;
+        };
+        for (int i = 0; i < LoginThrottle::freeAttempts; ++i)
+            QCOMPARE(repo.login(QStringLiteral("kasiyer"), wrong), refused);
+        // Even the right password waits now, and the wait is answered, not slept.
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(waitOf(repo.login(QStringLiteral("kasiyer"), right)), 1);
+        QVERIFY(timer.elapsed() < 500);
+        QVERIFY(!Session::activeUser());
+        QCOMPARE(repo.login(QStringLiteral("garson"), right), QString()); // another user is not slowed
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T2"));
+        QCOMPARE(repo.login(QStringLiteral("kasiyer"), right), QString()); // nor another terminal
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
+        now += 999;
+        QCOMPARE(waitOf(repo.login(QStringLiteral(" kasiyer "), right)), 1); // blanks do not dodge it
+        now += 1;
+        QCOMPARE(repo.login(QStringLiteral("kasiyer"), wrong), refused);
+        QCOMPARE(waitOf(repo.login(QStringLiteral("kasiyer"), right)), 2); // the wait doubles
+        now += 2000;
+        QCOMPARE(repo.login(QStringLiteral("kasiyer"), right), QString());
+        QCOMPARE(Session::activeUserKey(), QStringLiteral("1.kasiyer"));
+        // A correct login starts the count again.
+        QCOMPARE(repo.login(QStringLiteral("kasiyer"), wrong), refused);
+        QCOMPARE(repo.login(QStringLiteral("kasiyer"), right), QString());
+        QVERIFY(readFile(log).contains(QStringLiteral(
+            "Wrong password for user kasiyer on terminal T1 - 4 in a row; next attempt in 2 s")));
+        QVERIFY(!readFile(log).contains(wrong));
+        QCOMPARE(LoginThrottle::delayMs(40), LoginThrottle::maxDelayMs);
     }
 };
 

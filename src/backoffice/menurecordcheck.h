@@ -1,0 +1,20 @@
+#pragma once
+
+#include "importrecords.h"
+
+#include <QJsonArray>
+
+// Reads a back office's JSON menu (categories holding "groups" holding "products") into import records.
+// Every field is checked for its type; a record that does not read is left out and named, with its
+// reason, in the source's list of refused records, and the rest is read.
+namespace MenuRecordCheck
+{
+
+// Product keys: "i" code (text, or a whole number small enough to be exact), "n" name, "p" price in
+// currency units and "v" VAT percent are required; "un" unit, "uc" unit count and "t" pictures are not.
+void readCategories(const QJsonArray& categories, ImportSource& source);
+
+// A price in currency units as kuruş, rounded half away from zero; false when it does not fit.
+bool priceToKurus(double price, int& kurus);
+
+} // namespace MenuRecordCheck

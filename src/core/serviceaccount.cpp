@@ -1,0 +1,81 @@
+#include "serviceaccount.h"
+
+#include "appsettings.h"
+#include "qslog.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace
+{
+
+const QString scheme = QStringLiteral("pbkdf2-sha256");
+// About 20 ms on a till: nothing for one login, months for every six-digit PIN.
+constexpr int iterations = 20000;
+constexpr int hashLength = 32;
+
+QByteArray derive(const QString& password, const QByteArray& salt, int rounds)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, rounds,
+                                              hashLength);
+}
+
+QString hashed(const QString& password)
+{
+    QByteArray salt(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
+    return QStringList{scheme, QString::number(iterations), QString::fromLatin1(salt.toHex()),
+                       QString::fromLatin1(derive(password, salt, iterations).toHex())}
+        .join(QLatin1Char('$'));
+}
+
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (int i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return diff == 0;
+}
+
+} // namespace
+
+namespace ServiceAccount
+{
+
+void setPassword(const QString& password)
+{
+    AppSettings::setValue(SettingKey::serviceUserPassword, password.isEmpty() ? QString() : hashed(password));
+}
+
+bool isEnabled()
+{
+    return !AppSettings::getString(SettingKey::serviceUserPassword).isEmpty();
+}
+
+bool matches(const QString& code, const QString& password)
+{
+    QString stored = AppSettings::getString(SettingKey::serviceUserPassword);
+    if (stored.isEmpty() || password.isEmpty())
+        return false;
+    if (!code.isEmpty() && code != AppSettings::getString(SettingKey::serviceUserCode))
+        return false;
+    QStringList parts = stored.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts.at(0) != scheme) {
+        // Written in clear by hand or by an older installer: keep only its hash from now on.
+        QLOG_WARN() << "The service password was stored in clear; it is replaced by its hash";
+        setPassword(stored);
+        parts = AppSettings::getString(SettingKey::serviceUserPassword).split(QLatin1Char('$'));
+    }
+    bool ok = false;
+    const int rounds = parts.at(1).toInt(&ok);
+    if (!ok || rounds < 1 || rounds > 10000000)
+        return false;
+    const QByteArray salt = QByteArray::fromHex(parts.at(2).toLatin1());
+    return sameBytes(derive(password, salt, rounds), QByteArray::fromHex(parts.at(3).toLatin1()));
+}
+
+} // namespace ServiceAccount
