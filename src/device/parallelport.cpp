@@ -2,6 +2,7 @@
 
 #include "qslog.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -33,9 +34,9 @@ QString ParallelPort::devicePath(const QString& address)
     if (!address.startsWith(QLatin1Char('/')))
         return QString();
     // Resolved before the check, so "/dev/../etc/x" or a link out of /dev is refused.
-    const QString path = QFileInfo(address).canonicalFilePath();
-    if (path.isEmpty())
-        return QFileInfo(address).absoluteFilePath().startsWith(QLatin1String("/dev/")) ? address : QString();
+    const QString clean = QDir::cleanPath(address);
+    const QString canonical = QFileInfo(clean).canonicalFilePath();
+    const QString path = canonical.isEmpty() ? clean : canonical;
     return path.startsWith(QLatin1String("/dev/")) ? path : QString();
 }
 
