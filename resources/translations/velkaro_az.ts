@@ -44,6 +44,20 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>Devices</name>
+    <message>
+        <source>Default / Defined</source>
+        <translation>Standart / Təyin edilmiş</translation>
+    </message>
+</context>
+<context>
+    <name>IPort</name>
+    <message>
+        <source>Can't open %1, error code %2</source>
+        <translation>%1 açıla bilmədi, xəta kodu %2</translation>
+    </message>
+</context>
+<context>
     <name>RPBaseSql</name>
     <message>
         <source>Product %1 skipped: %2</source>

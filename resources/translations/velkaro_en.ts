@@ -44,6 +44,20 @@ Try again?</translation>
     </message>
 </context>
 <context>
+    <name>Devices</name>
+    <message>
+        <source>Default / Defined</source>
+        <translation>Default / Defined</translation>
+    </message>
+</context>
+<context>
+    <name>IPort</name>
+    <message>
+        <source>Can't open %1, error code %2</source>
+        <translation>Can't open %1, error code %2</translation>
+    </message>
+</context>
+<context>
     <name>RPBaseSql</name>
     <message>
         <source>Product %1 skipped: %2</source>
