@@ -1,6 +1,7 @@
 #include "basedevice.h"
 
 #include "iport.h"
+#include "vktext.h"
 
 BaseDevice::BaseDevice(QObject* parent) : QObject(parent) {}
 
@@ -80,11 +81,7 @@ bool BaseDevice::sendHex(const QString& hex, const QString& commandName)
 
 QByteArray BaseDevice::codeBytes(int code)
 {
-    QByteArray digits = QByteArray::number(uint(code), 16);
-    // An odd count of digits: the leading digit stands alone in the first byte (7 sends 07).
-    if (digits.size() % 2)
-        digits.prepend('0');
-    return QByteArray::fromHex(digits);
+    return VkPlatform::hexToBytes(uint(code));
 }
 
 bool BaseDevice::sendCode(int code, const QString& commandName)
