@@ -11,6 +11,11 @@
 #include "iprinterdevice.h"
 #include "iscaledevice.h"
 #include "ivfddevice.h"
+#include "printer_epson_tmh6000iii.h"
+#include "printer_generic_thermal.h"
+#include "printer_ibm4610.h"
+#include "printer_kozen_d0.h"
+#include "printer_star_sp298.h"
 #include "qslog.h"
 
 #include <QCoreApplication>
@@ -84,6 +89,17 @@ void registerBuiltIns()
         return;
     done = true;
     using R = DeviceRole;
+    auto& printers = creators(R::Printer);
+    printers.insert(s("EPSON_TMH6000III"),
+                    [](const QString&, const QString& port) { return new PrinterEpsonTMH6000III(port); });
+    printers.insert(s("IBM_4610"),
+                    [](const QString&, const QString& port) { return new PrinterIbm4610(port); });
+    printers.insert(s("GENERIC_THERMAL"),
+                    [](const QString&, const QString& port) { return new PrinterGenericThermal(port); });
+    printers.insert(s("BT_KOZEN_D0"),
+                    [](const QString&, const QString& port) { return new PrinterKozenD0(port); });
+    printers.insert(s("INTER_INT295"),
+                    [](const QString&, const QString& port) { return new PrinterStarSp298(port); });
     auto& drawers = creators(R::CashDrawer);
     drawers.insert(s("CASHDRAWER_FMU"), [](const QString&, const QString&) { return new CashDrawerFMU(); });
     drawers.insert(s("CASHDRAWER_PRINTER"),
