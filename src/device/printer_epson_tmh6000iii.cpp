@@ -80,7 +80,13 @@ bool PrinterEpsonTMH6000III::initialize(bool thermal, int timeoutMs)
     if (!m_status[0]) {
         if (!sendCode(thermal ? 0x100404 : 0x100405, QStringLiteral("PAPERSTATUS")))
             return false;
-        const QByteArray reply = readPort();
+        QByteArray reply = readPort();
+        // The status burst that ASB sends at once may come in front of the one-byte answer.
+        if (reply.size() > 1) {
+            QByteArray burst = reply.left(reply.size() - 1);
+            readData(burst);
+            reply = reply.right(1);
+        }
         m_status[thermal ? 12 : 13] = reply.isEmpty() || uchar(reply.at(0)) != 0x12;
     }
     m_station = wanted;

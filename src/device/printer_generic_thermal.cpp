@@ -94,7 +94,7 @@ bool PrinterGenericThermal::pageStartExtras()
 
 QByteArray PrinterGenericThermal::qrCommand(const QByteArray& payload)
 {
-    const auto fn = [](char cn, char fn, const QByteArray& params) {
+    const auto fn = [](char cn, char fn, const QByteArray& params) -> QByteArray {
         const int len = params.size() + 2;
         return QByteArray("\x1D(k", 3) + char(len & 0xFF) + char(len >> 8) + cn + fn + params;
     };

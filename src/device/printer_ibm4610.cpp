@@ -52,7 +52,8 @@ bool PrinterIbm4610::beforeLines(bool thermal)
 
 bool PrinterIbm4610::isPaperOk(bool thermal)
 {
-    return !m_status[thermal ? 4 : 6];
+    // The flags the paper query and the status bytes set for each station.
+    return !m_status[thermal ? 2 : 3];
 }
 
 const QVector<BasePrinter::TagCommand>& PrinterIbm4610::tags() const

@@ -308,6 +308,25 @@ bool DeviceSimulator::waitForReceived(int count, int timeoutMs) const
     return true;
 }
 
+QByteArray DeviceSimulator::receivedWhenQuiet(int quietMs, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    int size = -1;
+    QDeadlineTimer quiet(quietMs);
+    while (!deadline.hasExpired()) {
+        const int now = received().size();
+        if (now != size) {
+            size = now;
+            quiet.setRemainingTime(quietMs);
+        } else if (quiet.hasExpired()) {
+            break;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return received();
+}
+
 bool DeviceSimulator::isClientConnected() const
 {
     return onThread([this] { return m_worker->clientConnected(); });

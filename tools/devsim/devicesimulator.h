@@ -42,6 +42,8 @@ public:
     void clearReceived();
     // Waits until at least `count` bytes were received, keeping the caller's events flowing.
     bool waitForReceived(int count, int timeoutMs = 3000) const;
+    // Waits until nothing new has arrived for `quietMs`; returns everything received.
+    QByteArray receivedWhenQuiet(int quietMs = 100, int timeoutMs = 5000) const;
     bool isClientConnected() const;
     bool waitForClient(int timeoutMs = 3000) const;
 

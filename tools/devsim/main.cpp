@@ -84,7 +84,7 @@ int main(int argc, char* argv[])
         } else if (!line.isEmpty()) {
             const QString error = sim.command(line);
             if (!error.isEmpty())
-                say(QStringLiteral("!! ") + error);
+                say(error);
             else if (line.startsWith(QLatin1String("plug")))
                 say(QStringLiteral("Port address: ") + sim.portAddress());
         }

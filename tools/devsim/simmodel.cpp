@@ -1,5 +1,7 @@
 #include "simmodel.h"
 
+#include "printermodels.h"
+
 #include <QRegularExpression>
 
 bool SimModel::onCommand(const QString& verb, const QStringList& args, QByteArray* out, QString* error)
@@ -70,13 +72,22 @@ void GenericModel::addReply(const QByteArray& request, const QByteArray& reply)
 
 QStringList simModelNames()
 {
-    return {QStringLiteral("generic")};
+    return {QStringLiteral("generic"), QStringLiteral("thermal"), QStringLiteral("epson"),
+            QStringLiteral("ibm"), QStringLiteral("star")};
 }
 
 std::unique_ptr<SimModel> createSimModel(const QString& name)
 {
     if (name == QLatin1String("generic") || name == QLatin1String("echo"))
         return std::make_unique<GenericModel>();
+    if (name == QLatin1String("thermal"))
+        return std::make_unique<PrinterModel>(PrinterModel::Thermal);
+    if (name == QLatin1String("epson"))
+        return std::make_unique<PrinterModel>(PrinterModel::Epson);
+    if (name == QLatin1String("ibm"))
+        return std::make_unique<PrinterModel>(PrinterModel::Ibm);
+    if (name == QLatin1String("star"))
+        return std::make_unique<PrinterModel>(PrinterModel::Star);
     return nullptr;
 }
 
