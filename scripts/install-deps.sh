@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the program and the tests need. Quiet when all are there.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache pkg-config qtbase5-dev libqt5sql5-sqlite libqt5sql5-psql
-      libqt5serialport5-dev qtconnectivity5-dev qttools5-dev qttools5-dev-tools libsqlite3-dev
+      libqt5serialport5-dev qtconnectivity5-dev qttools5-dev qttools5-dev-tools libsqlite3-dev libqrencode-dev
       postgresql)
 missing=()
 for p in "${pkgs[@]}"; do

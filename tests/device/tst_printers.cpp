@@ -8,6 +8,7 @@
 #include "printer_star_sp298.h"
 #include "printermarkup.h"
 #include "printermodels.h"
+#include "receiptpreview.h"
 #include "vktestenv.h"
 
 #include <QtTest>
@@ -82,6 +83,7 @@ private slots:
     void failingSendEndsPrintWithPrintSent();
     void markupWriters();
     void factoryNamesItsPrinters();
+    void receiptPictures();
 };
 
 void TstPrinters::goldenBytes_data()
@@ -321,5 +323,58 @@ void TstPrinters::factoryNamesItsPrinters()
     releaseDevices();
 }
 
-QTEST_GUILESS_MAIN(TstPrinters)
+// Pictures of a bill and a kitchen order as the thermal printer received them, written beside the
+// test's run folder for a reviewer; the QR symbol on the picture is read back module by module.
+void TstPrinters::receiptPictures()
+{
+    const QStringList bill = {QStringLiteral("@FONTA "),
+                              QStringLiteral("@BIGSTART "),
+                              QStringLiteral("     LOKANTA ÇINARALTI"),
+                              QStringLiteral("@BIGEND "),
+                              QStringLiteral("Masa: Bahçe 4        Garson: Ayşe Güneş"),
+                              QStringLiteral("@HR ").leftJustified(48),
+                              QStringLiteral("2 x Mercimek çorbası                     180,00"),
+                              QStringLiteral("1 x Adana kebap (acılı)                  420,00"),
+                              QStringLiteral("3 x Ayran                                 90,00"),
+                              QStringLiteral("1 x Künefe                               160,00"),
+                              QStringLiteral("@HR ").leftJustified(48),
+                              QStringLiteral("@BOLDSTART "),
+                              QStringLiteral("TOPLAM                                   850,00"),
+                              QStringLiteral("@BOLDEND "),
+                              QStringLiteral("@FONTB "),
+                              QStringLiteral("KDV %10 dahildir. Afiyet olsun, yine bekleriz!"),
+                              QStringLiteral("@QR:https://velkaro.example/f/8F3K-2291"),
+                              QStringLiteral("Sayfa {1}/{2}")};
+    const QStringList kitchen = {
+        QStringLiteral("@BIGSTART "),         QStringLiteral("@BOLDSTART "),
+        QStringLiteral("@INVERSESTART "),     QStringLiteral("! ! ! T E K R A R ! ! !"),
+        QStringLiteral("@INVERSEEND "),       QStringLiteral("@BOLDEND "),
+        QStringLiteral("MASA BAHÇE 4"),       QStringLiteral("     2 Mercimek çorbası"),
+        QStringLiteral("     1 Adana kebap"), QStringLiteral("        acılı, soğansız"),
+        QStringLiteral("@BIGEND "),           QStringLiteral("Ayşe Güneş  12:41")};
+    const QString dir = QString::fromLocal8Bit(qgetenv("VK_TEST_HOME"));
+    for (const auto& [name, document] :
+         {std::pair{QStringLiteral("bill"), bill}, std::pair{QStringLiteral("kitchen"), kitchen}}) {
+        Bench b = bench(PrinterModel::Thermal);
+        PrinterGenericThermal printer(b.sim->portAddress());
+        QStringList lines = document;
+        QVERIFY(printer.print(true, &lines));
+        b.sim->receivedWhenQuiet();
+        QVector<QRect> qr;
+        const QImage picture = renderReceipt(b.model->printed(), &qr);
+        QVERIFY(picture.height() > 200);
+        if (!dir.isEmpty())
+            QVERIFY(picture.save(dir + QStringLiteral("/receipt-") + name + QStringLiteral(".png")));
+        if (name == QLatin1String("bill")) {
+            QCOMPARE(qr.size(), 1);
+            const auto expected = qrModules(QStringLiteral("https://velkaro.example/f/8F3K-2291"));
+            QVERIFY(expected.size() >= 21);
+            QCOMPARE(readQrModules(picture, qr.first(), expected.size()), expected);
+            QVERIFY(readQrModules(picture, qr.first(), expected.size()) !=
+                    qrModules(QStringLiteral("https://velkaro.example/f/8F3K-2292")));
+        }
+    }
+}
+
+QTEST_MAIN(TstPrinters)
 #include "tst_printers.moc"

@@ -1,5 +1,7 @@
 #include "printermodels.h"
 
+#include "receiptpreview.h"
+
 #include <QTextCodec>
 
 PrinterModel::PrinterModel(Family family) : m_family(family)
@@ -353,6 +355,13 @@ bool PrinterModel::onCommand(const QString& verb, const QStringList& args, QByte
         m_slipPaper = on;
     } else if (verb == QLatin1String("cover")) {
         m_coverOpen = args.value(0) == QLatin1String("open");
+    } else if (verb == QLatin1String("png")) {
+        lock.unlock();
+        if (args.isEmpty() || !renderReceipt(printed()).save(args.first()))
+            *error = QStringLiteral("png: cannot write ") + args.value(0);
+        else
+            *error = QStringLiteral("written ") + args.first();
+        return true;
     } else if (verb == QLatin1String("preview")) {
         lock.unlock();
         *error = preview().join(QLatin1Char('\n'));
@@ -370,7 +379,8 @@ QStringList PrinterModel::help() const
     return {QStringLiteral("paper in|out         receipt paper present or ended"),
             QStringLiteral("slip in|out          a slip inserted or taken out"),
             QStringLiteral("cover open|closed"),
-            QStringLiteral("preview              what has been printed so far")};
+            QStringLiteral("preview              what has been printed so far, as text"),
+            QStringLiteral("png FILE             ... and as a picture of the paper")};
 }
 
 QString PrinterModel::describe(const QByteArray& bytes) const
