@@ -51,6 +51,49 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>FrmPrintDocument</name>
+    <message>
+        <source>Yazdır</source>
+        <translation>Çap et</translation>
+    </message>
+    <message>
+        <source>Çıktı hazırlanıyor...</source>
+        <translation>Çap hazırlanır...</translation>
+    </message>
+    <message>
+        <source>! Lütfen yazıcıya kağıt yerleştirin !</source>
+        <translation>! Zəhmət olmasa printerə kağız qoyun !</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>Oldu</translation>
+    </message>
+    <message>
+        <source>Connecting to printer (%1)</source>
+        <translation>Printerə qoşulur (%1)</translation>
+    </message>
+    <message>
+        <source>Bağlantı Kurulamadı</source>
+        <translation>Bağlantı qurula bilmədi</translation>
+    </message>
+    <message>
+        <source>Preparing Lines...</source>
+        <translation>Sətirlər hazırlanır...</translation>
+    </message>
+    <message>
+        <source>Bitti!</source>
+        <translation>Bitdi!</translation>
+    </message>
+    <message>
+        <source>%1. sayfa yazdırılıyor. (Toplam:%2)</source>
+        <translation>%1. səhifə çap edilir. (Cəmi:%2)</translation>
+    </message>
+    <message>
+        <source>%1. sayfa gönderildi. Yazılması bekleniyor!</source>
+        <translation>%1. səhifə göndərildi. Çapı gözlənilir!</translation>
+    </message>
+</context>
+<context>
     <name>IPort</name>
     <message>
         <source>Can't open %1, error code %2</source>

@@ -51,6 +51,49 @@ Try again?</translation>
     </message>
 </context>
 <context>
+    <name>FrmPrintDocument</name>
+    <message>
+        <source>Yazdır</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Çıktı hazırlanıyor...</source>
+        <translation>Preparing the printout...</translation>
+    </message>
+    <message>
+        <source>! Lütfen yazıcıya kağıt yerleştirin !</source>
+        <translation>! Please load paper into the printer !</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Connecting to printer (%1)</source>
+        <translation>Connecting to printer (%1)</translation>
+    </message>
+    <message>
+        <source>Bağlantı Kurulamadı</source>
+        <translation>Could not connect</translation>
+    </message>
+    <message>
+        <source>Preparing Lines...</source>
+        <translation>Preparing Lines...</translation>
+    </message>
+    <message>
+        <source>Bitti!</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>%1. sayfa yazdırılıyor. (Toplam:%2)</source>
+        <translation>Printing page %1 (of %2)</translation>
+    </message>
+    <message>
+        <source>%1. sayfa gönderildi. Yazılması bekleniyor!</source>
+        <translation>Page %1 sent. Waiting for the printer!</translation>
+    </message>
+</context>
+<context>
     <name>IPort</name>
     <message>
         <source>Can't open %1, error code %2</source>

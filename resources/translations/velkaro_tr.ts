@@ -51,6 +51,49 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>FrmPrintDocument</name>
+    <message>
+        <source>Yazdır</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Çıktı hazırlanıyor...</source>
+        <translation>Çıktı hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>! Lütfen yazıcıya kağıt yerleştirin !</source>
+        <translation>! Lütfen yazıcıya kağıt yerleştirin !</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Connecting to printer (%1)</source>
+        <translation>Yazıcıya bağlanılıyor (%1)</translation>
+    </message>
+    <message>
+        <source>Bağlantı Kurulamadı</source>
+        <translation>Bağlantı Kurulamadı</translation>
+    </message>
+    <message>
+        <source>Preparing Lines...</source>
+        <translation>Satırlar hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Bitti!</source>
+        <translation>Bitti!</translation>
+    </message>
+    <message>
+        <source>%1. sayfa yazdırılıyor. (Toplam:%2)</source>
+        <translation>%1. sayfa yazdırılıyor. (Toplam:%2)</translation>
+    </message>
+    <message>
+        <source>%1. sayfa gönderildi. Yazılması bekleniyor!</source>
+        <translation>%1. sayfa gönderildi. Yazılması bekleniyor!</translation>
+    </message>
+</context>
+<context>
     <name>IPort</name>
     <message>
         <source>Can't open %1, error code %2</source>
