@@ -3,14 +3,6 @@
 <context>
     <name>Db</name>
     <message>
-        <source>Unable to start transaction</source>
-        <translation>Əməliyyat başladıla bilmədi</translation>
-    </message>
-    <message>
-        <source>An error occurred while starting the transaction: </source>
-        <translation>Əməliyyat başladılarkən xəta baş verdi: </translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Xəta</translation>
     </message>
@@ -41,6 +33,67 @@ Yenidən cəhd edilsin?</translation>
     <message>
         <source>Unable to activate Write Ahead Log mode. PRAGMA read error</source>
         <translation>Write Ahead Log rejimi aktivləşdirilə bilmədi. PRAGMA dəyər xətası</translation>
+    </message>
+    <message>
+        <source>The transaction was aborted by an earlier error</source>
+        <translation>Əməliyyat əvvəlki xəta səbəbindən ləğv edildi</translation>
+    </message>
+</context>
+<context>
+    <name>Devices</name>
+    <message>
+        <source>Default / Defined</source>
+        <translation>Standart / Təyin edilmiş</translation>
+    </message>
+</context>
+<context>
+    <name>FrmPrintDocument</name>
+    <message>
+        <source>Yazdır</source>
+        <translation>Çap et</translation>
+    </message>
+    <message>
+        <source>Çıktı hazırlanıyor...</source>
+        <translation>Çap hazırlanır...</translation>
+    </message>
+    <message>
+        <source>! Lütfen yazıcıya kağıt yerleştirin !</source>
+        <translation>! Zəhmət olmasa printerə kağız qoyun !</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>Oldu</translation>
+    </message>
+    <message>
+        <source>Connecting to printer (%1)</source>
+        <translation>Printerə qoşulur (%1)</translation>
+    </message>
+    <message>
+        <source>Bağlantı Kurulamadı</source>
+        <translation>Bağlantı qurula bilmədi</translation>
+    </message>
+    <message>
+        <source>Preparing Lines...</source>
+        <translation>Sətirlər hazırlanır...</translation>
+    </message>
+    <message>
+        <source>Bitti!</source>
+        <translation>Bitdi!</translation>
+    </message>
+    <message>
+        <source>%1. sayfa yazdırılıyor. (Toplam:%2)</source>
+        <translation>%1. səhifə çap edilir. (Cəmi:%2)</translation>
+    </message>
+    <message>
+        <source>%1. sayfa gönderildi. Yazılması bekleniyor!</source>
+        <translation>%1. səhifə göndərildi. Çapı gözlənilir!</translation>
+    </message>
+</context>
+<context>
+    <name>IPort</name>
+    <message>
+        <source>Can't open %1, error code %2</source>
+        <translation>%1 açıla bilmədi, xəta kodu %2</translation>
     </message>
 </context>
 <context>
@@ -199,6 +252,25 @@ Yenidən cəhd edilsin?</translation>
     <message>
         <source>Too many wrong passwords; try again in %1 s</source>
         <translation>Çox sayda yanlış şifrə; %1 san sonra yenidən cəhd edin</translation>
+    </message>
+    <message>
+        <source>The database server cannot be reached</source>
+        <translation>Verilənlər bazası serverinə çatmaq mümkün deyil</translation>
+    </message>
+    <message>
+        <source>Unable to add sale item</source>
+        <translation>Satış qələmi əlavə edilə bilmədi</translation>
+    </message>
+    <message>
+        <source>Unable to read sale item from Repository</source>
+        <translation>Satış qələmi verilənlər bazasından oxuna bilmədi</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDao</name>
+    <message>
+        <source>The next document number could not be read</source>
+        <translation>Növbəti sənəd nömrəsi oxuna bilmədi</translation>
     </message>
 </context>
 <context>

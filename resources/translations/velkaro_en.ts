@@ -3,14 +3,6 @@
 <context>
     <name>Db</name>
     <message>
-        <source>Unable to start transaction</source>
-        <translation>Unable to start transaction</translation>
-    </message>
-    <message>
-        <source>An error occurred while starting the transaction: </source>
-        <translation>An error occurred while starting the transaction: </translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -41,6 +33,67 @@ Try again?</translation>
     <message>
         <source>Unable to activate Write Ahead Log mode. PRAGMA read error</source>
         <translation>Unable to activate Write Ahead Log mode. PRAGMA read error</translation>
+    </message>
+    <message>
+        <source>The transaction was aborted by an earlier error</source>
+        <translation>The transaction was aborted by an earlier error</translation>
+    </message>
+</context>
+<context>
+    <name>Devices</name>
+    <message>
+        <source>Default / Defined</source>
+        <translation>Default / Defined</translation>
+    </message>
+</context>
+<context>
+    <name>FrmPrintDocument</name>
+    <message>
+        <source>Yazdır</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Çıktı hazırlanıyor...</source>
+        <translation>Preparing the printout...</translation>
+    </message>
+    <message>
+        <source>! Lütfen yazıcıya kağıt yerleştirin !</source>
+        <translation>! Please load paper into the printer !</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Connecting to printer (%1)</source>
+        <translation>Connecting to printer (%1)</translation>
+    </message>
+    <message>
+        <source>Bağlantı Kurulamadı</source>
+        <translation>Could not connect</translation>
+    </message>
+    <message>
+        <source>Preparing Lines...</source>
+        <translation>Preparing Lines...</translation>
+    </message>
+    <message>
+        <source>Bitti!</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>%1. sayfa yazdırılıyor. (Toplam:%2)</source>
+        <translation>Printing page %1 (of %2)</translation>
+    </message>
+    <message>
+        <source>%1. sayfa gönderildi. Yazılması bekleniyor!</source>
+        <translation>Page %1 sent. Waiting for the printer!</translation>
+    </message>
+</context>
+<context>
+    <name>IPort</name>
+    <message>
+        <source>Can't open %1, error code %2</source>
+        <translation>Can't open %1, error code %2</translation>
     </message>
 </context>
 <context>
@@ -199,6 +252,25 @@ Try again?</translation>
     <message>
         <source>Too many wrong passwords; try again in %1 s</source>
         <translation>Too many wrong passwords; try again in %1 s</translation>
+    </message>
+    <message>
+        <source>The database server cannot be reached</source>
+        <translation>The database server cannot be reached</translation>
+    </message>
+    <message>
+        <source>Unable to add sale item</source>
+        <translation>Unable to add sale item</translation>
+    </message>
+    <message>
+        <source>Unable to read sale item from Repository</source>
+        <translation>Unable to read sale item from Repository</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDao</name>
+    <message>
+        <source>The next document number could not be read</source>
+        <translation>The next document number could not be read</translation>
     </message>
 </context>
 <context>

@@ -3,14 +3,6 @@
 <context>
     <name>Db</name>
     <message>
-        <source>Unable to start transaction</source>
-        <translation>İşlem başlatılamadı</translation>
-    </message>
-    <message>
-        <source>An error occurred while starting the transaction: </source>
-        <translation>İşlem başlatılırken bir hata oluştu: </translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
@@ -41,6 +33,67 @@ Tekrar denensin mi?</translation>
     <message>
         <source>Unable to activate Write Ahead Log mode. PRAGMA read error</source>
         <translation>Write Ahead Log kipi etkinleştirilemedi. PRAGMA değer hatası</translation>
+    </message>
+    <message>
+        <source>The transaction was aborted by an earlier error</source>
+        <translation>İşlem daha önceki bir hata nedeniyle iptal edildi</translation>
+    </message>
+</context>
+<context>
+    <name>Devices</name>
+    <message>
+        <source>Default / Defined</source>
+        <translation>Varsayılan / Tanımlı</translation>
+    </message>
+</context>
+<context>
+    <name>FrmPrintDocument</name>
+    <message>
+        <source>Yazdır</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Çıktı hazırlanıyor...</source>
+        <translation>Çıktı hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>! Lütfen yazıcıya kağıt yerleştirin !</source>
+        <translation>! Lütfen yazıcıya kağıt yerleştirin !</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Connecting to printer (%1)</source>
+        <translation>Yazıcıya bağlanılıyor (%1)</translation>
+    </message>
+    <message>
+        <source>Bağlantı Kurulamadı</source>
+        <translation>Bağlantı Kurulamadı</translation>
+    </message>
+    <message>
+        <source>Preparing Lines...</source>
+        <translation>Satırlar hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Bitti!</source>
+        <translation>Bitti!</translation>
+    </message>
+    <message>
+        <source>%1. sayfa yazdırılıyor. (Toplam:%2)</source>
+        <translation>%1. sayfa yazdırılıyor. (Toplam:%2)</translation>
+    </message>
+    <message>
+        <source>%1. sayfa gönderildi. Yazılması bekleniyor!</source>
+        <translation>%1. sayfa gönderildi. Yazılması bekleniyor!</translation>
+    </message>
+</context>
+<context>
+    <name>IPort</name>
+    <message>
+        <source>Can't open %1, error code %2</source>
+        <translation>%1 açılamadı, hata kodu %2</translation>
     </message>
 </context>
 <context>
@@ -199,6 +252,25 @@ Tekrar denensin mi?</translation>
     <message>
         <source>Too many wrong passwords; try again in %1 s</source>
         <translation>Çok fazla yanlış şifre; %1 sn sonra tekrar deneyin</translation>
+    </message>
+    <message>
+        <source>The database server cannot be reached</source>
+        <translation>Veritabanı sunucusuna ulaşılamıyor</translation>
+    </message>
+    <message>
+        <source>Unable to add sale item</source>
+        <translation>Satış kalemi eklenemedi</translation>
+    </message>
+    <message>
+        <source>Unable to read sale item from Repository</source>
+        <translation>Satış kalemi veritabanından okunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDao</name>
+    <message>
+        <source>The next document number could not be read</source>
+        <translation>Sıradaki belge numarası okunamadı</translation>
     </message>
 </context>
 <context>

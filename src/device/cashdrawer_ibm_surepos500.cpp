@@ -1,0 +1,35 @@
+#include "cashdrawer_ibm_surepos500.h"
+
+#include "appsettings.h"
+#include "qslog.h"
+#include "vkexception.h"
+
+CashDrawerIbmSurePos500::CashDrawerIbmSurePos500(const QString& port)
+{
+    const QString address = port.isEmpty() ? AppSettings::getString(SettingKey::vfdPort) : port;
+    if (!openPort(address, 3000, false))
+        QLOG_DEBUG() << "Couldnt configure port " << address;
+}
+
+bool CashDrawerIbmSurePos500::open()
+{
+    if (!ensurePortOpen())
+        throw VkException(QStringLiteral("Port açılamadı"));
+    const bool sent = sendCode(0x07, QStringLiteral("DKA"));
+    closePort();
+    if (!sent)
+        throw VkException(QStringLiteral("Porta yazılamadı"));
+    return true;
+}
+
+void CashDrawerIbmSurePos500::openWith(QString model, QString port)
+{
+    Q_UNUSED(model)
+    Q_UNUSED(port)
+    open();
+}
+
+void CashDrawerIbmSurePos500::readData(QByteArray& data)
+{
+    Q_UNUSED(data)
+}

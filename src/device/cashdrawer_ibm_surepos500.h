@@ -1,0 +1,21 @@
+#pragma once
+
+#include "basedevice.h"
+#include "icashdrawerdevice.h"
+
+// The drawer behind the SurePOS 500 display: it shares the display's port and opens on one byte.
+class CashDrawerIbmSurePos500 : public BaseDevice, public ICashDrawerDevice
+{
+    Q_OBJECT
+public:
+    explicit CashDrawerIbmSurePos500(const QString& port = QString());
+
+    bool open() override;
+    void openWith(QString model, QString port) override;
+
+signals:
+    void cashdrawer_status(int status) override;
+
+public slots:
+    void readData(QByteArray& data) override;
+};

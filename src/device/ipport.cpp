@@ -1,0 +1,139 @@
+#include "ipport.h"
+
+#include "qslog.h"
+
+IpPort::IpPort(QObject* parent) : QObject(parent)
+{
+    connect(&m_socket, &QTcpSocket::readyRead, this, &IpPort::onRead);
+}
+
+IpPort::~IpPort()
+{
+    m_socket.abort();
+}
+
+bool IpPort::parseAddress(const QString& address, QString* host, quint16* port)
+{
+    QString h = address;
+    QString p;
+    if (address.startsWith(QLatin1Char('['))) {
+        const int end = address.indexOf(QLatin1Char(']'));
+        if (end < 0)
+            return false;
+        h = address.mid(1, end - 1);
+        const QString rest = address.mid(end + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(QLatin1Char(':')))
+                return false;
+            p = rest.mid(1);
+        }
+    } else if (address.count(QLatin1Char(':')) == 1) {
+        const int colon = address.indexOf(QLatin1Char(':'));
+        h = address.left(colon);
+        p = address.mid(colon + 1);
+    }
+    // Several colons without brackets: a bare IPv6 literal on the default port.
+    h = h.trimmed();
+    if (h.isEmpty())
+        return false;
+    quint16 number = DefaultTcpPort;
+    if (!p.isNull()) {
+        bool ok = false;
+        const uint v = p.trimmed().toUInt(&ok);
+        if (!ok || v == 0 || v > 65535)
+            return false;
+        number = quint16(v);
+    }
+    *host = h;
+    *port = number;
+    return true;
+}
+
+bool IpPort::open(const QString& address, int timeoutMs, bool hardwareFlow)
+{
+    Q_UNUSED(hardwareFlow)
+    close();
+    m_address = address;
+    m_timeout = timeoutMs;
+    QString host;
+    quint16 port = 0;
+    if (!parseAddress(address, &host, &port))
+        return false;
+    m_socket.connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    return m_socket.waitForConnected(m_timeout);
+}
+
+bool IpPort::ensureOpen()
+{
+    // A peer that hung up is noticed here, before the next command is lost in a dead socket.
+    if (m_socket.state() == QAbstractSocket::ConnectedState && !m_waiting)
+        m_socket.waitForReadyRead(0);
+    if (m_socket.state() != QAbstractSocket::ConnectedState) {
+        if (!open(m_address, m_timeout, false)) {
+            const QString text = Ports::cantOpenText(m_address, m_socket.errorString());
+            QLOG_ERROR() << text;
+            emit port_error(text);
+            m_socket.abort();
+            return false;
+        }
+    }
+    if (m_socket.peerName().isEmpty() || (!m_socket.isOpen() && !m_socket.open(QIODevice::ReadWrite))) {
+        const QString text = Ports::cantOpenText(m_socket.peerName(), m_socket.errorString());
+        emit port_error(text);
+        return false;
+    }
+    return true;
+}
+
+bool IpPort::close()
+{
+    if (m_socket.isOpen())
+        m_socket.close();
+    m_socket.disconnectFromHost();
+    if (m_socket.state() != QAbstractSocket::UnconnectedState)
+        m_socket.waitForDisconnected(m_timeout);
+    return true;
+}
+
+bool IpPort::writeBytes(const QByteArray& data)
+{
+    const qint64 n = m_socket.state() == QAbstractSocket::ConnectedState ? m_socket.write(data) : -1;
+    if (n == data.size())
+        return true;
+    QLOG_ERROR() << m_socket.errorString();
+    emit port_error(m_socket.errorString());
+    return false;
+}
+
+bool IpPort::write(const QByteArray& data, const QString& errorText)
+{
+    Q_UNUSED(errorText)
+    return writeBytes(data);
+}
+
+bool IpPort::writeAndWait(const QByteArray& data, const QString& errorText)
+{
+    Q_UNUSED(errorText)
+    if (!writeBytes(data))
+        return false;
+    return m_socket.bytesToWrite() == 0 || m_socket.waitForBytesWritten(m_timeout);
+}
+
+QByteArray IpPort::read()
+{
+    if (m_socket.state() != QAbstractSocket::ConnectedState)
+        return QByteArray();
+    m_waiting = true;
+    const bool ready = m_socket.bytesAvailable() > 0 || m_socket.waitForReadyRead(m_timeout);
+    m_waiting = false;
+    return ready ? m_socket.readAll() : QByteArray();
+}
+
+void IpPort::onRead()
+{
+    if (m_waiting)
+        return;
+    QByteArray data = m_socket.readAll();
+    if (!data.isEmpty())
+        emit port_read(data);
+}

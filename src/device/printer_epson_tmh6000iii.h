@@ -1,0 +1,39 @@
+#pragma once
+
+#include "baseprinter.h"
+
+// Receipt and slip station in one printer; the station is chosen by initialize.
+class PrinterEpsonTMH6000III : public BasePrinter
+{
+    Q_OBJECT
+public:
+    explicit PrinterEpsonTMH6000III(const QString& port = QString());
+
+    bool isPaperOk(bool thermal) override;
+    bool hasTwoStations() const override { return true; }
+    bool hasSlipStation() const override { return true; }
+    bool initialize(bool thermal, int timeoutMs) override;
+    bool openDrawer(bool drawerB) override;
+    bool printTest(bool thermal) override;
+    int lineWidth(bool thermal, bool condensed) const override;
+    bool beep() override;
+    int station() const { return m_station; }
+
+    // The printer's table 2 with the Turkish letters it lacks written as their plain forms.
+    static QByteArray encodeTurkish(const QString& line);
+
+public slots:
+    void readData(QByteArray& data) override;
+
+protected:
+    const QVector<TagCommand>& tags() const override;
+    QByteArray encodeText(const QString& line) const override { return encodeTurkish(line); }
+    bool sendEmptyLine() override;
+    bool pageEnd(bool thermal) override;
+    void resetStatus() override;
+    bool beforeLines(bool thermal) override;
+    void waitAfterPage(bool thermal) override;
+
+private:
+    int m_station = -1;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "printer_generic_thermal.h"
+
+// The handheld's built-in printer, reached over its local Bluetooth link.
+class PrinterKozenD0 : public PrinterGenericThermal
+{
+    Q_OBJECT
+public:
+    static const char* const BuiltInAddress;
+    explicit PrinterKozenD0(const QString& port = QString());
+    // The address used when neither the argument nor printerPort names one.
+    static QString defaultAddress(const QString& port);
+};

@@ -1,0 +1,362 @@
+#include "appsettings.h"
+#include "cashdrawer_printer.h"
+#include "devicefactory.h"
+#include "devicesimulator.h"
+#include "ibarcodedevice.h"
+#include "icalleriddevice.h"
+#include "icashdrawerdevice.h"
+#include "ikeyboarddevice.h"
+#include "ivfddevice.h"
+#include "vkexception.h"
+#include "vktestenv.h"
+
+#include <QPointer>
+#include <QtTest>
+
+namespace
+{
+int g_keyboardsDeleted = 0;
+
+template <class I> QObject* object(I* device)
+{
+    return dynamic_cast<QObject*>(device);
+}
+} // namespace
+
+// Stands in for the serial keyboards that carry the customer display (their drivers come later):
+// one object in two roles is all the factory needs to know about them.
+class KeyboardWithDisplay : public QObject, public IKeyboardDevice, public IVfdDevice
+{
+    Q_OBJECT
+public:
+    ~KeyboardWithDisplay() override { ++g_keyboardsDeleted; }
+#define VK_NO_KEY(name)                                                                                      \
+    bool name(QKeyEvent*) override                                                                           \
+    {                                                                                                        \
+        return false;                                                                                        \
+    }
+    bool routeToPlainTextEdit(QPlainTextEdit*, QKeyEvent*) override
+    {
+        return false;
+    }
+    bool routeToLineEdit(QLineEdit*, QKeyEvent*, bool) override
+    {
+        return false;
+    }
+    bool routeToComboBox(QComboBox*, QKeyEvent*) override
+    {
+        return false;
+    }
+    bool routeToDialog(QDialog*, QKeyEvent*) override
+    {
+        return false;
+    }
+    bool routeToItemView(QAbstractItemView*, QKeyEvent*) override
+    {
+        return false;
+    }
+    int translate(QKeyEvent*, bool) override
+    {
+        return 0;
+    }
+    int modelKeyCode() override
+    {
+        return 0;
+    }
+    bool isModelKeyCode(int) override
+    {
+        return false;
+    }
+    VK_NO_KEY(isModelKey)
+    VK_NO_KEY(isClearKey)
+    VK_NO_KEY(isMinusKey)
+    VK_NO_KEY(isShiftCommaKey)
+    VK_NO_KEY(isF4Key)
+    VK_NO_KEY(isSpaceKey)
+    VK_NO_KEY(isUpKey)
+    VK_NO_KEY(isBackspaceKey)
+    VK_NO_KEY(isEscapeKey)
+    VK_NO_KEY(isShiftIKey)
+    VK_NO_KEY(isRightKey)
+    VK_NO_KEY(isShiftSixKey)
+    VK_NO_KEY(isDeleteKey)
+    VK_NO_KEY(isPageDownKey)
+    VK_NO_KEY(isSCedillaKey)
+    VK_NO_KEY(isLeftKey)
+    VK_NO_KEY(isPlusKey)
+    VK_NO_KEY(isEnterKey)
+    VK_NO_KEY(isRKey)
+    VK_NO_KEY(isShiftRKey)
+    VK_NO_KEY(isSKey)
+    VK_NO_KEY(isShiftF7Key)
+    VK_NO_KEY(isShiftF5Key)
+    VK_NO_KEY(isZeroKey)
+    VK_NO_KEY(isAltDeleteKey)
+    VK_NO_KEY(isTripleZeroKey)
+    VK_NO_KEY(isF5Key)
+    VK_NO_KEY(isExtraKey)
+#undef VK_NO_KEY
+    bool acceptsText(QString, QString) override
+    {
+        return true;
+    }
+    bool isAvailable() override
+    {
+        return true;
+    }
+    QString labelKey(QKeyEvent*) override
+    {
+        return QString();
+    }
+    int functionKeyNumber(QKeyEvent*) override
+    {
+        return 0;
+    }
+    bool hasCustomerCardPrefix(QString) override
+    {
+        return false;
+    }
+    QString stripCustomerCardPrefix(QString text) override
+    {
+        return text;
+    }
+
+    void showWelcome() override {}
+    void showItem(int, QString, QString, QString, QString, QString, QString) override {}
+    void showTotal(int, QString, QString, QString, QString, QString, QString) override {}
+    void showBye() override {}
+    void showClosed() override {}
+    void showSubtotalPrompt(int) override {}
+    void showPaymentInProgress() override {}
+    void showSubtotalAndBalance(int, int) override {}
+    void showText(QString, QString) override {}
+    void showPrompt(QString, QString) override {}
+    void setMode(int, int) override {}
+    void setEnabled(bool) override {}
+    void switchPort(QString, bool) override {}
+
+signals:
+    void serial_status(int status) override;
+    void serial_error(QString s) override;
+    void serial_message(QString s) override;
+    void serial_timeout(QString s) override;
+    void serial_read(QByteArray& read) override;
+};
+
+class FakeScanner : public QObject, public IBarcodeDevice
+{
+    Q_OBJECT
+public:
+    bool wake() override { return true; }
+    bool sleep() override { return true; }
+    QString portAddress() const override { return QString(); }
+    void switchPort(QString) override {}
+    bool close() override { return true; }
+    bool ensureOpen() override { return true; }
+signals:
+    void serial_status(int status) override;
+    void serial_error(QString s) override;
+    void serial_message(QString s) override;
+    void serial_timeout(QString s) override;
+    void serial_read(QByteArray& read) override;
+    void barcode_read(QString barcode) override;
+};
+
+class FakeCallerId : public QObject, public ICallerIDDevice
+{
+    Q_OBJECT
+public:
+    explicit FakeCallerId(const QString& port) : port(port) {}
+    QString port;
+    bool start() override { return true; }
+    void setEnabled(bool) override {}
+    bool initialize() override { return true; }
+    bool close() override { return true; }
+signals:
+    void incoming_call(QDateTime when, int lineNo, QString phone) override;
+    void serial_status(int status) override;
+    void serial_error(QString s) override;
+    void serial_message(QString s) override;
+    void serial_timeout(QString s) override;
+    void serial_read(QByteArray& read) override;
+};
+
+class TstDeviceFactory : public QObject
+{
+    Q_OBJECT
+    VkTestEnv env;
+
+    static void set(SettingName key, const QString& value) { AppSettings::setValue(key, value); }
+
+private slots:
+    void init()
+    {
+        releaseDevices();
+        env.clearSettings();
+        g_keyboardsDeleted = 0;
+    }
+    void cleanupTestCase() { releaseDevices(); }
+
+    void initTestCase()
+    {
+        const auto keyboardWithDisplay = [](const QString&, const QString&) {
+            return new KeyboardWithDisplay;
+        };
+        QVERIFY(DeviceFactory::registerModel(DeviceRole::Keyboard, QStringLiteral("KEYBOARD_ESCORT"),
+                                             keyboardWithDisplay));
+        QVERIFY(DeviceFactory::registerModel(DeviceRole::Keyboard, QStringLiteral("KEYBOARD_HENGYU_S60D"),
+                                             keyboardWithDisplay));
+        QVERIFY(DeviceFactory::registerModel(DeviceRole::Barcode, QStringLiteral("PERKON_PS4200"),
+                                             [](const QString&, const QString&) { return new FakeScanner; }));
+        QVERIFY(DeviceFactory::registerModel(
+            DeviceRole::CallerId, QStringLiteral("CALLERID_HUGIN"),
+            [](const QString&, const QString& port) { return new FakeCallerId(port); }));
+        // The factory accepts exactly its codes; a typo in a driver's registration shows at once.
+        QVERIFY(
+            !DeviceFactory::registerModel(DeviceRole::Barcode, QStringLiteral("PERKON_PS4201"),
+                                          [](const QString&, const QString&) { return new FakeScanner; }));
+    }
+
+    void unknownModelsGiveNoDevice_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("unknown") << QStringLiteral("NO_SUCH_MODEL");
+        QTest::newRow("case differs") << QStringLiteral("cashdrawer_fmu");
+    }
+
+    void unknownModelsGiveNoDevice()
+    {
+        QFETCH(QString, model);
+        for (SettingName key :
+             {SettingKey::vfdModel, SettingKey::printerModel, SettingKey::billPrinterModel,
+              SettingKey::scaleModel, SettingKey::barcodeModel, SettingKey::cashDrawerModel})
+            set(key, model);
+        QVERIFY(!vfd());
+        QVERIFY(!hasVfd());
+        QVERIFY(!printer());
+        QVERIFY(!billPrinter());
+        QVERIFY(!scale());
+        QVERIFY(!barcode());
+        QVERIFY(!cashDrawer());
+        QVERIFY(!createCallerId(model, QStringLiteral("SttyS0")));
+    }
+
+    void cachedUntilReleased()
+    {
+        set(SettingKey::cashDrawerModel, QStringLiteral("NOT_YET"));
+        QVERIFY(!cashDrawer());
+        // A null result is not kept: the next call builds from the settings again.
+        set(SettingKey::cashDrawerModel, QStringLiteral("CASHDRAWER_FMU"));
+        QPointer<QObject> first = object(cashDrawer());
+        QVERIFY(first);
+        QCOMPARE(object(cashDrawer()), first.data());
+
+        set(SettingKey::cashDrawerModel, QStringLiteral("CASHDRAWER_PRINTERB"));
+        QCOMPARE(object(cashDrawer()), first.data());
+        releaseDevices();
+        QVERIFY(first.isNull());
+        auto* drawer = dynamic_cast<CashDrawerPrinter*>(cashDrawer());
+        QVERIFY(drawer);
+        QVERIFY(drawer->isDrawerB());
+    }
+
+    void uncachedCreatorsBuildEachTime()
+    {
+        set(SettingKey::barcodeModel, QStringLiteral("PERKON_PS4200"));
+        IBarcodeDevice* cached = barcode();
+        QVERIFY(cached);
+        std::unique_ptr<IBarcodeDevice> a(createBarcode(QStringLiteral("PERKON_PS4200")));
+        std::unique_ptr<IBarcodeDevice> b(createBarcode(QStringLiteral("PERKON_PS4200")));
+        QVERIFY(a && b && a != b && a.get() != cached);
+        QCOMPARE(barcode(), cached);
+
+        std::unique_ptr<ICallerIDDevice> c(
+            createCallerId(QStringLiteral("CALLERID_HUGIN"), QStringLiteral("SttyS1")));
+        std::unique_ptr<ICallerIDDevice> d(
+            createCallerId(QStringLiteral("CALLERID_HUGIN"), QStringLiteral("SttyS2")));
+        QVERIFY(c && d && c != d);
+        QCOMPARE(static_cast<FakeCallerId*>(d.get())->port, QStringLiteral("SttyS2"));
+        QVERIFY(!createCallerId(QStringLiteral("CALLERID_MODEM_GENERIC"), QString()));
+    }
+
+    void keyboardDisplayIsSharedAndDeletedOnce_data()
+    {
+        QTest::addColumn<QString>("keyboardModel");
+        QTest::addColumn<QString>("vfdModel");
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<QString>("keyboardModelAtRelease");
+        QTest::newRow("escort") << "KEYBOARD_ESCORT"
+                                << "VFD_ESCORT_WITH_KEYBOARD" << true << "KEYBOARD_ESCORT";
+        QTest::newRow("hengyu") << "KEYBOARD_HENGYU_S60D"
+                                << "VFD_HENGYU_WITH_KEYBOARD" << true << "KEYBOARD_HENGYU_S60D";
+        QTest::newRow("escort display, hengyu keyboard")
+            << "KEYBOARD_HENGYU_S60D"
+            << "VFD_ESCORT_WITH_KEYBOARD" << false << "KEYBOARD_HENGYU_S60D";
+        // The settings view saves the new keyboard before it releases the old devices.
+        QTest::newRow("keyboard changed before release")
+            << "KEYBOARD_ESCORT"
+            << "VFD_ESCORT_WITH_KEYBOARD" << true << "KEYBOARD_MPOS_15A";
+    }
+
+    void keyboardDisplayIsSharedAndDeletedOnce()
+    {
+        QFETCH(QString, keyboardModel);
+        QFETCH(QString, vfdModel);
+        QFETCH(bool, shared);
+        QFETCH(QString, keyboardModelAtRelease);
+        set(SettingKey::keyboardModel, keyboardModel);
+        set(SettingKey::vfdModel, vfdModel);
+        IVfdDevice* display = vfd();
+        QCOMPARE(hasVfd(), shared);
+        if (shared)
+            QCOMPARE(dynamic_cast<QObject*>(display), dynamic_cast<QObject*>(keyboard()));
+        else
+            QVERIFY(!display);
+        QVERIFY(keyboard());
+        set(SettingKey::keyboardModel, keyboardModelAtRelease);
+        releaseDevices();
+        QCOMPARE(g_keyboardsDeleted, 1);
+        QVERIFY(!hasVfd());
+    }
+
+    void ibmDrawerKicksThroughTheDisplayPort()
+    {
+        auto sim =
+            std::make_unique<DeviceSimulator>(std::make_unique<GenericModel>(), DeviceSimulator::Options());
+        set(SettingKey::vfdPort, sim->portAddress());
+        set(SettingKey::cashDrawerModel, QStringLiteral("CASHDRAWER_IBM_SUREPOS500"));
+        QVERIFY(cashDrawer());
+        QVERIFY(cashDrawer()->open());
+        QVERIFY(sim->waitForReceived(1));
+        QCOMPARE(sim->received(), QByteArray::fromHex("07"));
+
+        releaseDevices();
+        set(SettingKey::vfdPort, QStringLiteral("S") + env.path(QStringLiteral("no-tty")));
+        try {
+            cashDrawer()->open();
+            QFAIL("no exception");
+        } catch (const VkException& e) {
+            QCOMPARE(e.message, QStringLiteral("Port açılamadı"));
+        }
+    }
+
+    void printerDrawerWithoutPrinter()
+    {
+        set(SettingKey::cashDrawerModel, QStringLiteral("CASHDRAWER_PRINTER"));
+        for (int with = 0; with < 2; ++with) {
+            try {
+                if (with)
+                    cashDrawer()->openWith(QStringLiteral("NO_PRINTER"), QString());
+                else
+                    cashDrawer()->open();
+                QFAIL("no exception");
+            } catch (const VkException& e) {
+                QCOMPARE(e.message, QStringLiteral("No active printer"));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDeviceFactory)
+#include "tst_devicefactory.moc"
