@@ -2,6 +2,7 @@
 #include "httptestserver.h"
 #include "rest.h"
 #include "scriptedprompt.h"
+#include "testsigner.h"
 #include "updatecheck.h"
 #include "vktestenv.h"
 #include "vkversion.h"
@@ -11,8 +12,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
-
-#include <openssl/evp.h>
 
 using Update::chooseUpdate;
 
@@ -33,42 +32,6 @@ static QByteArray sha(const QByteArray& data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
 }
-
-// A throw-away Ed25519 pair made for this run; its private half lives only in memory.
-class TestSigner
-{
-public:
-    TestSigner()
-    {
-        EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
-        EVP_PKEY_keygen_init(ctx);
-        EVP_PKEY_keygen(ctx, &m_key);
-        EVP_PKEY_CTX_free(ctx);
-    }
-    ~TestSigner() { EVP_PKEY_free(m_key); }
-    QByteArray publicKey() const
-    {
-        QByteArray raw(32, 0);
-        size_t len = 32;
-        EVP_PKEY_get_raw_public_key(m_key, reinterpret_cast<unsigned char*>(raw.data()), &len);
-        return raw;
-    }
-    // As the signing tool writes it: Base64 and a line end.
-    QByteArray signatureFile(const QByteArray& document) const
-    {
-        QByteArray sig(64, 0);
-        size_t len = 64;
-        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, m_key);
-        EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(sig.data()), &len,
-                       reinterpret_cast<const unsigned char*>(document.constData()), size_t(document.size()));
-        EVP_MD_CTX_free(ctx);
-        return sig.toBase64() + '\n';
-    }
-
-private:
-    EVP_PKEY* m_key = nullptr;
-};
 
 class TstUpdate : public QObject
 {
