@@ -366,6 +366,26 @@ private slots:
         }
     }
 
+    // The package link must be a web address too: a signed document naming a local file or another
+    // scheme downloads nothing.
+    void packageLinkMustBeWeb_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("file") << "file:///etc/passwd";
+        QTest::newRow("ftp") << "ftp://127.0.0.1/p";
+        QTest::newRow("qrc") << "qrc:/main/dark.qss";
+    }
+    void packageLinkMustBeWeb()
+    {
+        QFETCH(QString, link);
+        serveSigned(doc({entry(ver(3), link, sha(package))}));
+        prompt->answers << true;
+        QVERIFY(Update::checkForUpdates());
+        QVERIFY(readFile(log).contains(
+            QStringLiteral("Package link refused: only https is accepted \"%1\"").arg(link)));
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("Velkaro-") + ver(3))));
+    }
+
     // Every download stops at its limit instead of filling the memory or the disk.
     void downloadsStopAtTheirLimit_data()
     {
