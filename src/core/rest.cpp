@@ -78,6 +78,11 @@ QNetworkReply* request(bool isPost, const QString& baseUrl, const QString& path,
     }
     applyTlsPolicy(req);
     QNetworkReply* reply = isPost ? manager().post(req, jsonBody.toJson()) : manager().get(req);
+    // The answer is held whole for the caller, so an endless one is cut off.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > maxAnswerBytes || total > maxAnswerBytes)
+            reply->abort();
+    });
     if (timeoutMs > 0 && waitFor(reply, timeoutMs)) {
         reply->deleteLater();
         return reply;

@@ -27,6 +27,8 @@ void applyTlsPolicy(QNetworkRequest& request);
 
 // Blocking request: processes events while it waits in 50 ms steps. Answers the finished reply,
 // already scheduled for deletion (read it before returning to the event loop), or null on time-out.
+// An answer longer than maxAnswerBytes is aborted (the reply then carries OperationCanceledError).
+inline constexpr qint64 maxAnswerBytes = 16 * 1024 * 1024;
 QNetworkReply* request(bool post, const QString& baseUrl, const QString& path, const RestAuth* auth,
                        const QJsonDocument& jsonBody, int timeoutMs);
 QNetworkReply* get(const QString& baseUrl, const QString& path, const RestAuth* auth, int timeoutMs);

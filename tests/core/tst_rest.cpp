@@ -114,6 +114,14 @@ private slots:
         QVERIFY(data.contains("badgeTextColor"));
     }
 
+    void endlessAnswerAborted()
+    {
+        QNetworkReply* reply = Rest::get(server.baseUrl(), QStringLiteral("endless"), nullptr, 20000);
+        QVERIFY(reply);
+        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+        QVERIFY(reply->bytesAvailable() <= Rest::maxAnswerBytes + 1024 * 1024);
+    }
+
     // Bodies are read while they arrive and stopped at the limit, whether announced or not.
     void limits_data()
     {
