@@ -53,7 +53,9 @@ bool documentSigned(const QByteArray& document, const QByteArray& signatureFile)
 
 qint64 versionNumber(const QString& version)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){0,3}$"));
+    // ASCII digits only, and no line end slipping past "$": the version also names a file.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,3}(\\.[0-9]{1,3}){0,3}")));
     if (!form.match(version).hasMatch())
         return -1;
     qint64 number = 0;
@@ -102,7 +104,8 @@ UpdateChoice chooseUpdate(const QByteArray& document, const QString& scopes)
     QLOG_DEBUG() << "Güncelleme Sunucusundan Bilgi Alındı";
     qint64 best = versionNumber(QLatin1String(Rest::programVersion));
     const QStringList ours = scopes.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{64}$"));
+    static const QRegularExpression digest(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{64}")));
     const QStringList keys = root.keys();
     for (const QString& key : keys) {
         // The version also names the downloaded file: only well-formed versions are accepted.

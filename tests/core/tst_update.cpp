@@ -113,6 +113,8 @@ private slots:
         QTest::newRow("five parts") << "1.2.3.4.5" << qint64(-1);
         QTest::newRow("path") << "../../x" << qint64(-1);
         QTest::newRow("empty") << "" << qint64(-1);
+        QTest::newRow("line end") << "1.0.130\n" << qint64(-1);
+        QTest::newRow("arabic-indic digits") << QString::fromUtf8("1.0.\u0661\u0663\u0660") << qint64(-1);
     }
     void versionNumbers()
     {
