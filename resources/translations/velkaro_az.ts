@@ -279,5 +279,23 @@ Yenidən cəhd edilsin?</translation>
         <source>Update</source>
         <translation>Yeniləmə</translation>
     </message>
+    <message>
+        <source>Uygulamanın güncelleştirilmiş sürümü %1 bulundu.
+Güncelleştirme yapılsın mı?
+Mevcut Sürüm %2</source>
+        <translation>Tətbiqin yenilənmiş %1 versiyası tapıldı.
+Yeniləmə edilsin?
+Cari versiya %2</translation>
+    </message>
+    <message>
+        <source>Uygulamanın güncelleştirilmiş (KRİTİK) sürümü %1 bulundu.
+Güncelleştirme MUTLAKA yapılmalı.
+Şimdi yapılsın mı?
+Mevcut Sürüm %2</source>
+        <translation>Tətbiqin yenilənmiş (KRİTİK) %1 versiyası tapıldı.
+Yeniləmə MÜTLƏQ edilməlidir.
+İndi edilsin?
+Cari versiya %2</translation>
+    </message>
 </context>
 </TS>

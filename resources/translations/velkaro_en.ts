@@ -279,5 +279,23 @@ Try again?</translation>
         <source>Update</source>
         <translation>Update</translation>
     </message>
+    <message>
+        <source>Uygulamanın güncelleştirilmiş sürümü %1 bulundu.
+Güncelleştirme yapılsın mı?
+Mevcut Sürüm %2</source>
+        <translation>An updated version %1 of the application was found.
+Install the update?
+Current version %2</translation>
+    </message>
+    <message>
+        <source>Uygulamanın güncelleştirilmiş (KRİTİK) sürümü %1 bulundu.
+Güncelleştirme MUTLAKA yapılmalı.
+Şimdi yapılsın mı?
+Mevcut Sürüm %2</source>
+        <translation>An updated (CRITICAL) version %1 of the application was found.
+The update MUST be installed.
+Install it now?
+Current version %2</translation>
+    </message>
 </context>
 </TS>

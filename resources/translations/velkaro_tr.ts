@@ -279,5 +279,23 @@ Tekrar denensin mi?</translation>
         <source>Update</source>
         <translation>Güncelleme</translation>
     </message>
+    <message>
+        <source>Uygulamanın güncelleştirilmiş sürümü %1 bulundu.
+Güncelleştirme yapılsın mı?
+Mevcut Sürüm %2</source>
+        <translation>Uygulamanın güncelleştirilmiş sürümü %1 bulundu.
+Güncelleştirme yapılsın mı?
+Mevcut Sürüm %2</translation>
+    </message>
+    <message>
+        <source>Uygulamanın güncelleştirilmiş (KRİTİK) sürümü %1 bulundu.
+Güncelleştirme MUTLAKA yapılmalı.
+Şimdi yapılsın mı?
+Mevcut Sürüm %2</source>
+        <translation>Uygulamanın güncelleştirilmiş (KRİTİK) sürümü %1 bulundu.
+Güncelleştirme MUTLAKA yapılmalı.
+Şimdi yapılsın mı?
+Mevcut Sürüm %2</translation>
+    </message>
 </context>
 </TS>

@@ -23,6 +23,10 @@ const QVector<SettingDef>& table()
         // Empty: no update server is asked.
         {K::updateServerUrl, T::String, QString()},
         {K::tlsVerifyPeers, T::Bool, QStringLiteral("true")},
+        // Lab servers only: plain http lets anyone on the way withhold or replay update documents.
+        {K::updateAllowPlainHttp, T::Bool, QStringLiteral("false")},
+        // Largest update package accepted, in MiB; a download beyond it is stopped and discarded.
+        {K::updatePackageLimitMB, T::Int, QStringLiteral("512")},
         {K::databaseType, T::String, QStringLiteral("QSQLITE")},
         {K::databaseName, T::String, QStringLiteral("velkaro.db")},
         {K::databaseHost, T::String, QStringLiteral("localhost")},

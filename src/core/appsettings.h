@@ -34,6 +34,8 @@ VK_KEY(logLevel);
 VK_KEY(updateScope);
 VK_KEY(updateServerUrl);
 VK_KEY(tlsVerifyPeers);
+VK_KEY(updateAllowPlainHttp);
+VK_KEY(updatePackageLimitMB);
 VK_KEY(databaseType);
 VK_KEY(databaseName);
 VK_KEY(databaseHost);

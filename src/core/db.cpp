@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "qslog.h"
 #include "vkexception.h"
+#include "vkfiles.h"
 #include "vkprompt.h"
 
 #include <QCoreApplication>
@@ -105,7 +106,9 @@ void setDataDirectory(const QString& directory)
 QString dataFilePath(const QString& fileName)
 {
     const QString dir =
-        g_dataDir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../data") : g_dataDir;
+        g_dataDir.isEmpty()
+            ? VkFiles::writableFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../data"))
+            : g_dataDir;
     return QDir::toNativeSeparators(dir + QLatin1Char('/') + fileName);
 }
 
@@ -174,6 +177,7 @@ QSqlDatabase database(const QString& connectionName, const QString& driver, cons
     QSqlError error;
     if (driver == QLatin1String("QSQLITE")) {
         const QString path = dataFilePath(databaseName);
+        VkFiles::makeOwnerOnly(path); // it holds password hashes; SQLite's journals take its mode
         if (!openConnection(error, connectionName, driver, path, QString(), user, password, 0)) {
             VkPrompt::current().warning(
                 QCoreApplication::translate("Db", "Unable to open database"),

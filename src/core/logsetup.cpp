@@ -1,7 +1,9 @@
 #include "logsetup.h"
 
 #include "appsettings.h"
+#include "qslog.h"
 #include "qslogdest.h"
+#include "vkfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,10 +16,18 @@ static QString g_path;
 void setup(const QString& fileName, const QString& directory)
 {
     auto& log = QsLogging::LogManager::get();
-    log.setLevel(AppSettings::getInt(SettingKey::logLevel));
-    const QString dir = directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory;
+    int level = AppSettings::getInt(SettingKey::logLevel);
+    if (level < QsLogging::TraceLevel || level > QsLogging::OffLevel) {
+        QLOG_WARN() << "logLevel" << level << "is not between 0 and 6 - using its default";
+        level = AppSettings::definition(SettingKey::logLevel)->defaultValue.toInt();
+    }
+    log.setLevel(level);
+    const QString wanted = directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory;
+    const QString dir = VkFiles::writableFolder(wanted);
     g_path = QDir::toNativeSeparators(dir + QLatin1Char('/') + fileName);
     log.addOutput(QsLogging::makeFileDestination(g_path, true, maxLogSize, maxOldLogs));
+    if (dir != QDir::cleanPath(wanted))
+        QLOG_WARN() << "No file can be written in" << wanted << "- the log is kept in" << dir;
 }
 
 QString logFilePath()

@@ -40,19 +40,28 @@ void LogManager::setLevel(int level)
 void LogManager::addOutput(DestinationPtr destination)
 {
     QMutexLocker lock(&m_mutex);
-    if (destination)
-        m_destinations.append(std::move(destination));
+    if (!destination)
+        return;
+    for (const auto& early : qAsConst(m_early))
+        if (admits(early.second))
+            destination->write(early.first, early.second);
+    m_early.clear();
+    m_destinations.append(std::move(destination));
 }
 
 void LogManager::removeAllOutputs()
 {
     QMutexLocker lock(&m_mutex);
     m_destinations.clear();
+    m_early.clear();
 }
 
 void LogManager::write(const QString& line, LogLevel level)
 {
     QMutexLocker lock(&m_mutex);
+    // Bounded: a process that never opens a log must not grow without end.
+    if (m_destinations.isEmpty() && m_early.size() < 200)
+        m_early.append({line, level});
     for (const auto& d : qAsConst(m_destinations))
         d->write(line, level);
 }

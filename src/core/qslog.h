@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QMutex>
+#include <QPair>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -33,6 +34,8 @@ public:
     int level() const { return m_level; }
     bool admits(LogLevel level) const { return m_level <= level && level < OffLevel; }
 
+    // The first output also receives the lines kept while there was none (those the level admits),
+    // so a warning raised before the log opens is not lost.
     void addOutput(DestinationPtr destination);
     // Tests start from a clean logger; the application never calls this.
     void removeAllOutputs();
@@ -43,6 +46,7 @@ private:
     LogManager() = default;
     int m_level = InfoLevel;
     QVector<DestinationPtr> m_destinations;
+    QVector<QPair<QString, LogLevel>> m_early;
     QMutex m_mutex;
 };
 

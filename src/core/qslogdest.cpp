@@ -1,5 +1,7 @@
 #include "qslogdest.h"
 
+#include "vkfiles.h"
+
 #include <cstdio>
 
 namespace QsLogging
@@ -56,6 +58,8 @@ void SizeRotationStrategy::rotate()
 FileDestination::FileDestination(const QString& filePath, std::unique_ptr<RotationStrategy> rotation)
     : m_file(filePath), m_rotation(std::move(rotation))
 {
+    // The log names users, terminals and errors with their data: it is for the owner only.
+    VkFiles::makeOwnerOnly(filePath);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Text | m_rotation->openModeFlag()))
         reportFailure(QStringLiteral("could not open log file ") + filePath);
     m_stream.setDevice(&m_file);
@@ -71,6 +75,7 @@ void FileDestination::write(const QString& line, LogLevel)
         m_stream.setDevice(nullptr);
         m_file.close();
         m_rotation->rotate();
+        VkFiles::makeOwnerOnly(m_file.fileName());
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Append))
             reportFailure(QStringLiteral("could not reopen log file ") + m_file.fileName());
         m_rotation->start(m_file);

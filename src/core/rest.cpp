@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "qslog.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -77,6 +78,11 @@ QNetworkReply* request(bool isPost, const QString& baseUrl, const QString& path,
     }
     applyTlsPolicy(req);
     QNetworkReply* reply = isPost ? manager().post(req, jsonBody.toJson()) : manager().get(req);
+    // The answer is held whole for the caller, so an endless one is cut off.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > maxAnswerBytes || total > maxAnswerBytes)
+            reply->abort();
+    });
     if (timeoutMs > 0 && waitFor(reply, timeoutMs)) {
         reply->deleteLater();
         return reply;
@@ -98,7 +104,10 @@ QNetworkReply* post(const QString& baseUrl, const QString& path, const RestAuth*
     return request(true, baseUrl, path, auth, jsonBody, timeoutMs);
 }
 
-static QNetworkReply* startTransfer(const QString& url, const QString& user, const QString& password)
+// Reads the reply into `sink` while it arrives. The reply's own buffer is kept small, so memory
+// stays bounded whatever the server sends.
+static bool transfer(const QString& url, const QString& user, const QString& password, QIODevice& sink,
+                     const Limits& limits, QString* error)
 {
     QNetworkRequest req{QUrl(url)};
     if (!user.isEmpty())
@@ -107,13 +116,47 @@ static QNetworkReply* startTransfer(const QString& url, const QString& user, con
     req.setTransferTimeout(transferTimeoutMs);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     applyTlsPolicy(req);
-    QNetworkReply* reply = manager().get(req);
-    waitFor(reply, -1);
-    return reply;
-}
-
-static bool replyOk(QNetworkReply* reply, QString* error)
-{
+    std::unique_ptr<QNetworkReply> reply(manager().get(req));
+    static const qint64 chunk = 64 * 1024;
+    reply->setReadBufferSize(chunk);
+    qint64 received = 0;
+    QString failure;
+    auto drain = [&] {
+        if (!failure.isEmpty())
+            return;
+        bool announced = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+        if (announced && length > limits.maxBytes)
+            failure = QStringLiteral("announced %1 bytes, more than the limit of %2")
+                          .arg(length)
+                          .arg(limits.maxBytes);
+        while (failure.isEmpty() && reply->bytesAvailable() > 0) {
+            const QByteArray part = reply->read(chunk);
+            received += part.size();
+            if (received > limits.maxBytes)
+                failure = QStringLiteral("more than the limit of %1 bytes").arg(limits.maxBytes);
+            else if (sink.write(part) != part.size())
+                failure = sink.errorString();
+        }
+        if (!failure.isEmpty())
+            reply->abort();
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, drain);
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, drain);
+    if (!waitFor(reply.get(), limits.timeoutMs)) {
+        reply->disconnect();
+        reply->abort();
+        if (error)
+            *error = QStringLiteral("no complete answer within %1 ms").arg(limits.timeoutMs);
+        return false;
+    }
+    drain();
+    reply->disconnect();
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure;
+        return false;
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status > 299))) {
         if (error)
@@ -124,24 +167,46 @@ static bool replyOk(QNetworkReply* reply, QString* error)
 }
 
 bool getBytes(const QString& url, const QString& user, const QString& password, QByteArray& data,
-              QString* error)
+              QString* error, const Limits& limits)
 {
-    std::unique_ptr<QNetworkReply> reply(startTransfer(url, user, password));
-    data = reply->readAll();
-    return replyOk(reply.get(), error);
+    data.clear();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    const bool ok = transfer(url, user, password, buffer, limits, error);
+    if (!ok)
+        data.clear();
+    return ok;
 }
 
-bool download(const QString& url, const QString& user, const QString& password, const QString& filePath,
-              QString* error)
+namespace
 {
-    std::unique_ptr<QNetworkReply> reply(startTransfer(url, user, password));
-    if (!replyOk(reply.get(), error))
-        return false;
-    if (filePath.isEmpty())
-        return true;
+// Counts a body nobody wants to keep (a download without a file).
+class Discard : public QIODevice
+{
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 len) override { return len; }
+};
+} // namespace
+
+bool download(const QString& url, const QString& user, const QString& password, const QString& filePath,
+              QString* error, const Limits& limits)
+{
+    if (filePath.isEmpty()) {
+        Discard discard;
+        discard.open(QIODevice::WriteOnly);
+        return transfer(url, user, password, discard, limits, error);
+    }
     // Written whole or not at all: an updater must never receive half a package.
     QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(reply->readAll()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!transfer(url, user, password, file, limits, error))
+        return false; // an uncommitted save file leaves nothing behind
+    if (!file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

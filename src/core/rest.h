@@ -27,6 +27,8 @@ void applyTlsPolicy(QNetworkRequest& request);
 
 // Blocking request: processes events while it waits in 50 ms steps. Answers the finished reply,
 // already scheduled for deletion (read it before returning to the event loop), or null on time-out.
+// An answer longer than maxAnswerBytes is aborted (the reply then carries OperationCanceledError).
+inline constexpr qint64 maxAnswerBytes = 16 * 1024 * 1024;
 QNetworkReply* request(bool post, const QString& baseUrl, const QString& path, const RestAuth* auth,
                        const QJsonDocument& jsonBody, int timeoutMs);
 QNetworkReply* get(const QString& baseUrl, const QString& path, const RestAuth* auth, int timeoutMs);
@@ -34,11 +36,19 @@ QNetworkReply* post(const QString& baseUrl, const QString& path, const RestAuth*
                     const QJsonDocument& jsonBody, int timeoutMs);
 
 // Whole-body transfers. They wait as long as data keeps arriving and give up after
-// transferTimeoutMs without any. Answer true only for a complete, successful reply.
+// transferTimeoutMs without any, or after timeoutMs in all when that is not negative. The body is
+// read while it arrives and never held beyond maxBytes: a reply that announces or sends more is
+// stopped. Answer true only for a complete, successful reply.
 inline constexpr int transferTimeoutMs = 60000;
+inline constexpr qint64 defaultMaxBytes = 64 * 1024 * 1024;
+struct Limits {
+    qint64 maxBytes = defaultMaxBytes;
+    int timeoutMs = -1;
+};
 bool getBytes(const QString& url, const QString& user, const QString& password, QByteArray& data,
-              QString* error = nullptr);
+              QString* error = nullptr, const Limits& limits = Limits());
+// Streams the body into the file, which appears whole or not at all.
 bool download(const QString& url, const QString& user, const QString& password, const QString& filePath,
-              QString* error = nullptr);
+              QString* error = nullptr, const Limits& limits = Limits());
 
 } // namespace Rest

@@ -4,6 +4,7 @@
 #include "qslog.h"
 #include "rest.h"
 #include "vkprompt.h"
+#include "vksignature.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -14,18 +15,52 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace Update
 {
 
-static const int kUpdateTimeoutMs = 10000;
+static const int kDefaultTimeoutMs = 10000;
+static int g_timeoutMs = kDefaultTimeoutMs;
+
+int requestTimeoutMs()
+{
+    return g_timeoutMs;
+}
+void setRequestTimeoutMs(int ms)
+{
+    g_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs;
+}
+
+// The public half of the release signing key. Its private half never enters the source tree; see
+// tools/sign-update.sh.
+static const char kShippedKey[] = "NwlWpCHxcE0DCcjkjDS7Y+QXL1hiFJ5bpvtFfTEXGKo=";
+static QByteArray g_keyOverride;
+
+QByteArray signingKey()
+{
+    return g_keyOverride.isEmpty() ? QByteArray::fromBase64(kShippedKey) : g_keyOverride;
+}
+void setSigningKey(const QByteArray& publicKey)
+{
+    g_keyOverride = publicKey;
+}
+
+bool documentSigned(const QByteArray& document, const QByteArray& signatureFile)
+{
+    return VkSignature::verify(signingKey(), document, VkSignature::decodeSignature(signatureFile));
+}
 
 qint64 versionNumber(const QString& version)
 {
-    const QStringList parts = version.split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    qint64 number = 0, factor = 1;
-    for (int i = parts.size() - 1; i >= 0 && factor <= 1000000000000LL; --i, factor *= 1000)
-        number += qBound(0LL, parts.at(i).toLongLong(), 999999LL) * factor;
+    // ASCII digits only, and no line end slipping past "$": the version also names a file.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,3}(\\.[0-9]{1,3}){0,3}")));
+    if (!form.match(version).hasMatch())
+        return -1;
+    qint64 number = 0;
+    for (const QStringRef& part : version.splitRef(QLatin1Char('.')))
+        number = number * 1000 + part.toInt();
     return number;
 }
 
@@ -69,15 +104,16 @@ UpdateChoice chooseUpdate(const QByteArray& document, const QString& scopes)
     QLOG_DEBUG() << "Güncelleme Sunucusundan Bilgi Alındı";
     qint64 best = versionNumber(QLatin1String(Rest::programVersion));
     const QStringList ours = scopes.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    // The version also names the downloaded file: only digits and dots are accepted.
-    static const QRegularExpression versionForm(QStringLiteral("^\\d{1,6}(\\.\\d{1,6}){0,3}$"));
+    static const QRegularExpression digest(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{64}")));
     const QStringList keys = root.keys();
     for (const QString& key : keys) {
-        if (!versionForm.match(key).hasMatch()) {
+        // The version also names the downloaded file: only well-formed versions are accepted.
+        const qint64 number = versionNumber(key);
+        if (number < 0) {
             QLOG_WARN() << "update.json: ignoring entry" << key.left(40);
             continue;
         }
-        const qint64 number = versionNumber(key);
         if (number <= best)
             continue;
         const QJsonObject entry = root.value(key).toObject();
@@ -90,40 +126,57 @@ UpdateChoice chooseUpdate(const QByteArray& document, const QString& scopes)
             if (!shared)
                 continue;
         }
-        const QString link = entry.value(QLatin1String("link")).toString();
-        if (link.isEmpty()) {
-            QLOG_WARN() << "update.json: entry without a link" << key;
+        UpdateEntry e{key, entry.value(QLatin1String("link")).toString(),
+                      entry.value(QLatin1String("notes")).toString(),
+                      entry.value(QLatin1String("sha256")).toString().trimmed().toLower()};
+        if (e.link.isEmpty() || !digest.match(e.sha256).hasMatch()) {
+            // Nothing could be installed from it, so the user is not asked.
+            QLOG_WARN() << "update.json: entry without a link or a SHA-256" << key;
             continue;
         }
         best = number;
-        choice.version = key;
-        choice.link = link;
-        choice.notes = entry.value(QLatin1String("notes")).toString();
-        choice.sha256 = entry.value(QLatin1String("sha256")).toString().trimmed().toLower();
-        if (entry.value(QLatin1String("critical")).toBool()) {
-            choice.criticalVersion = choice.version;
-            choice.criticalLink = choice.link;
-            choice.criticalNotes = choice.notes;
-            choice.criticalSha256 = choice.sha256;
-        }
+        choice.latest = e;
+        if (entry.value(QLatin1String("critical")).toBool())
+            choice.critical = e;
     }
     return choice;
+}
+
+// https, or plain http where a lab set-up allows it.
+static bool schemeAllowed(const QString& url)
+{
+    const QString scheme = QUrl(url).scheme().toLower();
+    return scheme == QLatin1String("https") ||
+           (scheme == QLatin1String("http") && AppSettings::getBool(SettingKey::updateAllowPlainHttp));
 }
 
 UpdateChoice fetchUpdateChoice(const QString& scopes)
 {
     const QString base = AppSettings::getString(SettingKey::updateServerUrl) + platformFolder();
+    if (!schemeAllowed(base)) {
+        QLOG_ERROR() << "Update server refused: only https is accepted (updateAllowPlainHttp allows http)"
+                     << base;
+        return {};
+    }
     QLOG_DEBUG() << "Güncelleme Sunucusuna Bağlanılıyor " << base;
-    QNetworkReply* reply = Rest::get(base, QStringLiteral("script/update.json"), nullptr, kUpdateTimeoutMs);
-    if (!reply) {
-        QLOG_ERROR() << "Güncelleme Sunucusuna Erişilemedi/Cevap Yok";
+    const QString docUrl = base + QStringLiteral("script/update.json");
+    QByteArray document, signature;
+    QString error;
+    if (!Rest::getBytes(docUrl, QString(), QString(), document, &error, {maxDocumentBytes, g_timeoutMs})) {
+        QLOG_ERROR() << "Güncelleme Sunucusuna Erişilemedi/Cevap Yok" << error;
         return {};
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        QLOG_ERROR() << reply->errorString();
+    if (!Rest::getBytes(docUrl + QStringLiteral(".sig"), QString(), QString(), signature, &error,
+                        {maxSignatureBytes, g_timeoutMs})) {
+        QLOG_ERROR() << "update.json refused: no signature" << error;
         return {};
     }
-    return chooseUpdate(reply->readAll(), scopes);
+    // The document names the package and its digest: a forged one could run any code on the till.
+    if (!documentSigned(document, signature)) {
+        QLOG_ERROR() << "update.json refused: signature does not verify";
+        return {};
+    }
+    return chooseUpdate(document, scopes);
 }
 
 static bool sha256Matches(const QString& filePath, const QString& expected)
@@ -136,6 +189,27 @@ static bool sha256Matches(const QString& filePath, const QString& expected)
     return QString::fromLatin1(hash.result().toHex()) == expected;
 }
 
+namespace
+{
+// The two offers differ only in their texts and in what declining means.
+struct Offer {
+    UpdateEntry UpdateChoice::*entry;
+    const char* question;
+    const char* declinedLog;
+    bool declineEndsStartup;
+};
+const Offer kOffers[] = {
+    {&UpdateChoice::latest,
+     QT_TRANSLATE_NOOP("Update", "Uygulamanın güncelleştirilmiş sürümü %1 bulundu.\nGüncelleştirme yapılsın "
+                                 "mı?\nMevcut Sürüm %2"),
+     "Güncelleştirme istenmedi ", false},
+    {&UpdateChoice::critical,
+     QT_TRANSLATE_NOOP("Update", "Uygulamanın güncelleştirilmiş (KRİTİK) sürümü %1 bulundu.\nGüncelleştirme "
+                                 "MUTLAKA yapılmalı.\nŞimdi yapılsın mı?\nMevcut Sürüm %2"),
+     "KRİTİK Güncelleştirme yapılmadı ", true},
+};
+} // namespace
+
 bool checkForUpdates()
 {
     if (AppSettings::getString(SettingKey::updateServerUrl).isEmpty()) {
@@ -143,60 +217,47 @@ bool checkForUpdates()
         return true;
     }
     const UpdateChoice choice = fetchUpdateChoice(AppSettings::getString(SettingKey::updateScope));
-    QString link, version, notes, sha256;
-    bool result = true;
+    UpdateEntry taken;
     const QString current = QLatin1String(Rest::programVersion);
-    if (!choice.version.isEmpty()) {
+    for (const Offer& offer : kOffers) {
+        const UpdateEntry& entry = choice.*offer.entry;
+        if (!taken.isEmpty() || entry.isEmpty())
+            continue;
         if (VkPrompt::current().question(
                 QCoreApplication::translate("Update", "Update"),
-                QStringLiteral(
-                    "Uygulamanın güncelleştirilmiş sürümü %1 bulundu.\nGüncelleştirme yapılsın mı?\nMevcut Sürüm %2")
-                    .arg(choice.version, current))) {
-            link = choice.link;
-            version = choice.version;
-            notes = choice.notes;
-            sha256 = choice.sha256;
+                QCoreApplication::translate("Update", offer.question).arg(entry.version, current))) {
+            taken = entry;
         } else {
-            QLOG_WARN() << "Güncelleştirme istenmedi " << choice.version;
+            QLOG_WARN() << offer.declinedLog << entry.version;
+            if (offer.declineEndsStartup)
+                return false;
         }
     }
-    if (link.isEmpty() && !choice.criticalVersion.isEmpty()) {
-        if (VkPrompt::current().question(
-                QCoreApplication::translate("Update", "Update"),
-                QStringLiteral(
-                    "Uygulamanın güncelleştirilmiş (KRİTİK) sürümü %1 bulundu.\nGüncelleştirme MUTLAKA yapılmalı.\nŞimdi yapılsın mı?\nMevcut Sürüm %2")
-                    .arg(choice.criticalVersion, current))) {
-            link = choice.criticalLink;
-            version = choice.criticalVersion;
-            notes = choice.criticalNotes;
-            sha256 = choice.criticalSha256;
-        } else {
-            QLOG_WARN() << "KRİTİK Güncelleştirme yapılmadı " << choice.criticalVersion;
-            result = false;
-        }
-    }
-    if (!result)
-        return false;
-    if (link.isEmpty()) {
-        QLOG_ERROR() << "Dosya alınamadı " << link;
+    if (taken.link.isEmpty()) {
+        QLOG_ERROR() << "Dosya alınamadı " << taken.link;
         return true;
     }
-    const QString fileName = QFileInfo(QStringLiteral("Velkaro-") + version).absoluteFilePath();
-    QLOG_INFO() << "Downloading updated version from " << link;
+    if (!schemeAllowed(taken.link)) {
+        QLOG_ERROR() << "Package link refused: only https is accepted" << taken.link;
+        return true;
+    }
+    const QString fileName = QFileInfo(QStringLiteral("Velkaro-") + taken.version).absoluteFilePath();
+    QLOG_INFO() << "Downloading updated version from " << taken.link;
+    const qint64 limit = qMax(1, AppSettings::getInt(SettingKey::updatePackageLimitMB)) * qint64(1024 * 1024);
     QString error;
-    if (!Rest::download(link, QString(), QString(), fileName, &error)) {
-        QLOG_ERROR() << "Download failed" << link << error;
+    if (!Rest::download(taken.link, QString(), QString(), fileName, &error, {limit, -1})) {
+        QLOG_ERROR() << "Download failed" << taken.link << error;
         return true;
     }
-    QLOG_INFO() << "Downloaded from " << link;
-    // Only a package whose digest the update document vouches for reaches the updater.
-    if (!sha256Matches(fileName, sha256)) {
+    QLOG_INFO() << "Downloaded from " << taken.link;
+    // Only a package whose digest the signed document vouches for reaches the updater.
+    if (!sha256Matches(fileName, taken.sha256)) {
         QLOG_ERROR() << "Downloaded package rejected: SHA-256 missing or different" << fileName;
         QFile::remove(fileName);
         return true;
     }
     const QString script = updaterScriptPath();
-    const QStringList args{fileName, notes};
+    const QStringList args{fileName, taken.notes};
     if (QProcess::startDetached(script, args))
         QLOG_WARN() << "Güncelleştirme tetikleniyor " << script << args;
     else

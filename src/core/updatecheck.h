@@ -6,16 +6,31 @@
 namespace Update
 {
 
-struct UpdateChoice {
+struct UpdateEntry {
     QString version, link, notes, sha256;
-    QString criticalVersion, criticalLink, criticalNotes, criticalSha256;
-    bool isEmpty() const { return version.isEmpty() && criticalVersion.isEmpty(); }
+    bool isEmpty() const { return version.isEmpty(); }
 };
 
-// "1.0.127" -> 1000127; parts that are not numbers count as 0.
+struct UpdateChoice {
+    UpdateEntry latest;   // the newest accepted entry
+    UpdateEntry critical; // the last accepted critical entry, which may be older than `latest`
+    bool isEmpty() const { return latest.isEmpty() && critical.isEmpty(); }
+};
+
+// Largest update document and signature file read from the server.
+inline constexpr qint64 maxDocumentBytes = 256 * 1024;
+inline constexpr qint64 maxSignatureBytes = 1024;
+
+// "1.0.127" -> 1000127: up to four parts of one to three digits, packed in steps of 1000.
+// Anything else (a part of 1000 or more, letters, empty parts) answers -1, so "1.0.1000" can never
+// pass for "1.1.0".
 qint64 versionNumber(const QString& version);
-// The update document's entries newer than this program that apply to the given scopes.
+// The update document's entries newer than this program that apply to the given scopes. Only
+// entries with a link and a SHA-256 of the package are accepted.
 UpdateChoice chooseUpdate(const QByteArray& document, const QString& scopes);
+// Whether `signatureFile` (Base64, as the signing tool writes it) is the signature of `document`
+// made with the private half of signingKey().
+bool documentSigned(const QByteArray& document, const QByteArray& signatureFile);
 UpdateChoice fetchUpdateChoice(const QString& scopes);
 // True when start-up may continue.
 bool checkForUpdates();
@@ -24,5 +39,14 @@ QString platformFolder();
 QString updaterScriptPath();
 // Tests point the hand-over at a script of their own; empty restores the one beside the program.
 void setUpdaterScriptPath(const QString& path);
+
+// The Ed25519 public key (32 raw bytes) update documents must be signed for. Tests sign with a
+// throw-away pair and set its public half; empty restores the key shipped with the program.
+QByteArray signingKey();
+void setSigningKey(const QByteArray& publicKey);
+// Time allowed for the update document and its signature, 10 s unless a test shortens it
+// (0 or less restores the default).
+int requestTimeoutMs();
+void setRequestTimeoutMs(int ms);
 
 } // namespace Update

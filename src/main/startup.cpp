@@ -1,17 +1,21 @@
 #include "startup.h"
 
 #include "appsettings.h"
+#include "db.h"
 #include "logsetup.h"
 #include "qslog.h"
 #include "theme.h"
 #include "updatecheck.h"
+#include "vkfiles.h"
 #include "vkiconpainter.h"
 #include "vklocale.h"
 #include "vkmainwindow.h"
 #include "vkprompt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 
 namespace VkStartup
@@ -57,12 +61,20 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
     // Lives as long as the process: every part reads settings until the very end.
     auto* settings = new QSettings(QStringLiteral("58kodlama"), QStringLiteral("velkaro"));
     AppSettings::setStore(settings);
+    // The store will hold the database password and the cloud API key: owner-only from the start
+    // (QSettings keeps an existing file's mode when it rewrites it).
+    const QString settingsFolder = QFileInfo(settings->fileName()).absolutePath();
+    if (!QFileInfo::exists(settingsFolder) && QDir().mkpath(settingsFolder))
+        QFile::setPermissions(settingsFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    VkFiles::makeOwnerOnly(settings->fileName());
 
     applyHighDpi(highDpiPlan(AppSettings::getDouble(SettingKey::highDpiAndScale)));
 
     auto app = std::make_unique<QApplication>(argc, argv);
     VkLog::setup(QStringLiteral("velkaro.log"));
     QLOG_WARN() << "Using Settings file from " << settings->fileName();
+    QLOG_WARN() << "Log file" << VkLog::logFilePath() << "- data folder"
+                << QFileInfo(Db::dataFilePath(QStringLiteral("x"))).absolutePath();
     if (prompt)
         VkPrompt::install(std::move(prompt));
 

@@ -1,3 +1,5 @@
+#include "appsettings.h"
+#include "logsetup.h"
 #include "qslog.h"
 #include "qslogdest.h"
 #include "vktestenv.h"
@@ -159,6 +161,94 @@ private slots:
         dest->write(QStringLiteral("lost"), InfoLevel); // must not crash
         const QString err = capture.finish();
         QVERIFY2(err.contains(QStringLiteral("QsLog: could not open log file ")), qPrintable(err));
+    }
+
+    // What is said before the log opens (a bad logLevel among it) is written once it is open.
+    void earlyWarningsKept_data()
+    {
+        QTest::addColumn<QString>("logLevel");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("unreadable level")
+            << "abc" << QStringList{"early warning", "Unreadable setting \"logLevel\" \"abc\""}
+            << QStringList{};
+        QTest::newRow("level out of range")
+            << "9" << QStringList{"early warning", "logLevel 9 is not between 0 and 6"} << QStringList{};
+        QTest::newRow("level filters the kept lines")
+            << "4" << QStringList{"early error"} << QStringList{"early warning"};
+    }
+    void earlyWarningsKept()
+    {
+        QFETCH(QString, logLevel);
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, absent);
+        LogManager::get().removeAllOutputs();
+        LogManager::get().setLevel(InfoLevel);
+        QLOG_WARN() << "early warning";
+        QLOG_ERROR() << "early error";
+        AppSettings::setValue(SettingKey::logLevel, logLevel);
+        VkLog::setup(QStringLiteral("early-%1.log")
+                         .arg(QTest::currentDataTag())
+                         .replace(QLatin1Char(' '), QLatin1Char('-')),
+                     env.dir());
+        const QString text = readFile(VkLog::logFilePath());
+        for (const QString& w : written)
+            QVERIFY2(text.contains(w), qPrintable(w + QStringLiteral(" in ") + text));
+        for (const QString& a : absent)
+            QVERIFY2(!text.contains(a), qPrintable(a));
+        // Written once: a second output does not get them again.
+        const QString second = env.path(QStringLiteral("second.log"));
+        LogManager::get().addOutput(makeFileDestination(second, false, 0, 0));
+        QCOMPARE(readFile(second), QString());
+        LogManager::get().removeAllOutputs();
+    }
+
+    // The log is the owner's alone, whether new, found with a looser mode, or started by rotation.
+    void logFileOwnerOnly()
+    {
+        const QString fresh = env.path(QStringLiteral("mode-new.log"));
+        const QString loose = env.path(QStringLiteral("mode-loose.log"));
+        QFile f(loose);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old line\n");
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        for (const QString& path : {fresh, loose}) {
+            auto dest = makeFileDestination(path, true, 10, 2);
+            QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
+            dest->write(QStringLiteral("a line long enough to rotate"), InfoLevel);
+            dest->write(QStringLiteral("and another one"), InfoLevel);
+            QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
+            QVERIFY(QFile::permissions(path) & QFile::ReadOwner);
+            QCOMPARE(QFile::permissions(path + QStringLiteral(".1")) & others, QFile::Permissions());
+        }
+        QVERIFY(readFile(loose + QStringLiteral(".2")).startsWith(QStringLiteral("old line")));
+    }
+
+    // Installed under a folder nobody may write, the log goes to the user's data folder and says so.
+    void unwritableFolderFallsBackToUserData()
+    {
+        const QString xdg = env.path(QStringLiteral("xdg-data"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(xdg));
+        // Not even root can make files under /proc, so this holds for every user.
+        const QString unwritable = QStringLiteral("/proc/velkaro-no-such-folder");
+        LogManager::get().removeAllOutputs();
+        AppSettings::setValue(SettingKey::logLevel, QStringLiteral("2"));
+        VkLog::setup(QStringLiteral("fallback.log"), unwritable);
+        const QString expected = xdg + QStringLiteral("/58kodlama/velkaro/fallback.log");
+        QCOMPARE(VkLog::logFilePath(), expected);
+        QLOG_INFO() << "after the fall-back";
+        const QString text = readFile(expected);
+        QVERIFY2(text.contains(QStringLiteral("No file can be written in \"%1\"").arg(unwritable)),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("after the fall-back")));
+        QCOMPARE(QFile::permissions(xdg + QStringLiteral("/58kodlama/velkaro")) &
+                     (QFile::ReadOther | QFile::ReadGroup),
+                 QFile::Permissions());
+        LogManager::get().removeAllOutputs();
+        qunsetenv("XDG_DATA_HOME");
     }
 };
 

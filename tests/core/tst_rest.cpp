@@ -22,6 +22,9 @@ private slots:
         HttpTestServer::Response silent;
         silent.neverAnswer = true;
         server.setRoute("/silent", silent);
+        HttpTestServer::Response endless;
+        endless.endless = true;
+        server.setRoute("/endless", endless);
     }
 
     void getAndPost()
@@ -109,6 +112,51 @@ private slots:
         // Built-in content travels the same path.
         QVERIFY(Rest::getBytes(QStringLiteral("qrc:/main/dark.qss"), QString(), QString(), data));
         QVERIFY(data.contains("badgeTextColor"));
+    }
+
+    void endlessAnswerAborted()
+    {
+        QNetworkReply* reply = Rest::get(server.baseUrl(), QStringLiteral("endless"), nullptr, 20000);
+        QVERIFY(reply);
+        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+        QVERIFY(reply->bytesAvailable() <= Rest::maxAnswerBytes + 1024 * 1024);
+    }
+
+    // Bodies are read while they arrive and stopped at the limit, whether announced or not.
+    void limits_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<QString>("error"); // empty: the transfer succeeds
+        QTest::newRow("exactly the limit") << "file.bin" << qint64(100000) << -1 << "";
+        QTest::newRow("announced beyond the limit")
+            << "file.bin" << qint64(99999) << -1 << "announced 100000 bytes, more than the limit of 99999";
+        QTest::newRow("endless body")
+            << "endless" << qint64(1 << 20) << -1 << "more than the limit of 1048576 bytes";
+        QTest::newRow("silent server, whole-transfer time-out")
+            << "silent" << qint64(1000) << 300 << "no complete answer within 300 ms";
+    }
+    void limits()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, maxBytes);
+        QFETCH(int, timeoutMs);
+        QFETCH(QString, error);
+        const Rest::Limits limits{maxBytes, timeoutMs};
+        QByteArray data;
+        QString got;
+        QCOMPARE(Rest::getBytes(server.baseUrl() + path, QString(), QString(), data, &got, limits),
+                 error.isEmpty());
+        QCOMPARE(got, error);
+        QCOMPARE(data.size(), error.isEmpty() ? int(maxBytes) : 0);
+        const QString file = env.path(QStringLiteral("limited.bin"));
+        got.clear();
+        QCOMPARE(Rest::download(server.baseUrl() + path, QString(), QString(), file, &got, limits),
+                 error.isEmpty());
+        QCOMPARE(got, error);
+        QCOMPARE(QFile::exists(file), error.isEmpty()); // a stopped download leaves no file behind
+        QFile::remove(file);
     }
 };
 

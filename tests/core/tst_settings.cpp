@@ -1,4 +1,5 @@
 #include "appsettings.h"
+#include "vkfiles.h"
 #include "vktestenv.h"
 
 #include <QtTest>
@@ -34,6 +35,8 @@ private slots:
         QTest::newRow("databasePass") << "databasePass" << QVariant(QString());
         QTest::newRow("updateServerUrl") << "updateServerUrl" << QVariant(QString());
         QTest::newRow("tlsVerifyPeers") << "tlsVerifyPeers" << QVariant(true);
+        QTest::newRow("updateAllowPlainHttp") << "updateAllowPlainHttp" << QVariant(false);
+        QTest::newRow("updatePackageLimitMB") << "updatePackageLimitMB" << QVariant(512);
     }
     void defaults()
     {
@@ -79,6 +82,45 @@ private slots:
         AppSettings::setValue(SettingKey::fontBase, QStringLiteral("huge"));
         QCOMPARE(AppSettings::fontBase(), 11.0);
         QVERIFY(readFile(log).contains(QStringLiteral("Unreadable setting \"fontBase\"")));
+    }
+
+    // The settings file will hold databasePass and nmb_api_key: owner-only when made, tightened when
+    // found looser, and still so after the store rewrites it.
+    void settingsFileOwnerOnly_data()
+    {
+        QTest::addColumn<int>("existingMode"); // 0: no file yet
+        QTest::newRow("missing") << 0;
+        QTest::newRow("0644") << 0644;
+        QTest::newRow("0666") << 0666;
+        QTest::newRow("already 0600") << 0600;
+    }
+    void settingsFileOwnerOnly()
+    {
+        QFETCH(int, existingMode);
+        const QString path = env.path(QStringLiteral("mode-%1.conf").arg(existingMode, 0, 8));
+        if (existingMode) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[General]\nterminalId=T9\n");
+            f.close();
+            // Qt spells a Unix mode as owner, user (the same bits), group and other nibbles.
+            const int m = existingMode;
+            QVERIFY(f.setPermissions(QFile::Permissions(((m >> 6 & 7) << 12) | ((m >> 6 & 7) << 8) |
+                                                        ((m >> 3 & 7) << 4) | (m & 7))));
+        }
+        QVERIFY(VkFiles::makeOwnerOnly(path));
+        const QFile::Permissions ownerOnly =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        QCOMPARE(QFile::permissions(path), ownerOnly);
+        {
+            QSettings s(path, QSettings::IniFormat);
+            if (existingMode)
+                QCOMPARE(s.value(QStringLiteral("terminalId")).toString(), QStringLiteral("T9"));
+            s.setValue(QStringLiteral("databasePass"), QStringLiteral("secret"));
+            s.sync();
+            QCOMPARE(s.status(), QSettings::NoError);
+        }
+        QCOMPARE(QFile::permissions(path), ownerOnly);
     }
 
     void indexHasNoDuplicates()

@@ -2,12 +2,15 @@
 #include "httptestserver.h"
 #include "rest.h"
 #include "scriptedprompt.h"
+#include "testsigner.h"
 #include "updatecheck.h"
 #include "vktestenv.h"
+#include "vkversion.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 using Update::chooseUpdate;
@@ -18,19 +21,51 @@ static QByteArray j(const char* text)
     return QByteArray(text).replace('\'', '"');
 }
 
+// This program's version moved by `delta` patch steps, so the tables follow the project version.
+static QString ver(int delta)
+{
+    const qint64 n = qint64(VK_VERSION_MAJOR) * 1000000 + VK_VERSION_MINOR * 1000 + VK_VERSION_PATCH + delta;
+    return QStringLiteral("%1.%2.%3").arg(n / 1000000).arg(n / 1000 % 1000).arg(n % 1000);
+}
+
+static QByteArray sha(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
 class TstUpdate : public QObject
 {
     Q_OBJECT
     VkTestEnv env;
     HttpTestServer server;
+    TestSigner signer;
     QString log;
     ScriptedPrompt* prompt = nullptr;
     const QByteArray docPath = "/linux/x64/script/update.json";
     const QByteArray package = "#!/bin/sh\necho new version\n";
 
-    QString sha(const QByteArray& data) const
+    // An entry that can be installed: a link and the digest of the package.
+    static QByteArray entry(const QString& version, const QString& link, const QByteArray& digest,
+                            const char* more = "")
     {
-        return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+        return QString::fromUtf8(j("'%1':{'link':'%2','sha256':'%3'%4}"))
+            .arg(version, link, QString::fromLatin1(digest), QString::fromUtf8(j(more)))
+            .toUtf8();
+    }
+    static QByteArray anyEntry(const QString& version, const char* more = "")
+    {
+        return entry(version, QStringLiteral("http://x/p"), QByteArray(64, 'a'), more);
+    }
+
+    static QByteArray doc(std::initializer_list<QByteArray> entries)
+    {
+        return QByteArray("{" + QByteArrayList(entries).join(',') + "}");
+    }
+
+    void serveSigned(const QByteArray& document)
+    {
+        server.setRoute(docPath, document);
+        server.setRoute(docPath + ".sig", signer.signatureFile(document));
     }
 
 private slots:
@@ -38,7 +73,7 @@ private slots:
     {
         QDir::setCurrent(env.dir());
         log = env.startLog(0, QStringLiteral("update.log"));
-        server.setRoute("/pkg/1.0.130", package);
+        server.setRoute("/pkg/new", package);
         const QString script = env.path(QStringLiteral("updater.sh"));
         QFile f(script);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -46,6 +81,8 @@ private slots:
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Update::setUpdaterScriptPath(script);
+        Update::setSigningKey(signer.publicKey());
+        Update::setRequestTimeoutMs(300);
     }
 
     void init()
@@ -53,14 +90,37 @@ private slots:
         prompt = ScriptedPrompt::install();
         AppSettings::setValue(SettingKey::updateServerUrl, server.baseUrl());
         AppSettings::setValue(SettingKey::updateScope, QString());
+        // The test server speaks plain http, as a lab server may.
+        AppSettings::setValue(SettingKey::updateAllowPlainHttp, QStringLiteral("true"));
+        AppSettings::remove(SettingKey::updatePackageLimitMB);
     }
 
+    void versionNumbers_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("this program")
+            << QStringLiteral(VK_VERSION)
+            << qint64(VK_VERSION_MAJOR) * 1000000 + VK_VERSION_MINOR * 1000 + VK_VERSION_PATCH;
+        QTest::newRow("1.1.0") << "1.1.0" << qint64(1001000);
+        QTest::newRow("two parts") << "2.0" << qint64(2000);
+        QTest::newRow("four parts") << "1.2.3.4" << qint64(1002003004);
+        // Parts of 1000 and more would overlap the next part: "1.0.1000" must not equal "1.1.0".
+        QTest::newRow("part of 1000") << "1.0.1000" << qint64(-1);
+        QTest::newRow("part of 999999") << "1.0.999999" << qint64(-1);
+        QTest::newRow("empty part") << "1..2" << qint64(-1);
+        QTest::newRow("letters") << "1.0.abc" << qint64(-1);
+        QTest::newRow("five parts") << "1.2.3.4.5" << qint64(-1);
+        QTest::newRow("path") << "../../x" << qint64(-1);
+        QTest::newRow("empty") << "" << qint64(-1);
+        QTest::newRow("line end") << "1.0.130\n" << qint64(-1);
+        QTest::newRow("arabic-indic digits") << QString::fromUtf8("1.0.\u0661\u0663\u0660") << qint64(-1);
+    }
     void versionNumbers()
     {
-        QCOMPARE(Update::versionNumber(QStringLiteral("1.0.127")), 1000127);
-        QCOMPARE(Update::versionNumber(QStringLiteral("1.1.0")), 1001000);
-        QCOMPARE(Update::versionNumber(QStringLiteral("2.0")), 2000);
-        QCOMPARE(Update::versionNumber(QStringLiteral("1..2")), 1002);
+        QFETCH(QString, version);
+        QFETCH(qint64, number);
+        QCOMPARE(Update::versionNumber(version), number);
     }
 
     void choose_data()
@@ -69,27 +129,19 @@ private slots:
         QTest::addColumn<QString>("scopes");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("critical");
-        const QByteArray l = j("'link':'http://x/p'");
-        QTest::newRow("nothing newer")
-            << QByteArray(j("{'1.0.126':{") + l + j("},'1.0.127':{") + l + "}}") << ""
-            << ""
-            << "";
+        QTest::newRow("nothing newer") << doc({anyEntry(ver(-1)), anyEntry(ver(0))}) << ""
+                                       << ""
+                                       << "";
         QTest::newRow("critical then newer")
-            << QByteArray(j("{'1.0.128':{") + l + j(",'critical':true},'1.0.130':{") + l + "}}") << ""
-            << "1.0.130"
-            << "1.0.128";
+            << doc({anyEntry(ver(1), ",'critical':true"), anyEntry(ver(3))}) << "" << ver(3) << ver(1);
         QTest::newRow("scope matches")
-            << QByteArray(j("{'1.0.140':{") + l + j(",'scope':'beta,lab'}}")) << "x,lab"
-            << "1.0.140"
-            << "";
-        QTest::newRow("scope differs")
-            << QByteArray(j("{'1.0.140':{") + l + j(",'scope':'beta,lab'}}")) << "labx"
-            << ""
-            << "";
-        QTest::newRow("scope absent locally")
-            << QByteArray(j("{'1.0.140':{") + l + j(",'scope':'beta'}}")) << ""
-            << ""
-            << "";
+            << doc({anyEntry(ver(13), ",'scope':'beta,lab'")}) << "x,lab" << ver(13) << "";
+        QTest::newRow("scope differs") << doc({anyEntry(ver(13), ",'scope':'beta,lab'")}) << "labx"
+                                       << ""
+                                       << "";
+        QTest::newRow("scope absent locally") << doc({anyEntry(ver(13), ",'scope':'beta'")}) << ""
+                                              << ""
+                                              << "";
         QTest::newRow("empty object") << QByteArray("{}") << ""
                                       << ""
                                       << "";
@@ -99,18 +151,30 @@ private slots:
         QTest::newRow("invalid json") << QByteArray("{\"1.0.130\":") << ""
                                       << ""
                                       << "";
-        QTest::newRow("letters in version")
-            << QByteArray(j("{'1.0.abc':{") + l + j("},'../../x':{") + l + "}}") << ""
+        QTest::newRow("letters in version") << doc({anyEntry("1.0.abc"), anyEntry("../../x")}) << ""
+                                            << ""
+                                            << "";
+        // Packed, these would read as newer than this program.
+        QTest::newRow("part of 1000") << doc({anyEntry("1.0.1000"), anyEntry("1.0.999999")}) << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("missing link")
+            << QByteArray(j("{'9.0.0':{'notes':'n','sha256':'") + QByteArray(64, 'a') + j("'}}")) << ""
             << ""
             << "";
-        QTest::newRow("missing link") << QByteArray(j("{'1.0.130':{'notes':'n'}}")) << ""
+        // Nothing could be installed from these, so nobody is asked.
+        QTest::newRow("missing digest") << QByteArray(j("{'9.0.0':{'link':'http://x/p'}}")) << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("short digest") << doc({entry("9.0.0", "http://x/p", "abc123")}) << ""
                                       << ""
                                       << "";
         // Found by fuzzing (Qt's parser leaks on it; the choice itself must still be sound).
-        QTest::newRow("duplicate keys") << j("{'1.0.130':{'6':'t'},'1.0.130':{'link':'http://x/u'}}") << ""
-                                        << "1.0.130"
-                                        << "";
-        QTest::newRow("entry not object") << QByteArray(j("{'1.0.130':'text'}")) << ""
+        QTest::newRow("duplicate keys")
+            << QByteArray(j("{'9.0.0':{'6':'t'},") + anyEntry("9.0.0") + "}") << ""
+            << "9.0.0"
+            << "";
+        QTest::newRow("entry not object") << QByteArray(j("{'9.0.0':'text'}")) << ""
                                           << ""
                                           << "";
     }
@@ -121,18 +185,17 @@ private slots:
         QFETCH(QString, version);
         QFETCH(QString, critical);
         const auto c = chooseUpdate(doc, scopes);
-        QCOMPARE(c.version, version);
-        QCOMPARE(c.criticalVersion, critical);
+        QCOMPARE(c.latest.version, version);
+        QCOMPARE(c.critical.version, critical);
     }
 
     void hugeDocument()
     {
         QByteArray doc = "{";
         for (int i = 0; i < 20000; ++i)
-            doc +=
-                "\"1.0." + QByteArray::number(i) + "\":{\"link\":\"http://x/" + QByteArray(40, 'p') + "\"},";
-        doc += "\"9.9.9\":{\"link\":\"http://x/last\"}}";
-        QCOMPARE(chooseUpdate(doc, QString()).version, QStringLiteral("9.9.9"));
+            doc += anyEntry(QStringLiteral("1.%1.%2").arg(i / 1000).arg(i % 1000)) + ',';
+        doc += anyEntry(QStringLiteral("9.9.9")) + '}';
+        QCOMPARE(chooseUpdate(doc, QString()).latest.version, QStringLiteral("9.9.9"));
     }
 
     void noServerConfigured()
@@ -144,24 +207,35 @@ private slots:
         QVERIFY(readFile(log).contains(QStringLiteral("update check skipped")));
     }
 
-    void declinedNonCritical()
+    // Declining an offer: the first row starts normally, the second ends start-up.
+    void declined_data()
     {
-        server.setRoute(docPath, j("{'1.0.130':{'link':'http://127.0.0.1:1/x'}}"));
-        QVERIFY(Update::checkForUpdates());
-        QCOMPARE(prompt->count(QStringLiteral("question")), 1);
-        QVERIFY(prompt->asked.first().contains(QStringLiteral("sürümü 1.0.130 bulundu")));
-        QVERIFY(readFile(log).contains(QStringLiteral("Dosya alınamadı")));
+        QTest::addColumn<QByteArray>("doc");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("non-critical")
+            << doc({anyEntry(ver(3))}) << true << QStringList{QStringLiteral("sürümü %1 bulundu").arg(ver(3))}
+            << "Dosya alınamadı";
+        QTest::newRow("critical") << doc({anyEntry(ver(1), ",'critical':true"), anyEntry(ver(3))}) << false
+                                  << QStringList{QStringLiteral("sürümü %1 bulundu").arg(ver(3)),
+                                                 QStringLiteral("(KRİTİK) sürümü %1 bulundu").arg(ver(1))}
+                                  << "KRİTİK Güncelleştirme yapılmadı ";
     }
-
-    void criticalDeclinedEndsStartup()
+    void declined()
     {
-        server.setRoute(
-            docPath,
-            j("{'1.0.128':{'link':'http://127.0.0.1:1/a','critical':true},                                     '1.0.130':{'link':'http://127.0.0.1:1/b'}}"));
-        QVERIFY(!Update::checkForUpdates());
-        QCOMPARE(prompt->count(QStringLiteral("question")), 2);
-        QVERIFY(prompt->asked.at(1).contains(QStringLiteral("(KRİTİK) sürümü 1.0.128")));
-        QVERIFY(readFile(log).contains(QStringLiteral("KRİTİK Güncelleştirme yapılmadı ")));
+        QFETCH(QByteArray, doc);
+        QFETCH(bool, goesOn);
+        QFETCH(QStringList, questions);
+        QFETCH(QString, logged);
+        serveSigned(doc);
+        QCOMPARE(Update::checkForUpdates(), goesOn);
+        QCOMPARE(prompt->count(QStringLiteral("question")), questions.size());
+        for (int i = 0; i < questions.size(); ++i) {
+            QVERIFY2(prompt->asked.at(i).contains(questions.at(i)), qPrintable(prompt->asked.at(i)));
+            QVERIFY(prompt->asked.at(i).contains(QStringLiteral("Mevcut Sürüm " VK_VERSION)));
+        }
+        QVERIFY(readFile(log).contains(logged));
     }
 
     void acceptedPackageGoesToUpdater_data()
@@ -175,15 +249,12 @@ private slots:
         QFETCH(bool, digestMatches);
         const QString argsFile = env.path(QStringLiteral("updater-args.txt"));
         QFile::remove(argsFile);
-        const QString digest = digestMatches ? sha(package) : sha("something else");
-        server.setRoute(
-            docPath,
-            QString::fromUtf8(j("{'1.0.130':{'link':'%1pkg/1.0.130','notes':'Yeni menü','sha256':'%2'}}"))
-                .arg(server.baseUrl(), digest.toUpper())
-                .toUtf8());
+        const QByteArray digest = digestMatches ? sha(package) : sha("something else");
+        serveSigned(doc({entry(ver(3), server.baseUrl() + QStringLiteral("pkg/new"), digest.toUpper(),
+                               ",'notes':'Yeni menü'")}));
         prompt->answers << true;
         const bool goOn = Update::checkForUpdates();
-        const QString pkg = env.path(QStringLiteral("Velkaro-1.0.130"));
+        const QString pkg = env.path(QStringLiteral("Velkaro-") + ver(3));
         if (digestMatches) {
             QVERIFY(!goOn); // the program ends and leaves the installation to the script
             QTRY_VERIFY(QFile::exists(argsFile));
@@ -196,6 +267,160 @@ private slots:
             QVERIFY(!QFile::exists(pkg));
             QVERIFY(readFile(log).contains(QStringLiteral("SHA-256 missing or different")));
         }
+    }
+
+    // Whoever can change update.json names the package and its digest: only a document signed with
+    // the release key is read. Each row is refused before anyone is asked.
+    void unsignedDocumentsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("signature"); // empty: no signature file on the server
+        QTest::addColumn<QString>("logged");
+        const QByteArray document = doc({anyEntry(ver(3))});
+        TestSigner stranger;
+        QByteArray flipped = QByteArray::fromBase64(signer.signatureFile(document));
+        flipped[10] = char(flipped[10] ^ 1);
+        QTest::newRow("no signature") << QByteArray() << "no signature";
+        QTest::newRow("another document")
+            << signer.signatureFile(document + ' ') << "signature does not verify";
+        QTest::newRow("another key") << stranger.signatureFile(document) << "signature does not verify";
+        QTest::newRow("one bit changed") << flipped.toBase64() << "signature does not verify";
+        QTest::newRow("not base64") << QByteArray(88, '!') << "signature does not verify";
+        QTest::newRow("raw bytes") << QByteArray::fromBase64(signer.signatureFile(document))
+                                   << "signature does not verify";
+        QTest::newRow("too long") << QByteArray(4096, 'A') << "no signature";
+    }
+    void unsignedDocumentsRefused()
+    {
+        QFETCH(QByteArray, signature);
+        QFETCH(QString, logged);
+        const QByteArray document = doc({anyEntry(ver(3))});
+        server.setRoute(docPath, document);
+        if (signature.isEmpty())
+            server.setRoute(docPath + ".sig", "not found", 404);
+        else
+            server.setRoute(docPath + ".sig", signature);
+        QVERIFY(Update::checkForUpdates());
+        QCOMPARE(prompt->asked.size(), 0);
+        QVERIFY(readFile(log).contains(QStringLiteral("update.json refused: ") + logged));
+    }
+
+    // The shipped key is not the test key, and the signing tool's output is what the program reads.
+    void signingTool()
+    {
+        const QByteArray document = doc({anyEntry(ver(3))});
+        Update::setSigningKey(QByteArray());
+        QVERIFY(!Update::documentSigned(document, signer.signatureFile(document)));
+        Update::setSigningKey(signer.publicKey());
+        QVERIFY(Update::documentSigned(document, signer.signatureFile(document)));
+
+        const QString tool = QStringLiteral(VK_SOURCE_DIR "tools/sign-update.sh");
+        // Outside the work tree: the tool refuses to make a private key inside one.
+        QTemporaryDir keyDir;
+        const QString key = keyDir.filePath(QStringLiteral("keys/release.pem"));
+        const QString docFile = env.path(QStringLiteral("update.json"));
+        QFile f(docFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(document);
+        f.close();
+        QProcess p;
+        p.start(QStringLiteral("bash"), {tool, QStringLiteral("new-key"), key});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QFile::permissions(key) & 0x0077, QFile::Permissions());
+        const QByteArray publicKey = QByteArray::fromBase64(p.readAllStandardOutput().trimmed());
+        QCOMPARE(publicKey.size(), 32);
+        p.start(QStringLiteral("bash"), {tool, QStringLiteral("sign"), key, docFile});
+        QVERIFY(p.waitForFinished(20000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        Update::setSigningKey(publicKey);
+        const QByteArray sig = readFile(docFile + QStringLiteral(".sig")).toUtf8();
+        const bool toolSigned = Update::documentSigned(document, sig);
+        const bool changedRefused = !Update::documentSigned(document + ' ', sig);
+        Update::setSigningKey(signer.publicKey());
+        QVERIFY(toolSigned);
+        QVERIFY(changedRefused);
+    }
+
+    // https only, unless a lab set-up allows plain http.
+    void plainHttp_data()
+    {
+        QTest::addColumn<QString>("allow");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("refused by default") << "" << false;
+        QTest::newRow("refused when false") << "false" << false;
+        QTest::newRow("allowed by the lab setting") << "true" << true;
+    }
+    void plainHttp()
+    {
+        QFETCH(QString, allow);
+        QFETCH(bool, asked);
+        if (allow.isEmpty())
+            AppSettings::remove(SettingKey::updateAllowPlainHttp);
+        else
+            AppSettings::setValue(SettingKey::updateAllowPlainHttp, allow);
+        serveSigned(doc({anyEntry(ver(3))}));
+        const int before = server.requests().size();
+        QVERIFY(Update::checkForUpdates());
+        QCOMPARE(prompt->count(QStringLiteral("question")), asked ? 1 : 0);
+        if (!asked) {
+            QCOMPARE(server.requests().size(), before); // nothing was even sent
+            QVERIFY(readFile(log).contains(QStringLiteral("only https is accepted")));
+        }
+    }
+
+    // The package link must be a web address too: a signed document naming a local file or another
+    // scheme downloads nothing.
+    void packageLinkMustBeWeb_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("file") << "file:///etc/passwd";
+        QTest::newRow("ftp") << "ftp://127.0.0.1/p";
+        QTest::newRow("qrc") << "qrc:/main/dark.qss";
+    }
+    void packageLinkMustBeWeb()
+    {
+        QFETCH(QString, link);
+        serveSigned(doc({entry(ver(3), link, sha(package))}));
+        prompt->answers << true;
+        QVERIFY(Update::checkForUpdates());
+        QVERIFY(readFile(log).contains(
+            QStringLiteral("Package link refused: only https is accepted \"%1\"").arg(link)));
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("Velkaro-") + ver(3))));
+    }
+
+    // Every download stops at its limit instead of filling the memory or the disk.
+    void downloadsStopAtTheirLimit_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("endless update.json") << docPath << "Güncelleme Sunucusuna Erişilemedi/Cevap Yok";
+        QTest::newRow("endless signature") << docPath + ".sig"
+                                           << "update.json refused: no signature";
+        QTest::newRow("endless package") << QByteArray("/pkg/endless") << "Download failed";
+    }
+    void downloadsStopAtTheirLimit()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, logged);
+        AppSettings::setValue(SettingKey::updatePackageLimitMB, 2);
+        // A generous time budget: the limit, not the clock, must stop these.
+        Update::setRequestTimeoutMs(60000);
+        serveSigned(doc({entry(ver(3), server.baseUrl() + QStringLiteral("pkg/endless"), sha(package))}));
+        HttpTestServer::Response endless;
+        endless.endless = true;
+        server.setRoute(path, endless);
+        prompt->answers << true;
+        QElapsedTimer t;
+        t.start();
+        const bool goOn = Update::checkForUpdates();
+        Update::setRequestTimeoutMs(300);
+        QVERIFY(goOn);
+        QVERIFY(t.elapsed() < 30000);
+        const QString text = readFile(log);
+        QVERIFY2(text.contains(logged), qPrintable(logged));
+        QVERIFY(text.contains(QStringLiteral("more than the limit of")));
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("Velkaro-") + ver(3))));
+        server.setRoute("/pkg/endless", "");
     }
 
     void badDocumentsLetStartupContinue_data()
@@ -213,6 +438,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         QFETCH(QString, logged);
+        serveSigned(body);
         server.setRoute(docPath, body, status);
         QVERIFY(Update::checkForUpdates());
         QCOMPARE(prompt->asked.size(), 0);
@@ -227,8 +453,8 @@ private slots:
         QElapsedTimer t;
         t.start();
         QVERIFY(Update::checkForUpdates());
-        QVERIFY(t.elapsed() >= 9500);
-        QVERIFY(t.elapsed() < 15000);
+        QVERIFY(t.elapsed() >= 250);
+        QVERIFY(t.elapsed() < 5000);
         QVERIFY(readFile(log).contains(QStringLiteral("Güncelleme Sunucusuna Erişilemedi/Cevap Yok")));
     }
 };

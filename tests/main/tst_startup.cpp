@@ -1,5 +1,6 @@
 #include "httptestserver.h"
 #include "startup.h"
+#include "testsigner.h"
 #include "vkiconpainter.h"
 #include "vktestenv.h"
 
@@ -11,6 +12,8 @@ class TstStartup : public QObject
 {
     Q_OBJECT
     VkTestEnv env;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
     // Copies a program into a folder of its own: the log file is written beside the program.
     QString installCopy(const QString& program, const QString& folder)
@@ -77,15 +80,21 @@ private slots:
     void refusedCriticalUpdateExits999()
     {
         HttpTestServer server;
-        server.setRoute("/linux/x64/script/update.json",
-                        "{\"1.0.128\":{\"link\":\"http://127.0.0.1:1/p\",\"critical\":true}}");
+        TestSigner signer;
+        const QByteArray doc =
+            "{\"999.0.0\":{\"link\":\"http://127.0.0.1:1/p\",\"critical\":true,\"sha256\":\"" +
+            QByteArray(64, 'a') + "\"}}";
+        server.setRoute("/linux/x64/script/update.json", doc);
+        server.setRoute("/linux/x64/script/update.json.sig", signer.signatureFile(doc));
         const QString probe = installCopy(QStringLiteral(VK_PROBE), QStringLiteral("probe"));
         QVERIFY(!probe.isEmpty());
         QProcess p;
-        p.setProcessEnvironment(childEnvironment(QStringLiteral("probe"),
-                                                 {{QStringLiteral("updateServerUrl"), server.baseUrl()}}));
+        p.setProcessEnvironment(childEnvironment(
+            QStringLiteral("probe"), {{QStringLiteral("updateServerUrl"), server.baseUrl()},
+                                      {QStringLiteral("updateAllowPlainHttp"), QStringLiteral("true")}}));
         auto pe = p.processEnvironment();
         pe.insert(QStringLiteral("VK_PROBE_ANSWERS"), QStringLiteral("no"));
+        pe.insert(QStringLiteral("VK_PROBE_SIGNING_KEY"), QString::fromLatin1(signer.publicKey().toBase64()));
         p.setProcessEnvironment(pe);
         p.start(probe, QStringList());
         QVERIFY(p.waitForFinished(30000));
@@ -96,6 +105,9 @@ private slots:
                      log.contains(QStringLiteral("Using Settings file from ")),
                  qPrintable(log));
         QVERIFY(log.contains(QStringLiteral("FATAL")) && log.contains(QStringLiteral("Update error")));
+        // The settings file was written 0644 before the start; start-up made it the owner's alone.
+        QCOMPARE(QFile::permissions(env.path(QStringLiteral("probe/config/58kodlama/velkaro.conf"))) & others,
+                 QFile::Permissions());
     }
 
     void programStartsAndLogs()
@@ -115,6 +127,14 @@ private slots:
         QVERIFY(log.startsWith(QStringLiteral("WARN  ")));
         QVERIFY(log.contains(QStringLiteral("Using Settings file from ")));
         QVERIFY(!log.contains(QStringLiteral("Couldnt load translations")));
+        // Start-up says where the log and the data are; neither the log nor the new settings file is
+        // open to other users.
+        QVERIFY2(log.contains(QStringLiteral("Log file \"%1\"").arg(QDir::toNativeSeparators(logPath))),
+                 qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("- data folder")));
+        QCOMPARE(QFile::permissions(logPath) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(env.path(QStringLiteral("app/config/58kodlama/velkaro.conf"))) & others,
+                 QFile::Permissions());
         p.terminate();
         QVERIFY(p.waitForFinished(10000));
     }

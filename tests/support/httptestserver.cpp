@@ -66,6 +66,20 @@ private:
         auto send = [guard, resp] {
             if (!guard)
                 return;
+            if (resp.endless) {
+                guard->write("HTTP/1.1 " + QByteArray::number(resp.status) +
+                             " X\r\nContent-Type: " + resp.contentType + "\r\nConnection: close\r\n\r\n");
+                // Keeps a few chunks queued; stops when the client hangs up.
+                auto more = [guard] {
+                    static const QByteArray chunk(64 * 1024, 'x');
+                    while (guard && guard->state() == QAbstractSocket::ConnectedState &&
+                           guard->bytesToWrite() < 4 * chunk.size())
+                        guard->write(chunk);
+                };
+                connect(guard.data(), &QTcpSocket::bytesWritten, guard.data(), more);
+                more();
+                return;
+            }
             QByteArray out = "HTTP/1.1 " + QByteArray::number(resp.status) +
                              " X\r\nContent-Type: " + resp.contentType +
                              "\r\nContent-Length: " + QByteArray::number(resp.body.size()) +

@@ -21,6 +21,7 @@ public:
         QByteArray contentType = "application/json";
         int delayMs = 0;          // answer after this delay
         bool neverAnswer = false; // keep the connection open and silent
+        bool endless = false;     // no length, and a body that never ends (until the client leaves)
     };
     struct Request {
         QByteArray method, path, body;
