@@ -41,6 +41,7 @@ const QVector<SettingDef>& table()
         {K::nmb_email, T::String, QVariant()},
         {K::nmb_api_key, T::String, QVariant()},
         {K::lastActiveUser, T::String, QVariant()},
+        {K::mapsStaticUrl, T::String, QString()},
         {K::serviceUserCode, T::String, QStringLiteral("tavo")},
         {K::serviceUserPassword, T::String, QStringLiteral("480317")},
         {K::saleItemsMerge, T::Bool, QStringLiteral("false")},
