@@ -9,10 +9,12 @@
 #include "vklocale.h"
 #include "vkmainwindow.h"
 #include "vkprompt.h"
+#include "vktouchkeyboard.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QScreen>
 
 namespace VkStartup
 {
@@ -52,6 +54,17 @@ QString loadApplicationFont()
     return families.value(0);
 }
 
+VkTouchKeyboard* createKeyboard(QWidget* window)
+{
+    if (!AppSettings::getBool(SettingKey::osdKeyboardEnabled))
+        return nullptr;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    auto* keyboard = new VkTouchKeyboard(window, screen ? screen->geometry().width() : 0, 0);
+    VkTouchKeyboard::setInstance(keyboard);
+    QObject::connect(qApp, &QApplication::focusChanged, keyboard, &VkTouchKeyboard::focusedControlChanged);
+    return keyboard;
+}
+
 int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
 {
     // Lives as long as the process: every part reads settings until the very end.
@@ -88,6 +101,7 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
     int result = 0;
     {
         VkMainWindow window;
+        createKeyboard(&window);
         window.showFullScreen();
         result = QApplication::exec();
     }
