@@ -17,18 +17,26 @@ VkImage::VkImage(QWidget* parent) : QLabel(parent)
 
 bool VkImage::setImage(const QString& imageId, const QByteArray& data)
 {
-    if (QPixmap* hit = cache().object(imageId)) {
-        setPixmap(*hit);
-        return true;
-    }
-    QPixmap pm;
-    if (!pm.loadFromData(data) && !pm.loadFromData(QByteArray::fromBase64(data))) {
+    if (!isCached(imageId) && !cachePicture(imageId, data)) {
         clear();
         return false;
     }
-    setPixmap(pm);
-    cache().insert(imageId, new QPixmap(pm), qMax(1, pm.width() * pm.height() * pm.depth() / 8 / 1024));
+    setPixmap(*cache().object(imageId));
     return true;
+}
+
+bool VkImage::cachePicture(const QString& imageId, const QByteArray& data)
+{
+    QPixmap pm;
+    if (!pm.loadFromData(data) && !pm.loadFromData(QByteArray::fromBase64(data)))
+        return false;
+    const int kb = qMax(1, pm.width() * pm.height() * pm.depth() / 8 / 1024);
+    return cache().insert(imageId, new QPixmap(pm), kb);
+}
+
+bool VkImage::isCached(const QString& imageId)
+{
+    return cache().contains(imageId);
 }
 
 bool VkImage::setImageFile(const QString& path)

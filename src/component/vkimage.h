@@ -13,6 +13,9 @@ public:
     bool setImage(const QString& imageId, const QByteArray& data);
     bool setImageFile(const QString& path);
 
+    // Decodes a picture into the shared cache without showing it; false when it is no picture.
+    static bool cachePicture(const QString& imageId, const QByteArray& data);
+    static bool isCached(const QString& imageId);
     static int cacheSize();
 public slots:
     static void clearCache();
