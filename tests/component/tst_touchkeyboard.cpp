@@ -4,7 +4,9 @@
 #include "vktouchkeyboard.h"
 #include "vktouchkeyboardkey.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -168,6 +170,30 @@ private slots:
         QCOMPARE(finished.at(0).at(1).toBool(), true);
         QCOMPARE(keyboard->control(), nullptr);
         QTRY_VERIFY(!keyboard->isVisible());
+    }
+
+    void followsIntoADialogAndSurvivesIt()
+    {
+        QPointer<VkTouchKeyboard> alive(keyboard);
+        {
+            QDialog dialog;
+            auto* field = new QLineEdit(&dialog);
+            (new QVBoxLayout(&dialog))->addWidget(field);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            field->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(keyboard->control(), field);
+            // A modal dialog blocks other windows, so the keyboard must belong to the dialog's window.
+            QCOMPARE(keyboard->parentWidget(), &dialog);
+            tap(QStringLiteral("ç"));
+            QCOMPARE(field->text(), QStringLiteral("ç"));
+            dialog.hide();
+        }
+        QVERIFY(alive);
+        QCOMPARE(keyboard->parentWidget(), nullptr);
+        QCOMPARE(keyboard->control(), nullptr);
+        focus(edit);
+        QVERIFY(keyboard->isVisible());
     }
 
     void screenshot()
