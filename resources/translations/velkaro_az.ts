@@ -47,6 +47,29 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>DlgQuestion</name>
+    <message>
+        <source>Onay</source>
+        <translation>Təsdiq</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>İmtina</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>Oldu</translation>
+    </message>
+    <message>
+        <source>[Silme] tuşu Tamam</source>
+        <translation>[Silmə] düyməsi Oldu</translation>
+    </message>
+    <message>
+        <source>[İptal] tuşu Vazgeç, [Enter] tuşu Tamam</source>
+        <translation>[Ləğv] düyməsi İmtina, [Enter] düyməsi Oldu</translation>
+    </message>
+</context>
+<context>
     <name>FrmPrintDocument</name>
     <message>
         <source>Yazdır</source>
@@ -94,6 +117,29 @@ Yenidən cəhd edilsin?</translation>
     <message>
         <source>Can't open %1, error code %2</source>
         <translation>%1 açıla bilmədi, xəta kodu %2</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Login</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>User Id</source>
+        <translation>İstifadəçi Kodu</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Şifrə</translation>
+    </message>
+    <message>
+        <source>ver:%1</source>
+        <translation>vers:%1</translation>
+    </message>
+    <message>
+        <source>Veritabanı açık değil</source>
+        <translation>Verilənlər bazası açıq deyil</translation>
     </message>
 </context>
 <context>
@@ -208,6 +254,13 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Error</source>
+        <translation>Xəta</translation>
+    </message>
+</context>
+<context>
     <name>RPBaseSql</name>
     <message>
         <source>Product %1 skipped: %2</source>
@@ -296,6 +349,135 @@ Mevcut Sürüm %2</source>
 Yeniləmə MÜTLƏQ edilməlidir.
 İndi edilsin?
 Cari versiya %2</translation>
+    </message>
+</context>
+<context>
+    <name>VkGMaps</name>
+    <message>
+        <source>Harita servisi ayarlanmamış</source>
+        <translation>Xəritə xidməti qurulmayıb</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Yüklənir...</translation>
+    </message>
+    <message>
+        <source>Harita alınamadı: zaman aşımı</source>
+        <translation>Xəritə alınmadı: vaxt bitdi</translation>
+    </message>
+    <message>
+        <source>Harita alınamadı: resim okunamadı</source>
+        <translation>Xəritə alınmadı: şəkil oxunmadı</translation>
+    </message>
+</context>
+<context>
+    <name>VkNumericEntry</name>
+    <message>
+        <source>Multiplier</source>
+        <translation>Vurğu</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Təmizlə</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ləğv</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Oldu</translation>
+    </message>
+    <message>
+        <source>Cash In</source>
+        <translation>Kassaya Giriş</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation>Kassadan Çıxış</translation>
+    </message>
+    <message>
+        <source>PLU Add</source>
+        <translation>PLU Əlavə et</translation>
+    </message>
+    <message>
+        <source>PLU Remove</source>
+        <translation>PLU Çıxar</translation>
+    </message>
+    <message>
+        <source>Entered Value is out of range</source>
+        <translation>Daxil edilən dəyər aralıqdan kənardır</translation>
+    </message>
+</context>
+<context>
+    <name>VkSidebar</name>
+    <message>
+        <source>Satış</source>
+        <translation>Satış</translation>
+    </message>
+    <message>
+        <source>Kasa Giriş</source>
+        <translation>Kassaya Giriş</translation>
+    </message>
+    <message>
+        <source>Kasa Çıkış</source>
+        <translation>Kassadan Çıxış</translation>
+    </message>
+    <message>
+        <source>Fiş Kopyası</source>
+        <translation>Çek Surəti</translation>
+    </message>
+    <message>
+        <source>Rapor</source>
+        <translation>Hesabat</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation>Kassir</translation>
+    </message>
+    <message>
+        <source>Z Raporu</source>
+        <translation>Z Hesabatı</translation>
+    </message>
+    <message>
+        <source>Stok</source>
+        <translation>Anbar</translation>
+    </message>
+    <message>
+        <source>Stok Kartları</source>
+        <translation>Anbar Kartları</translation>
+    </message>
+    <message>
+        <source>Ayarlar</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Veritabanı</source>
+        <translation>Verilənlər bazası</translation>
+    </message>
+    <message>
+        <source>Arka Ofis</source>
+        <translation>Arxa Ofis</translation>
+    </message>
+    <message>
+        <source>Bağlı Aygıtlar</source>
+        <translation>Qoşulmuş Cihazlar</translation>
+    </message>
+    <message>
+        <source>Cari</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Cari Kartları</source>
+        <translation>Cari Kartlar</translation>
+    </message>
+    <message>
+        <source>Tercihler</source>
+        <translation>Seçimlər</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Bağla</translation>
     </message>
 </context>
 </TS>

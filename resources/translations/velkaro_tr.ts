@@ -47,6 +47,29 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>DlgQuestion</name>
+    <message>
+        <source>Onay</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>[Silme] tuşu Tamam</source>
+        <translation>[Silme] tuşu Tamam</translation>
+    </message>
+    <message>
+        <source>[İptal] tuşu Vazgeç, [Enter] tuşu Tamam</source>
+        <translation>[İptal] tuşu Vazgeç, [Enter] tuşu Tamam</translation>
+    </message>
+</context>
+<context>
     <name>FrmPrintDocument</name>
     <message>
         <source>Yazdır</source>
@@ -94,6 +117,29 @@ Tekrar denensin mi?</translation>
     <message>
         <source>Can't open %1, error code %2</source>
         <translation>%1 açılamadı, hata kodu %2</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Login</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>User Id</source>
+        <translation>Kullanıcı Kodu</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Şifre</translation>
+    </message>
+    <message>
+        <source>ver:%1</source>
+        <translation>sür:%1</translation>
+    </message>
+    <message>
+        <source>Veritabanı açık değil</source>
+        <translation>Veritabanı açık değil</translation>
     </message>
 </context>
 <context>
@@ -208,6 +254,13 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+</context>
+<context>
     <name>RPBaseSql</name>
     <message>
         <source>Product %1 skipped: %2</source>
@@ -296,6 +349,135 @@ Mevcut Sürüm %2</source>
 Güncelleştirme MUTLAKA yapılmalı.
 Şimdi yapılsın mı?
 Mevcut Sürüm %2</translation>
+    </message>
+</context>
+<context>
+    <name>VkGMaps</name>
+    <message>
+        <source>Harita servisi ayarlanmamış</source>
+        <translation>Harita servisi ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Yükleniyor...</translation>
+    </message>
+    <message>
+        <source>Harita alınamadı: zaman aşımı</source>
+        <translation>Harita alınamadı: zaman aşımı</translation>
+    </message>
+    <message>
+        <source>Harita alınamadı: resim okunamadı</source>
+        <translation>Harita alınamadı: resim okunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>VkNumericEntry</name>
+    <message>
+        <source>Multiplier</source>
+        <translation>Çarpan</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cash In</source>
+        <translation>Kasa Giriş</translation>
+    </message>
+    <message>
+        <source>Cash Out</source>
+        <translation>Kasa Çıkış</translation>
+    </message>
+    <message>
+        <source>PLU Add</source>
+        <translation>PLU Ekle</translation>
+    </message>
+    <message>
+        <source>PLU Remove</source>
+        <translation>PLU Çıkar</translation>
+    </message>
+    <message>
+        <source>Entered Value is out of range</source>
+        <translation>Girilen değer aralık dışında</translation>
+    </message>
+</context>
+<context>
+    <name>VkSidebar</name>
+    <message>
+        <source>Satış</source>
+        <translation>Satış</translation>
+    </message>
+    <message>
+        <source>Kasa Giriş</source>
+        <translation>Kasa Giriş</translation>
+    </message>
+    <message>
+        <source>Kasa Çıkış</source>
+        <translation>Kasa Çıkış</translation>
+    </message>
+    <message>
+        <source>Fiş Kopyası</source>
+        <translation>Fiş Kopyası</translation>
+    </message>
+    <message>
+        <source>Rapor</source>
+        <translation>Rapor</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation>Kasiyer</translation>
+    </message>
+    <message>
+        <source>Z Raporu</source>
+        <translation>Z Raporu</translation>
+    </message>
+    <message>
+        <source>Stok</source>
+        <translation>Stok</translation>
+    </message>
+    <message>
+        <source>Stok Kartları</source>
+        <translation>Stok Kartları</translation>
+    </message>
+    <message>
+        <source>Ayarlar</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Veritabanı</source>
+        <translation>Veritabanı</translation>
+    </message>
+    <message>
+        <source>Arka Ofis</source>
+        <translation>Arka Ofis</translation>
+    </message>
+    <message>
+        <source>Bağlı Aygıtlar</source>
+        <translation>Bağlı Aygıtlar</translation>
+    </message>
+    <message>
+        <source>Cari</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Cari Kartları</source>
+        <translation>Cari Kartları</translation>
+    </message>
+    <message>
+        <source>Tercihler</source>
+        <translation>Tercihler</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 </TS>

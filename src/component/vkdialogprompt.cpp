@@ -1,7 +1,8 @@
 #include "vkdialogprompt.h"
 
+#include "dlgquestion.h"
+
 #include <QApplication>
-#include <QMessageBox>
 #include <QProgressDialog>
 
 VkDialogPrompt::~VkDialogPrompt()
@@ -9,20 +10,30 @@ VkDialogPrompt::~VkDialogPrompt()
     delete m_progress;
 }
 
+// The dialog belongs to whatever window is in front, a modal dialog first.
+static QWidget* front()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 bool VkDialogPrompt::question(const QString& title, const QString& text)
 {
-    return QMessageBox::question(QApplication::activeWindow(), title, text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    DlgQuestion dlg(front(), 0, true);
+    dlg.setTitle(title);
+    dlg.setMessage(text);
+    return dlg.exec() == QDialog::Accepted;
 }
 
 void VkDialogPrompt::warning(const QString& title, const QString& text)
 {
-    QMessageBox::warning(QApplication::activeWindow(), title, text);
+    VkMessages::messageDialog(front(), title, text);
 }
 
 void VkDialogPrompt::information(const QString& title, const QString& text)
 {
-    QMessageBox::information(QApplication::activeWindow(), title, text);
+    VkMessages::messageDialog(front(), title, text);
 }
 
 void VkDialogPrompt::progressStart(const QString& label, const QString& cancelText, int maximum)

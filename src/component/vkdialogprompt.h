@@ -6,7 +6,8 @@
 
 class QProgressDialog;
 
-// The prompt of the running application: modal message boxes and a progress dialog.
+// The prompt of the running application: the touch question and message dialogs, and a progress
+// dialog.
 class VkDialogPrompt : public VkPrompt
 {
 public:

@@ -45,6 +45,7 @@ const QVector<SettingDef>& table()
         {K::nmb_email, T::String, QVariant()},
         {K::nmb_api_key, T::String, QVariant()},
         {K::lastActiveUser, T::String, QVariant()},
+        {K::mapsStaticUrl, T::String, QString()},
         {K::serviceUserCode, T::String, QStringLiteral("tavo")},
         // Off until an installer sets it; then only its salted hash (ServiceAccount::setPassword).
         {K::serviceUserPassword, T::String, QString()},

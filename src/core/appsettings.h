@@ -53,6 +53,7 @@ VK_KEY(demoUserPassword);
 VK_KEY(nmb_email);
 VK_KEY(nmb_api_key);
 VK_KEY(lastActiveUser);
+VK_KEY(mapsStaticUrl);
 VK_KEY(serviceUserCode);
 VK_KEY(serviceUserPassword);
 VK_KEY(saleItemsMerge);

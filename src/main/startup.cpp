@@ -11,12 +11,14 @@
 #include "vklocale.h"
 #include "vkmainwindow.h"
 #include "vkprompt.h"
+#include "vktouchkeyboard.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QScreen>
 
 namespace VkStartup
 {
@@ -54,6 +56,17 @@ QString loadApplicationFont()
     const int id = QFontDatabase::addApplicationFontFromData(res.readAll());
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     return families.value(0);
+}
+
+VkTouchKeyboard* createKeyboard(QWidget* window)
+{
+    if (!AppSettings::getBool(SettingKey::osdKeyboardEnabled))
+        return nullptr;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    auto* keyboard = new VkTouchKeyboard(window, screen ? screen->geometry().width() : 0, 0);
+    VkTouchKeyboard::setInstance(keyboard);
+    QObject::connect(qApp, &QApplication::focusChanged, keyboard, &VkTouchKeyboard::focusedControlChanged);
+    return keyboard;
 }
 
 int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
@@ -100,6 +113,7 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
     int result = 0;
     {
         VkMainWindow window;
+        createKeyboard(&window);
         window.showFullScreen();
         result = QApplication::exec();
     }

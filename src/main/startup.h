@@ -3,7 +3,9 @@
 #include <QString>
 #include <memory>
 
+class QWidget;
 class VkPrompt;
+class VkTouchKeyboard;
 
 namespace VkStartup
 {
@@ -21,6 +23,10 @@ void applyHighDpi(const HighDpiPlan& plan);
 
 // The whole start-up sequence and the event loop; answers the process exit code.
 int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt);
+
+// The on-screen keyboard of the process, owned by `window`, when the settings enable it; it follows
+// the focus from then on.
+VkTouchKeyboard* createKeyboard(QWidget* window);
 
 // The family of the text font shipped as ":/fonts/Lato-Regular", after loading it.
 QString loadApplicationFont();

@@ -1,8 +1,13 @@
+#include "appsettings.h"
 #include "httptestserver.h"
 #include "startup.h"
 #include "testsigner.h"
 #include "vkiconpainter.h"
 #include "vktestenv.h"
+#include "vktouchkeyboard.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 #include <QProcess>
 #include <QSettings>
@@ -75,6 +80,28 @@ private slots:
         QCOMPARE(icons.font(14).pointSizeF(), 14.0);
         QVERIFY(QFontMetrics(icons.font(14)).inFontUcs4(0xf0c7)); // floppy disk glyph
         QCOMPARE(icons.defaultColor(), QColor(190, 192, 193, 255));
+    }
+
+    void onScreenKeyboardFollowsTheSetting()
+    {
+        QWidget window;
+        auto* edit = new QLineEdit(&window);
+        (new QVBoxLayout(&window))->addWidget(edit);
+        AppSettings::setValue(SettingKey::osdKeyboardEnabled, QStringLiteral("false"));
+        QCOMPARE(VkStartup::createKeyboard(&window), nullptr);
+        QCOMPARE(VkTouchKeyboard::instance(), nullptr);
+
+        AppSettings::remove(SettingKey::osdKeyboardEnabled); // on by default
+        VkTouchKeyboard* keyboard = VkStartup::createKeyboard(&window);
+        QVERIFY(keyboard);
+        QCOMPARE(VkTouchKeyboard::instance(), keyboard);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        edit->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(keyboard->control(), edit);
+        window.hide();
+        delete keyboard;
+        QCOMPARE(VkTouchKeyboard::instance(), nullptr);
     }
 
     void refusedCriticalUpdateExits999()

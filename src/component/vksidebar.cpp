@@ -1,0 +1,126 @@
+#include "vksidebar.h"
+
+#include "vkscreen.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+VkSidebar::VkSidebar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VkSidebar"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sidebarScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("sidebarContent"));
+    auto* groups = new QVBoxLayout(content);
+    groups->setSpacing(VkScreen::sizeUnit() / 2);
+
+    auto* sale = addGroup(groups, tr("Satış"));
+    addItem(sale, QStringLiteral("btKasaGiris"), tr("Kasa Giriş"));
+    addItem(sale, QStringLiteral("btKasaCikis"), tr("Kasa Çıkış"));
+    addItem(sale, QStringLiteral("btFisKopya"), tr("Fiş Kopyası"));
+    auto* report = addGroup(groups, tr("Rapor"));
+    addItem(report, QStringLiteral("btKasiyerRaporu"), tr("Kasiyer"));
+    addItem(report, QStringLiteral("btZRaporu"), tr("Z Raporu"));
+    auto* stock = addGroup(groups, tr("Stok"));
+    addItem(stock, QStringLiteral("btStokKartlari"), tr("Stok Kartları"));
+    auto* settings = addGroup(groups, tr("Ayarlar"));
+    addItem(settings, QStringLiteral("btVeritabani"), tr("Veritabanı"));
+    addItem(settings, QStringLiteral("btArkaOfis"), tr("Arka Ofis"));
+    addItem(settings, QStringLiteral("btBagliAygitlar"), tr("Bağlı Aygıtlar"));
+    auto* accounts = addGroup(groups, tr("Cari"));
+    addItem(accounts, QStringLiteral("btCariKartlari"), tr("Cari Kartları"));
+    groups->addStretch(1);
+    scroll->setWidget(content);
+    VkScreen::enableKineticScrolling(scroll->viewport());
+    outer->addWidget(scroll, 1);
+
+    auto* bottom = new QWidget(this);
+    bottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    for (const auto& [name, text] :
+         {std::pair{"btPreferences", tr("Tercihler")}, {"btLogoff", tr("Kapat")}}) {
+        auto* bt = new VkSidebarMenuItem(text, bottom);
+        bt->setObjectName(QLatin1String(name));
+        bt->setMinimumHeight(VkScreen::sizeUnit() * 3);
+        bt->setAutoDefault(false);
+        bottomLayout->addWidget(bt);
+    }
+    outer->addWidget(bottom);
+
+    QMetaObject::connectSlotsByName(this);
+}
+
+VkSidebarMenuGroup* VkSidebar::addGroup(QVBoxLayout* layout, const QString& title)
+{
+    auto* group = new VkSidebarMenuGroup(title, layout->parentWidget());
+    auto* inner = new QVBoxLayout(group);
+    inner->setSpacing(4);
+    layout->addWidget(group);
+    return group;
+}
+
+VkSidebarMenuItem* VkSidebar::addItem(VkSidebarMenuGroup* group, const QString& objectName,
+                                      const QString& text)
+{
+    auto* item = new VkSidebarMenuItem(text, group);
+    item->setObjectName(objectName);
+    item->setMinimumHeight(VkScreen::sizeUnit() * 3);
+    item->setAutoDefault(false);
+    group->layout()->addWidget(item);
+    return item;
+}
+
+void VkSidebar::choose(const char* objectName, int contentId)
+{
+    auto* entry = findChild<QPushButton*>(QLatin1String(objectName));
+    if (entry != m_highlighted) {
+        emit onContentChanged(-1);
+        m_highlighted = entry;
+        for (auto* item : findChildren<VkSidebarMenuItem*>())
+            item->setDefault(item == m_highlighted);
+    }
+    if (contentId >= 0)
+        emit onContentChanged(contentId);
+}
+
+void VkSidebar::on_btKasaGiris_clicked()
+{
+    choose("btKasaGiris", -1);
+}
+void VkSidebar::on_btKasaCikis_clicked()
+{
+    choose("btKasaCikis", -1);
+}
+void VkSidebar::on_btFisKopya_clicked()
+{
+    choose("btFisKopya", -1);
+}
+void VkSidebar::on_btVeritabani_clicked()
+{
+    choose("btVeritabani", 800);
+}
+void VkSidebar::on_btArkaOfis_clicked()
+{
+    choose("btArkaOfis", 801);
+}
+void VkSidebar::on_btBagliAygitlar_clicked()
+{
+    choose("btBagliAygitlar", 802);
+}
+void VkSidebar::on_btPreferences_clicked()
+{
+    emit onContentChanged(999);
+}
+void VkSidebar::on_btLogoff_clicked()
+{
+    emit onLogoff();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QWidget>
+
+class QVBoxLayout;
+
+class VkSidebarMenuGroup : public QGroupBox
+{
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+};
+
+class VkSidebarMenuItem : public QPushButton
+{
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+};
+
+// The menu beside the sale screen. An entry with content asks the main window to show that content;
+// the content ids are those of the main window (-1 the sale screen, 800 database, 801 back office,
+// 802 devices, 999 preferences).
+class VkSidebar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit VkSidebar(QWidget* parent = nullptr);
+    QPushButton* highlighted() const { return m_highlighted; }
+
+signals:
+    void onContentChanged(int contentId);
+    void onLogoff();
+
+public slots:
+    void on_btKasaGiris_clicked();
+    void on_btKasaCikis_clicked();
+    void on_btFisKopya_clicked();
+    void on_btVeritabani_clicked();
+    void on_btPreferences_clicked();
+    void on_btArkaOfis_clicked();
+    void on_btBagliAygitlar_clicked();
+    void on_btLogoff_clicked();
+
+private:
+    VkSidebarMenuGroup* addGroup(QVBoxLayout* layout, const QString& title);
+    VkSidebarMenuItem* addItem(VkSidebarMenuGroup* group, const QString& objectName, const QString& text);
+    // Highlights the entry (leaving the current content first when it changes) and opens its content.
+    void choose(const char* objectName, int contentId);
+
+    QPushButton* m_highlighted = nullptr;
+};

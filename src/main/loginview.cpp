@@ -1,0 +1,82 @@
+#include "loginview.h"
+
+#include "appsettings.h"
+#include "irepository.h"
+#include "repositoryfactory.h"
+#include "rest.h"
+#include "ui_loginview.h"
+#include "vkexception.h"
+#include "vkprompt.h"
+#include "vkscreen.h"
+#include "vktouchkeyboard.h"
+
+#include <QApplication>
+
+// A password of this length logs in without a touch on the button.
+static constexpr int passwordLength = 6;
+
+LoginView::LoginView(QWidget* parent, IRepository* repository)
+    : BaseDialog(parent, true), ui(new Ui::LoginView), m_repository(repository)
+{
+    ui->setupUi(this);
+    setEscapeAllowed(false);
+    ui->lbVersion->setText(tr("ver:%1").arg(QLatin1String(Rest::programVersion)));
+    const int unit = VkScreen::sizeUnit();
+    for (QWidget* w : {static_cast<QWidget*>(ui->teUser), static_cast<QWidget*>(ui->tePass)})
+        w->setMinimumHeight(unit * 3);
+    ui->btLogin->setMinimumHeight(unit * 3);
+    if (VkTouchKeyboard* keyboard = VkTouchKeyboard::instance())
+        keyboard->embed(ui->keyboardHost);
+    else
+        ui->keyboardHost->hide();
+}
+
+LoginView::~LoginView()
+{
+    delete ui;
+}
+
+void LoginView::showEvent(QShowEvent* event)
+{
+    BaseDialog::showEvent(event);
+    const QString last = AppSettings::getString(SettingKey::lastActiveUser);
+    if (!last.isEmpty()) {
+        ui->teUser->setText(last);
+        ui->tePass->setFocus(Qt::OtherFocusReason);
+    } else {
+        ui->teUser->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void LoginView::on_tePass_textChanged(const QString& arg1)
+{
+    if (arg1.size() == passwordLength && !m_trying) {
+        ui->btLogin->setFocus(Qt::OtherFocusReason);
+        on_btLogin_clicked();
+    }
+}
+
+void LoginView::on_btLogin_clicked()
+{
+    if (m_trying)
+        return;
+    m_trying = true;
+    IRepository* repository = m_repository ? m_repository : Repository::current();
+    const QString user = ui->teUser->text().trimmed();
+    QString answer;
+    try {
+        answer = repository ? repository->login(user, ui->tePass->text()) : tr("Veritabanı açık değil");
+    } catch (const VkException& e) {
+        answer = e.message;
+    }
+    if (answer.isEmpty()) {
+        AppSettings::setValue(SettingKey::lastActiveUser, user);
+        m_trying = false;
+        accept();
+        return;
+    }
+    ui->tePass->clear();
+    VkPrompt::current().warning(QApplication::tr("Error"), answer);
+    ui->tePass->setFocus(Qt::OtherFocusReason);
+    m_trying = false;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "theme.h"
+#include "vkiconpainter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+#include <QtTest>
+
+namespace GuiTest
+{
+
+// The look of the running program: the dark theme, the text font and the icon font.
+inline void applyTheme(double fontBase = 11)
+{
+    VkIconPainter::instance().init();
+    QFile font(QStringLiteral(":/fonts/Lato-Regular"));
+    if (font.open(QIODevice::ReadOnly)) {
+        const int id = QFontDatabase::addApplicationFontFromData(font.readAll());
+        QFont f(QFontDatabase::applicationFontFamilies(id).value(0));
+        f.setPointSizeF(fontBase);
+        QApplication::setFont(f);
+    }
+    qApp->setStyleSheet(Theme::process(Theme::load(QStringLiteral("dark")), fontBase));
+}
+
+// Saves a picture of the widget for a reviewer to look at.
+inline QString saveShot(QWidget* widget, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(VK_SCREENSHOT_DIR));
+    const QString path = QStringLiteral(VK_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+    widget->grab().save(path);
+    return path;
+}
+
+// Answers the next modal dialog of a class by clicking one of its buttons once the dialog is on
+// screen: the click is queued from the dialog's own show event, so it runs inside its event loop.
+class DialogAnswerer : public QObject
+{
+public:
+    DialogAnswerer(const char* dialogClass, const QString& button) : m_class(dialogClass), m_button(button)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~DialogAnswerer() override { qApp->removeEventFilter(this); }
+    QPointer<QWidget> dialog; // the dialog that was answered
+    QString seenTitle;
+    QString seenAccessibleName;
+    QStringList seenTexts; // the texts of its labels
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !dialog && watched->inherits(m_class) &&
+            watched->isWidgetType()) {
+            dialog = static_cast<QWidget*>(watched);
+            seenTitle = dialog->windowTitle();
+            seenAccessibleName = dialog->accessibleName();
+            for (auto* label : dialog->findChildren<QLabel*>())
+                if (!label->isHidden())
+                    seenTexts << label->text();
+            // Two hops: the first may run inside the show (which processes pending events) before
+            // the dialog's own event loop exists; the second runs inside that loop.
+            QPointer<QWidget> d = dialog;
+            const QString name = m_button;
+            QMetaObject::invokeMethod(
+                qApp,
+                [d, name] {
+                    QMetaObject::invokeMethod(
+                        qApp,
+                        [d, name] {
+                            if (d)
+                                if (auto* bt = d->findChild<QAbstractButton*>(name))
+                                    QTest::mouseClick(bt, Qt::LeftButton);
+                        },
+                        Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    const char* m_class;
+    QString m_button;
+};
+
+} // namespace GuiTest
