@@ -286,7 +286,7 @@ void beginWrite(const QString& connectionName)
     const QString sql = db.driverName() == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE")
                                                                     : QStringLiteral("BEGIN");
     if (!execRaw(db, sql, &error))
-        throw VkDBException(error.text(), connectionName, sql, QString(), error.nativeErrorCode());
+        throw VkDBException(error.text(), connectionName, sql, error.nativeErrorCode());
     if (pgHandle(db.driver()))
         notePgOpen(db.driver(), true);
 }
@@ -323,8 +323,7 @@ CommitResult commit(const QString& connectionName, bool throwOnError)
     result.errorText = error.text();
     QLOG_ERROR() << "Commit failed, rolled back:" << error.text();
     if (throwOnError)
-        throw VkDBException(error.text(), connectionName, QStringLiteral("COMMIT"), QString(),
-                            error.nativeErrorCode());
+        throw VkDBException(error.text(), connectionName, QStringLiteral("COMMIT"), error.nativeErrorCode());
     return result;
 }
 

@@ -1,7 +1,5 @@
 #include "vkexception.h"
 
-#include "qslog.h"
-
 VkException::VkException(const QString& msg) : message(msg), m_utf8(msg.toStdString()) {}
 
 const char* VkException::what() const noexcept
@@ -10,11 +8,9 @@ const char* VkException::what() const noexcept
 }
 
 VkDBException::VkDBException(const QString& msg, const QString& connection, const QString& statement,
-                             const QString& location, const QString& nativeCode)
+                             const QString& nativeCode)
     : VkException(msg), connectionName(connection), sql(statement), nativeErrorCode(nativeCode)
 {
-    QLOG_ERROR() << "VkDBException " << (location.isEmpty() ? QString() : QStringLiteral("@") + location)
-                 << " : " << msg;
 }
 
 bool VkDBException::isUniqueViolation() const

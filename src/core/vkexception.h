@@ -19,9 +19,9 @@ private:
 class VkDBException : public VkException
 {
 public:
-    // Writes the ERROR log line; `location` only goes into that line.
+    // Logs nothing: whoever catches it decides whether it is an error worth a log line.
     VkDBException(const QString& message, const QString& connectionName, const QString& sql,
-                  const QString& location = QString(), const QString& nativeErrorCode = QString());
+                  const QString& nativeErrorCode = QString());
     QString connectionName;
     QString sql;
     // The driver's own code: an SQLite result code ("19") or a PostgreSQL SQLSTATE ("23505").

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <memory>
 
 DaoQuery::DaoQuery(const QString& connectionName)
@@ -16,7 +17,7 @@ DaoQuery::DaoQuery(const QString& connectionName)
 void DaoQuery::fail(const QString& statement)
 {
     const QSqlError e = lastError();
-    throw VkDBException(e.text(), m_connection, statement, QString(), e.nativeErrorCode());
+    throw VkDBException(e.text(), m_connection, statement, e.nativeErrorCode());
 }
 
 namespace
@@ -38,6 +39,7 @@ void DaoQuery::beforeExec(bool writes)
 
 bool DaoQuery::prepare(const QString& sql)
 {
+    m_columns.clear();
     m_prepared = sql;
     m_writes = !isRead(sql);
     if (!QSqlQuery::prepare(sql))
@@ -55,6 +57,7 @@ bool DaoQuery::exec()
 
 bool DaoQuery::exec(const QString& sql)
 {
+    m_columns.clear();
     m_prepared.clear();
     beforeExec(!isRead(sql));
     if (!QSqlQuery::exec(sql))
@@ -80,7 +83,7 @@ bool DaoQuery::execInsert()
     sp.reset();
     if (Db::isUniqueViolation(m_connection, e))
         return false;
-    throw VkDBException(e.text(), m_connection, m_prepared, QString(), e.nativeErrorCode());
+    throw VkDBException(e.text(), m_connection, m_prepared, e.nativeErrorCode());
 }
 
 Savepoint::Savepoint(const QString& connectionName, const char* name)
@@ -110,7 +113,7 @@ void DaoQuery::bindTextOrNull(const QString& text)
     addBindValue(text.isEmpty() ? QVariant(QVariant::String) : QVariant(text));
 }
 
-BaseDao::BaseDao(const QString& connection, QObject* parent) : QObject(parent), connectionName(connection) {}
+BaseDao::BaseDao(const QString& connection) : connectionName(connection) {}
 
 bool BaseDao::isSqlite() const
 {
@@ -131,4 +134,21 @@ DaoQuery& BaseDao::prepared(const QString& sql)
         q->finish();
     }
     return *q;
+}
+
+QVariant RowReader::value(const char* column)
+{
+    auto& known = m_q.m_columns;
+    const size_t at = m_next++;
+    if (at < known.size() && (known[at].first == column || qstrcmp(known[at].first, column) == 0))
+        return m_q.value(known[at].second);
+    const int index = m_q.record().indexOf(QLatin1String(column));
+    if (index < 0)
+        throw VkDBException(QStringLiteral("No column %1 in the result").arg(QLatin1String(column)),
+                            m_q.connectionName(), m_q.lastQuery());
+    if (at < known.size())
+        known[at] = {column, index};
+    else
+        known.emplace_back(column, index);
+    return m_q.value(index);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QHash>
-#include <QObject>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // Rows are plain values; look-ups hand them out as std::unique_ptr, lists as std::vector.
 class BaseEntity
@@ -30,12 +31,37 @@ public:
     void bindTextOrNull(const QString& text);
 
 private:
+    friend class RowReader;
     [[noreturn]] void fail(const QString& statement);
     // A statement that writes runs inside a transaction, opened here when none is.
     void beforeExec(bool writes);
     QString m_connection;
     QString m_prepared;
     bool m_writes = false;
+    // Where the columns a RowReader asked for sit in this statement's rows, in the order asked.
+    std::vector<std::pair<const char*, int>> m_columns;
+};
+
+// Reads the current row of a query by column name. The positions are found on the first row a
+// statement reads and kept with the statement, so a prepared hot query pays no look-up afterwards;
+// a reader asks for its columns in the same order every row.
+class RowReader
+{
+public:
+    explicit RowReader(DaoQuery& query) : m_q(query) {}
+    QVariant value(const char* column);
+    QString text(const char* column) { return value(column).toString(); }
+    qint64 number(const char* column, qint64 ifNull = 0)
+    {
+        const QVariant v = value(column);
+        return v.isNull() ? ifNull : v.toLongLong();
+    }
+    int integer(const char* column, int ifNull = 0) { return int(number(column, ifNull)); }
+    bool flag(const char* column) { return value(column).toInt() == 1; }
+
+private:
+    DaoQuery& m_q;
+    size_t m_next = 0;
 };
 
 // A savepoint inside the connection's open transaction: rolled back to unless released, so a
@@ -53,11 +79,11 @@ private:
     bool m_open = true;
 };
 
-class BaseDao : public QObject
+class BaseDao
 {
-    Q_OBJECT
 public:
-    BaseDao(const QString& connectionName, QObject* parent = nullptr);
+    explicit BaseDao(const QString& connectionName);
+    virtual ~BaseDao() = default;
     QString connectionName;
 
 protected:

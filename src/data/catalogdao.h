@@ -22,7 +22,6 @@ public:
 
 class BundledProductDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();
@@ -44,7 +43,6 @@ public:
 
 class ImageDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();
@@ -65,7 +63,6 @@ public:
 
 class MenuGroupDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();

@@ -14,7 +14,6 @@ public:
 
 class CodeWPQDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();

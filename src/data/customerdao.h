@@ -24,7 +24,6 @@ public:
 
 class CustomerDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     // POS_CUSTOMER and POS_CUSTOMER_PAYMENT.
@@ -35,7 +34,6 @@ public:
 
 class CustomerBannedProductDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();
@@ -46,7 +44,6 @@ public:
 
 class CreditAccountDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();
@@ -54,7 +51,6 @@ public:
 
 class PhoneCallDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();
@@ -62,7 +58,6 @@ public:
 
 class ReservationDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     // POS_RESERVATION with its tables and items; needs POS_PHONE_CALL and POS_SECTION_TABLE first.

@@ -12,7 +12,6 @@ public:
 
 class DepartmentDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();

@@ -37,7 +37,6 @@ public:
 
 class ProductDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     // POS_PRODUCT with its prices, multipliers, notes and bundle components.
@@ -59,7 +58,6 @@ private:
 
 class ProductBonusDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();

@@ -15,92 +15,172 @@ using namespace Column;
 namespace
 {
 
-const QString
-    saleColumns = QStringLiteral("t.id,t.started_at,t.finished_at,t.finished_by,t.exported_at,t.canceled_at,t.canceled_by,coalesce(t.canceled_reason,0),t.customer_code,t.customer_no,t.customer_title_address,t.customer_tax_office,t.customer_tax_number,t.customer_urn,t.customer_discount_rate,t.customer_uses_einvoice,t.customer_food_card_firm,t.customer_bonus_was,t.customer_sale_total_was,t.customer_risc_limit_was,t.customer_credit_limit_was,t.invoice_serial,t.invoice_order,t.invoice_open,t.started_by,t.terminal_id,t.printed_at,t.repository_exported_at,t.repository_bonus_exported_at,t.bulk_sale,t.items_amount,t.discount_rate,t.discount_total,t.promotion_total,t.promotion_log,t.amount,t.vat_total,t.payment_total,t.earned_bonus,t.effective_bonus,t.type,t.document_number,t.document_description,coalesce(t.shift_id,-1),t.fmu_serial_no,coalesce(t.fmu_ej_no,-1),coalesce(t.fmu_shift_no,-1),coalesce(t.fmu_receipt_no,-1),t.fmu_export_at,t.fmu_uuid,t.fmu_uuid_ref,t.fmu_uuid_ref_sent_at,coalesce(t.fmu_uuid_retry_left,0),t.fmu_uuid_status,t.paused_at,coalesce(t.server_was_accessible,0),coalesce(t.section_table_id,-1),t.items_locked,t.delivered_by,t.deliverer_claimed_at,t.bill_printed_at,t.bill_printed_by,coalesce(t.bill_person_count,-1),coalesce(t.price_number,-1),t.preferred_payment_name,t.was_paused,coalesce(t.phone_call_id,-1),t.discount_coupons_total,t.discount_coupons_used,t.spent_bonus_total,t.spent_bonus,t.workflow_code,t.workflow_status,t.extsystem_code,coalesce(t.reservation_id,-1),coalesce(t.merged_to_id,-1),t.document_log");
-
-void readSale(const QSqlQuery& q, RDtoSale& s)
+// POS_SALE, written once: its CREATE TABLE and the select list of its rows.
+const ColumnList& saleTable()
 {
-    int i = 0;
-    auto text = [&] { return q.value(i++).toString(); };
-    auto number = [&] { return q.value(i++).toLongLong(); };
-    auto flag = [&] { return q.value(i++).toInt() == 1; };
-    s.id = number();
-    s.started_at = text();
-    s.finished_at = text();
-    s.finished_by = text();
-    s.exported_at = text();
-    s.canceled_at = text();
-    s.canceled_by = text();
-    s.canceled_reason = int(number());
-    s.customer_code = text();
-    s.customer_no = text();
-    s.customer_title_address = text();
-    s.customer_tax_office = text();
-    s.customer_tax_number = text();
-    s.customer_urn = text();
-    s.customer_discount_rate = int(number());
-    s.customer_uses_einvoice = flag();
-    s.customer_food_card_firm = flag();
-    s.customer_bonus_was = number();
-    s.customer_sale_total_was = number();
-    s.customer_risc_limit_was = number();
-    s.customer_credit_limit_was = number();
-    s.invoice_serial = text();
-    s.invoice_order = text();
-    s.invoice_open = flag();
-    s.started_by = text();
-    s.terminal_id = text();
-    s.printed_at = text();
-    s.repository_exported_at = text();
-    s.repository_bonus_exported_at = text();
-    s.bulk_sale = flag();
-    s.items_amount = number();
-    s.discount_rate = int(number());
-    s.discount_total = number();
-    s.promotion_total = number();
-    s.promotion_log = text();
-    s.amount = number();
-    s.vat_total = number();
-    s.payment_total = number();
-    s.earned_bonus = number();
-    s.effective_bonus = number();
-    s.type = int(number());
-    s.document_number = int(number());
-    s.document_description = text();
-    s.shift_id = number();
-    s.fmu_serial_no = text();
-    s.fmu_ej_no = number();
-    s.fmu_shift_no = number();
-    s.fmu_receipt_no = number();
-    s.fmu_export_at = text();
-    s.fmu_uuid = text();
-    s.fmu_uuid_ref = text();
-    s.fmu_uuid_ref_sent_at = text();
-    s.fmu_uuid_retry_left = int(number());
-    s.fmu_uuid_status = text();
-    s.paused_at = text();
-    s.server_was_accessible = flag();
-    s.section_table_id = number();
-    s.items_locked = flag();
-    s.delivered_by = text();
-    s.deliverer_claimed_at = text();
-    s.bill_printed_at = text();
-    s.bill_printed_by = text();
-    s.bill_person_count = int(number());
-    s.price_number = int(number());
-    s.preferred_payment_name = text();
-    s.was_paused = flag();
-    s.phone_call_id = number();
-    s.discount_coupons_total = number();
-    s.discount_coupons_used = text();
-    s.spent_bonus_total = number();
-    s.spent_bonus = number();
-    s.workflow_code = int(number());
-    s.workflow_status = int(number());
-    s.extsystem_code = int(number());
-    s.reservation_id = number();
-    s.merged_to_id = number();
-    s.document_log = text();
+    static const ColumnList columns = [] {
+        ColumnList list;
+        auto col = [&](const char* name, ColumnKind kind, int size = 0,
+                       const ColumnOptions& options = ColumnOptions()) {
+            list.push_back({name, kind, size, options});
+        };
+        col("id", Int, 0, primaryKey());
+        col("started_at", Ts, 0, notNull().byDefault(now));
+        col("started_by", Txt, userKeyLength, notNull());
+        col("finished_at", Ts);
+        col("finished_by", Txt, userKeyLength);
+        col("exported_at", Ts);
+        col("canceled_at", Ts);
+        col("canceled_by", Txt, userKeyLength);
+        col("canceled_reason", Num);
+        col("customer_code", Txt, 20);
+        col("customer_no", Txt, 6);
+        col("customer_title_address", Txt, 80);
+        col("customer_tax_office", Txt, 15);
+        col("customer_tax_number", Txt, 15);
+        col("customer_urn", Txt, 250);
+        col("customer_discount_rate", Num, 3, notNull().byDefault(zero));
+        col("customer_uses_einvoice", Bool, 0, notNull().byDefault(zero));
+        col("customer_food_card_firm", Bool, 0, notNull().byDefault(zero));
+        for (const char* c : {"customer_bonus_was", "customer_sale_total_was", "customer_risc_limit_was",
+                              "customer_credit_limit_was"})
+            col(c, Int, 0, notNull().byDefault(zero));
+        col("invoice_serial", Txt, 4);
+        col("invoice_order", Txt, 12);
+        col("invoice_open", Bool, 0, notNull().byDefault(zero));
+        col("terminal_id", Txt, 5, notNull());
+        col("printed_at", Ts);
+        col("bulk_sale", Bool, 0, notNull().byDefault(zero));
+        col("repository_exported_at", Ts);
+        col("repository_bonus_exported_at", Ts);
+        col("items_amount", Int, 0, notNull());
+        for (const char* c : {"discount_rate", "discount_total", "promotion_total"})
+            col(c, Int, 0, notNull().byDefault(zero));
+        col("promotion_log", Txt, 500);
+        for (const char* c : {"amount", "vat_total", "payment_total", "earned_bonus", "effective_bonus"})
+            col(c, Int, 0, notNull().byDefault(zero));
+        col("type", Num, 2, notNull().byDefault(zero));
+        col("document_number", Num, 6, notNull());
+        col("document_description", Txt, 250);
+        col("document_log", Txt, 100);
+        col("shift_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_SHIFT")));
+        col("paused_at", Ts);
+        col("server_was_accessible", Bool);
+        col("fmu_serial_no", Txt, 16);
+        col("fmu_ej_no", Int);
+        col("fmu_shift_no", Int);
+        col("fmu_receipt_no", Int);
+        col("fmu_export_at", Ts);
+        col("fmu_uuid", Txt, 36);
+        col("fmu_uuid_ref", Txt, 50);
+        col("fmu_uuid_ref_sent_at", Ts);
+        col("fmu_uuid_retry_left", Num, 2);
+        col("fmu_uuid_status", Txt, 10);
+        col("phone_call_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_PHONE_CALL")));
+        col("reservation_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_RESERVATION")));
+        col("section_table_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_SECTION_TABLE")));
+        col("items_locked", Bool, 0, notNull().byDefault(zero));
+        col("delivered_by", Txt, userKeyLength);
+        col("deliverer_claimed_at", Ts);
+        col("bill_printed_at", Ts);
+        col("bill_printed_by", Txt, userKeyLength);
+        col("bill_person_count", Num, 2);
+        col("price_number", Num, 3);
+        col("preferred_payment_name", Txt, 20);
+        col("merged_to_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_SALE")));
+        col("was_paused", Bool, 0, notNull().byDefault(zero));
+        col("discount_coupons_total", Int, 0, notNull().byDefault(zero));
+        col("discount_coupons_used", Txt, 250);
+        col("spent_bonus_total", Int, 0, notNull().byDefault(zero));
+        col("spent_bonus", Int, 0, notNull().byDefault(zero));
+        col("workflow_code", Num, 3, notNull());
+        col("workflow_status", Num, 3, notNull());
+        col("extsystem_code", Num, 2, notNull().byDefault(zero));
+        return list;
+    }();
+    return columns;
+}
+
+void readSale(DaoQuery& q, RDtoSale& s)
+{
+    RowReader r(q);
+    s.id = r.number("id");
+    s.started_at = r.text("started_at");
+    s.finished_at = r.text("finished_at");
+    s.finished_by = r.text("finished_by");
+    s.exported_at = r.text("exported_at");
+    s.canceled_at = r.text("canceled_at");
+    s.canceled_by = r.text("canceled_by");
+    s.canceled_reason = r.integer("canceled_reason");
+    s.customer_code = r.text("customer_code");
+    s.customer_no = r.text("customer_no");
+    s.customer_title_address = r.text("customer_title_address");
+    s.customer_tax_office = r.text("customer_tax_office");
+    s.customer_tax_number = r.text("customer_tax_number");
+    s.customer_urn = r.text("customer_urn");
+    s.customer_discount_rate = r.integer("customer_discount_rate");
+    s.customer_uses_einvoice = r.flag("customer_uses_einvoice");
+    s.customer_food_card_firm = r.flag("customer_food_card_firm");
+    s.customer_bonus_was = r.number("customer_bonus_was");
+    s.customer_sale_total_was = r.number("customer_sale_total_was");
+    s.customer_risc_limit_was = r.number("customer_risc_limit_was");
+    s.customer_credit_limit_was = r.number("customer_credit_limit_was");
+    s.invoice_serial = r.text("invoice_serial");
+    s.invoice_order = r.text("invoice_order");
+    s.invoice_open = r.flag("invoice_open");
+    s.started_by = r.text("started_by");
+    s.terminal_id = r.text("terminal_id");
+    s.printed_at = r.text("printed_at");
+    s.repository_exported_at = r.text("repository_exported_at");
+    s.repository_bonus_exported_at = r.text("repository_bonus_exported_at");
+    s.bulk_sale = r.flag("bulk_sale");
+    s.items_amount = r.number("items_amount");
+    s.discount_rate = r.integer("discount_rate");
+    s.discount_total = r.number("discount_total");
+    s.promotion_total = r.number("promotion_total");
+    s.promotion_log = r.text("promotion_log");
+    s.amount = r.number("amount");
+    s.vat_total = r.number("vat_total");
+    s.payment_total = r.number("payment_total");
+    s.earned_bonus = r.number("earned_bonus");
+    s.effective_bonus = r.number("effective_bonus");
+    s.type = r.integer("type");
+    s.document_number = r.integer("document_number");
+    s.document_description = r.text("document_description");
+    s.shift_id = r.number("shift_id", -1);
+    s.fmu_serial_no = r.text("fmu_serial_no");
+    s.fmu_ej_no = r.number("fmu_ej_no", -1);
+    s.fmu_shift_no = r.number("fmu_shift_no", -1);
+    s.fmu_receipt_no = r.number("fmu_receipt_no", -1);
+    s.fmu_export_at = r.text("fmu_export_at");
+    s.fmu_uuid = r.text("fmu_uuid");
+    s.fmu_uuid_ref = r.text("fmu_uuid_ref");
+    s.fmu_uuid_ref_sent_at = r.text("fmu_uuid_ref_sent_at");
+    s.fmu_uuid_retry_left = r.integer("fmu_uuid_retry_left");
+    s.fmu_uuid_status = r.text("fmu_uuid_status");
+    s.paused_at = r.text("paused_at");
+    s.server_was_accessible = r.flag("server_was_accessible");
+    s.section_table_id = r.number("section_table_id", -1);
+    s.items_locked = r.flag("items_locked");
+    s.delivered_by = r.text("delivered_by");
+    s.deliverer_claimed_at = r.text("deliverer_claimed_at");
+    s.bill_printed_at = r.text("bill_printed_at");
+    s.bill_printed_by = r.text("bill_printed_by");
+    s.bill_person_count = r.integer("bill_person_count", -1);
+    s.price_number = r.integer("price_number", -1);
+    s.preferred_payment_name = r.text("preferred_payment_name");
+    s.was_paused = r.flag("was_paused");
+    s.phone_call_id = r.number("phone_call_id", -1);
+    s.discount_coupons_total = r.number("discount_coupons_total");
+    s.discount_coupons_used = r.text("discount_coupons_used");
+    s.spent_bonus_total = r.number("spent_bonus_total");
+    s.spent_bonus = r.number("spent_bonus");
+    s.workflow_code = r.integer("workflow_code");
+    s.workflow_status = r.integer("workflow_status");
+    s.extsystem_code = r.integer("extsystem_code");
+    s.reservation_id = r.number("reservation_id", -1);
+    s.merged_to_id = r.number("merged_to_id", -1);
+    s.document_log = r.text("document_log");
 }
 } // namespace
 
@@ -108,82 +188,7 @@ void SaleDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_SALE"));
-    auto col = [&](const char* name, ColumnKind kind, int size = 0,
-                   const ColumnOptions& options = ColumnOptions()) {
-        b.addColumn(QLatin1String(name), kind, size, options);
-    };
-    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-    col("started_at", Ts, 0, notNull().byDefault(now));
-    col("started_by", Txt, userKeyLength, notNull());
-    col("finished_at", Ts);
-    col("finished_by", Txt, userKeyLength);
-    col("exported_at", Ts);
-    col("canceled_at", Ts);
-    col("canceled_by", Txt, userKeyLength);
-    col("canceled_reason", Num);
-    col("customer_code", Txt, 20);
-    col("customer_no", Txt, 6);
-    col("customer_title_address", Txt, 80);
-    col("customer_tax_office", Txt, 15);
-    col("customer_tax_number", Txt, 15);
-    col("customer_urn", Txt, 250);
-    col("customer_discount_rate", Num, 3, notNull().byDefault(zero));
-    col("customer_uses_einvoice", Bool, 0, notNull().byDefault(zero));
-    col("customer_food_card_firm", Bool, 0, notNull().byDefault(zero));
-    for (const char* c : {"customer_bonus_was", "customer_sale_total_was", "customer_risc_limit_was",
-                          "customer_credit_limit_was"})
-        col(c, Int, 0, notNull().byDefault(zero));
-    col("invoice_serial", Txt, 4);
-    col("invoice_order", Txt, 12);
-    col("invoice_open", Bool, 0, notNull().byDefault(zero));
-    col("terminal_id", Txt, 5, notNull());
-    col("printed_at", Ts);
-    col("bulk_sale", Bool, 0, notNull().byDefault(zero));
-    col("repository_exported_at", Ts);
-    col("repository_bonus_exported_at", Ts);
-    col("items_amount", Int, 0, notNull());
-    for (const char* c : {"discount_rate", "discount_total", "promotion_total"})
-        col(c, Int, 0, notNull().byDefault(zero));
-    col("promotion_log", Txt, 500);
-    for (const char* c : {"amount", "vat_total", "payment_total", "earned_bonus", "effective_bonus"})
-        col(c, Int, 0, notNull().byDefault(zero));
-    col("type", Num, 2, notNull().byDefault(zero));
-    col("document_number", Num, 6, notNull());
-    col("document_description", Txt, 250);
-    col("document_log", Txt, 100);
-    col("shift_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_SHIFT")));
-    col("paused_at", Ts);
-    col("server_was_accessible", Bool);
-    col("fmu_serial_no", Txt, 16);
-    col("fmu_ej_no", Int);
-    col("fmu_shift_no", Int);
-    col("fmu_receipt_no", Int);
-    col("fmu_export_at", Ts);
-    col("fmu_uuid", Txt, 36);
-    col("fmu_uuid_ref", Txt, 50);
-    col("fmu_uuid_ref_sent_at", Ts);
-    col("fmu_uuid_retry_left", Num, 2);
-    col("fmu_uuid_status", Txt, 10);
-    col("phone_call_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_PHONE_CALL")));
-    col("reservation_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_RESERVATION")));
-    col("section_table_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_SECTION_TABLE")));
-    col("items_locked", Bool, 0, notNull().byDefault(zero));
-    col("delivered_by", Txt, userKeyLength);
-    col("deliverer_claimed_at", Ts);
-    col("bill_printed_at", Ts);
-    col("bill_printed_by", Txt, userKeyLength);
-    col("bill_person_count", Num, 2);
-    col("price_number", Num, 3);
-    col("preferred_payment_name", Txt, 20);
-    col("merged_to_id", Int, 0, ColumnOptions().references(QStringLiteral("POS_SALE")));
-    col("was_paused", Bool, 0, notNull().byDefault(zero));
-    col("discount_coupons_total", Int, 0, notNull().byDefault(zero));
-    col("discount_coupons_used", Txt, 250);
-    col("spent_bonus_total", Int, 0, notNull().byDefault(zero));
-    col("spent_bonus", Int, 0, notNull().byDefault(zero));
-    col("workflow_code", Num, 3, notNull());
-    col("workflow_status", Num, 3, notNull());
-    col("extsystem_code", Num, 2, notNull().byDefault(zero));
+    b.addColumns(saleTable());
     b.execute();
     b.createIndex(QStringLiteral("IDX_POSSALE_0"), QStringLiteral("finished_at,canceled_at,fmu_export_at"));
     b.createIndex(QStringLiteral("IDX_POSSALE_1"), QStringLiteral("type,started_at,document_number"));
@@ -210,7 +215,7 @@ int SaleDao::nextDocumentNumber(int type)
     if (!q.next())
         throw VkDBException(
             QCoreApplication::translate("SaleDao", "The next document number could not be read"),
-            connectionName, q.lastQuery(), QString());
+            connectionName, q.lastQuery());
     return qMax(1, q.value(0).toInt());
 }
 
@@ -268,7 +273,8 @@ bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
                 QStringLiteral(" limit 1");
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select ") + saleColumns + QStringLiteral(" from POS_SALE t where ") + where);
+    q.prepare(QStringLiteral("select ") + selectList(saleTable(), QStringLiteral("t")) +
+              QStringLiteral(" from POS_SALE t where ") + where);
     const QString terminal = AppSettings::getString(SettingKey::terminalId);
     if (saleId >= 0) {
         q.addBindValue(saleId);
@@ -289,18 +295,19 @@ bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
 void SaleDao::updateTotals(qint64 saleId)
 {
     DaoQuery& sums = prepared(QStringLiteral(
-        "select coalesce(sum(amount),0),coalesce(sum(vat_total),0) from POS_SALE_ITEM where sale_id=?"));
-    sums.addBindValue(saleId);
+        "select coalesce(sum(amount),0) as amount,coalesce(sum(vat_total),0) as vat_total from POS_SALE_ITEM where sale_id=:sale_id"));
+    sums.bindValue(QStringLiteral(":sale_id"), saleId);
     sums.exec();
     sums.next();
-    const qint64 amount = sums.value(0).toLongLong(), vat = sums.value(1).toLongLong();
+    RowReader r(sums);
+    const qint64 amount = r.number("amount"), vat = r.number("vat_total");
     sums.finish();
     DaoQuery& up = prepared(QStringLiteral(
-        "update POS_SALE set items_amount=?,vat_total=?,amount=?-discount_total,promotion_total=0 where id=?"));
-    up.addBindValue(amount);
-    up.addBindValue(vat);
-    up.addBindValue(amount);
-    up.addBindValue(saleId);
+        "update POS_SALE set items_amount=:items_amount,vat_total=:vat_total,amount=:amount-discount_total,promotion_total=0 where id=:id"));
+    up.bindValue(QStringLiteral(":items_amount"), amount);
+    up.bindValue(QStringLiteral(":vat_total"), vat);
+    up.bindValue(QStringLiteral(":amount"), amount);
+    up.bindValue(QStringLiteral(":id"), saleId);
     up.exec();
 }
 
@@ -309,11 +316,11 @@ void SaleDao::addToTotals(qint64 saleId, qint64 amount, qint64 vat)
     if (amount == 0 && vat == 0)
         return;
     DaoQuery& up = prepared(QStringLiteral(
-        "update POS_SALE set items_amount=items_amount+?,vat_total=vat_total+?,amount=amount+? where id=?"));
-    up.addBindValue(amount);
-    up.addBindValue(vat);
-    up.addBindValue(amount);
-    up.addBindValue(saleId);
+        "update POS_SALE set items_amount=items_amount+:items_delta,vat_total=vat_total+:vat_delta,amount=amount+:amount_delta where id=:id"));
+    up.bindValue(QStringLiteral(":items_delta"), amount);
+    up.bindValue(QStringLiteral(":vat_delta"), vat);
+    up.bindValue(QStringLiteral(":amount_delta"), amount);
+    up.bindValue(QStringLiteral(":id"), saleId);
     up.exec();
 }
 

@@ -7,7 +7,6 @@ class CustomerEntity;
 
 class SaleDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();
@@ -41,7 +40,6 @@ public:
 
 class SalePaymentDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();

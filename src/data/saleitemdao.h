@@ -17,7 +17,6 @@ inline constexpr qint64 NotEnoughInForce = -9975;
 
 class SaleItemDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     // POS_SALE_ITEM and the notes of its lines (POS_SALE_ITEM_NOTE).
@@ -80,7 +79,6 @@ struct SaleItemVariant {
 
 class SaleItemVariantDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();

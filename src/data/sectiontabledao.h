@@ -35,7 +35,6 @@ struct TableStatus {
 
 class SectionTableDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     // POS_SECTION_TABLE, its per-user permissions (POS_SECTION_TABLE_AUTH) and the "first" aggregate.
@@ -61,7 +60,6 @@ public:
 
 class PrinterDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();
@@ -71,7 +69,6 @@ public:
 
 class PrinterSelectionDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();
@@ -84,7 +81,6 @@ public:
 
 class ShiftDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();

@@ -134,3 +134,22 @@ void TableBuilder::run(const QString& sql)
     DaoQuery q(m_connectionName);
     q.exec(sql);
 }
+
+void TableBuilder::addColumns(const ColumnList& columns)
+{
+    for (const ColumnDef& c : columns)
+        addColumn(QLatin1String(c.name), c.kind, c.size, c.options);
+}
+
+QString selectList(const ColumnList& columns, const QString& alias)
+{
+    QString out;
+    for (const ColumnDef& c : columns) {
+        if (!out.isEmpty())
+            out += QLatin1Char(',');
+        if (!alias.isEmpty())
+            out += alias + QLatin1Char('.');
+        out += QLatin1String(c.name);
+    }
+    return out;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 // Wider than the shared schema first had them: back offices deliver user codes such as "kasiyer"
 // (so keys like "1.kasiyer") and menu group codes such as "éDEMO-12-3"; PostgreSQL enforces lengths.
@@ -67,6 +68,18 @@ inline constexpr ColumnKind Int = ColumnKind::Integer, Num = ColumnKind::Numeric
 inline const QString now = QStringLiteral("now"), zero = QStringLiteral("0"), one = QStringLiteral("1");
 } // namespace Column
 
+// A table's column, declared once: the list of a table drives its CREATE TABLE and its select lists.
+struct ColumnDef {
+    const char* name;
+    ColumnKind kind;
+    int size = 0;
+    ColumnOptions options = ColumnOptions();
+};
+using ColumnList = std::vector<ColumnDef>;
+
+// "alias.a,alias.b,…" for every column of the list (no alias: bare names).
+QString selectList(const ColumnList& columns, const QString& alias = QString());
+
 // Writes CREATE TABLE / CREATE INDEX statements in the dialect of one connection.
 class TableBuilder
 {
@@ -78,6 +91,7 @@ public:
     void createTable(const QString& tableName);
     void addColumn(const QString& name, ColumnKind kind, int size = 0,
                    const ColumnOptions& options = ColumnOptions());
+    void addColumns(const ColumnList& columns);
     // The table statement as execute() would run it.
     QString statement() const;
     bool execute();

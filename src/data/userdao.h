@@ -27,7 +27,6 @@ public:
 
 class UserDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();
@@ -60,7 +59,6 @@ public:
 
 class AuthorizationDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();
@@ -85,7 +83,6 @@ public:
 
 class ExtraAuthorizationDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();

@@ -4,7 +4,6 @@
 
 class VersionDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();
@@ -14,7 +13,6 @@ public:
 
 class ParameterDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     void createTable();

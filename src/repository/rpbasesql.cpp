@@ -154,11 +154,18 @@ void RPBaseSql::ensureConnected()
     resetDaos();
     if (!Db::reconnect(m_connection))
         throw VkDBException(QCoreApplication::translate("RPBaseSql", "The database server cannot be reached"),
-                            m_connection, QString(), QString());
+                            m_connection, QString());
 }
 
 void RPBaseSql::afterFailure()
 {
+    try {
+        throw;
+    } catch (const VkDBException& e) {
+        QLOG_ERROR() << "Database operation failed:" << e.message << "|" << e.sql;
+    } catch (const std::exception& e) {
+        QLOG_ERROR() << "Operation failed:" << e.what();
+    }
     Db::rollback(m_connection);
     // A server that went away is noticed at once, so the cashier is asked now and the next operation
     // finds a working connection.

@@ -98,7 +98,8 @@ private:
     void resetDaos();
     // Opens a lost server connection again before an operation starts.
     void ensureConnected();
-    // Cleans up after a failed operation: rolls back, and reconnects a lost server connection.
+    // Cleans up after a failed operation: logs it, rolls back, and reconnects a lost server connection.
+    // Only from inside a catch handler: it looks at the exception being handled.
     void afterFailure();
     // One sale line and the document's totals; the caller's transaction commits or rolls back.
     qint64 storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& values);

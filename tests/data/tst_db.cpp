@@ -252,8 +252,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("bozuk ğ"));
         QCOMPARE(e.connectionName, QStringLiteral("main"));
         QCOMPARE(e.sql, QStringLiteral("select 1"));
-        QVERIFY(readFile(log).contains(QStringLiteral("ERROR")) &&
-                readFile(log).contains(QStringLiteral("VkDBException")));
+        QVERIFY(!readFile(log).contains(QStringLiteral("bozuk"))); // the catcher decides what to log
         QCOMPARE(QString::fromUtf8(VkException().what()), QStringLiteral("Unknown exception"));
     }
 };
