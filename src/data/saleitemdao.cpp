@@ -16,35 +16,16 @@ namespace
 {
 constexpr qint64 maxQuantity = 999999; // numeric(6)
 
-// The select list in column order; fillItem reads it by position.
-const QString itemColumns = QStringLiteral(
-    "t.id,t.sale_id,t.product_barcode,t.product_name,t.product_plu,t.entered_barcode,t.unit,t.department_code,t.tax_rate,t.lane_number,t.group_code,t.special_code,t.selection_type,t.initial_quantity,coalesce(t.quantity_multiplier,1000),t.summarized_quantity,t.initial_unit_price,t.variants_total_price,t.unit_price,t.total_price,t.discount_rate,t.discount_total,t.discount_approved_by,t.price_number,t.instalment_count,t.was_promotion_applicable,%1,t.was_smilecard_applicable,t.earned_bonus,t.promotion_total,t.promotion_applied_quantity,t.promotion_log,t.amount,t.vat_total,t.serial_no,t.sale_type,t.edited_item,t.treated_item,t.salesclerk,coalesce(t.parent_id,-1),coalesce(t.delivery_type,-1),coalesce(t.moved_from_sale_id,-1),coalesce(t.section_table_id,-1),coalesce(t.section_table_chair,-1),t.kitchen_printed_at,t.kitchen_printed_by,t.kitchen_printer_codes,t.bill_printed_at,t.bill_printed_by,t.payment_performed_at,t.payment_performed_by,t.paid_amount,t.notes,t.medicine_order_number,t.medicine_part_number,t.medicine_last_date,t.medicine_special_code,t.extratip_item,t.issued_at,t.issued_by");
-
-bool fitsColumn(qint64 v)
+// POS_SALE_ITEM, written once: its CREATE TABLE and the select list of its rows.
+const ColumnList& saleItemTable()
 {
-    return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
-}
-
-QVariant textOrNull(const QString& s)
-{
-    return s.isEmpty() ? QVariant(QVariant::String) : QVariant(s);
-}
-QVariant idOrNull(qint64 v)
-{
-    return v < 0 ? QVariant(QVariant::LongLong) : QVariant(v);
-}
-} // namespace
-
-void SaleItemDao::createTable()
-{
-    {
-        TableBuilder b(connectionName);
-        b.createTable(QStringLiteral("POS_SALE_ITEM"));
+    static const ColumnList columns = [] {
+        ColumnList list;
         auto col = [&](const char* name, ColumnKind kind, int size = 0,
                        const ColumnOptions& options = ColumnOptions()) {
-            b.addColumn(QLatin1String(name), kind, size, options);
+            list.push_back({name, kind, size, options});
         };
-        b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+        col("id", Int, 0, primaryKey());
         col("sale_id", Int, 0, notNull().references(QStringLiteral("POS_SALE")));
         col("product_barcode", Txt, 20, notNull());
         col("product_name", Txt, 20, notNull());
@@ -104,6 +85,40 @@ void SaleItemDao::createTable()
         col("extratip_item", Bool, 0, notNull().byDefault(zero));
         col("issued_at", Ts, 0, notNull().byDefault(now));
         col("issued_by", Txt, userKeyLength, notNull());
+        return list;
+    }();
+    return columns;
+}
+
+// The select list of a line; the bonus flag comes from the product when the bonus tables are joined.
+QString itemColumns(const QString& bonusFlag)
+{
+    static const QString columns = selectList(saleItemTable(), QStringLiteral("t"));
+    return QString(columns).replace(QLatin1String("t.was_bonus_applicable"),
+                                    bonusFlag + QLatin1String(" as was_bonus_applicable"));
+}
+
+bool fitsColumn(qint64 v)
+{
+    return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+}
+
+QVariant textOrNull(const QString& s)
+{
+    return s.isEmpty() ? QVariant(QVariant::String) : QVariant(s);
+}
+QVariant idOrNull(qint64 v)
+{
+    return v < 0 ? QVariant(QVariant::LongLong) : QVariant(v);
+}
+} // namespace
+
+void SaleItemDao::createTable()
+{
+    {
+        TableBuilder b(connectionName);
+        b.createTable(QStringLiteral("POS_SALE_ITEM"));
+        b.addColumns(saleItemTable());
         b.execute();
         b.createIndex(QStringLiteral("IDX_POSSALEITEM_0"), QStringLiteral("sale_id,issued_at"));
         // Merging and cancelling look for a product's lines in a sale, quantity changes for sub-lines.
@@ -131,9 +146,9 @@ qint64 SaleItemDao::cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matc
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
-        "select id,initial_quantity,summarized_quantity,discount_rate,discount_total,salesclerk,sale_type from POS_SALE_ITEM where sale_id=? and product_barcode=? and summarized_quantity>0 order by id desc"));
-    q.addBindValue(saleId);
-    q.addBindValue(line.product_barcode);
+        "select id,initial_quantity,summarized_quantity,discount_rate,discount_total,salesclerk,sale_type from POS_SALE_ITEM where sale_id=:sale_id and product_barcode=:product_barcode and summarized_quantity>0 order by id desc"));
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.bindValue(QStringLiteral(":product_barcode"), line.product_barcode);
     q.exec();
     struct Candidate {
         qint64 id, summarized;
@@ -144,12 +159,17 @@ qint64 SaleItemDao::cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matc
     *matched = -1;
     while (q.next()) {
         anyLine = true;
-        const qint64 id = q.value(0).toLongLong();
-        const qint64 initial = q.value(1).toLongLong();
-        const QString saleType = q.value(6).toString();
-        const bool wholeOnly = q.value(3).toInt() != 0 || q.value(4).toLongLong() != 0 ||
-                               !q.value(5).toString().isEmpty() || saleType == QLatin1String("E") ||
-                               saleType == QLatin1String("P");
+        RowReader r(q);
+        const qint64 id = r.number("id");
+        const qint64 initial = r.number("initial_quantity");
+        const qint64 summarized = r.number("summarized_quantity");
+        const bool discounted = r.integer("discount_rate") != 0 || r.number("discount_total") != 0;
+        const bool byClerk = !r.text("salesclerk").isEmpty();
+        const QString saleType = r.text("sale_type");
+        // Only whole lines can be cancelled when a part of them would leave a discount or a clerk's
+        // share behind, and weighed or portioned products cannot be split.
+        const bool wholeOnly =
+            discounted || byClerk || saleType == QLatin1String("E") || saleType == QLatin1String("P");
         if (wholeOnly) {
             if (initial == wanted) {
                 *matched = id;
@@ -157,14 +177,15 @@ qint64 SaleItemDao::cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matc
             }
             continue;
         }
-        candidates.push_back({id, q.value(2).toLongLong()});
+        candidates.push_back({id, summarized});
     }
     q.finish();
     if (*matched >= 0) {
         DaoQuery up(connectionName);
-        up.prepare(QStringLiteral("update POS_SALE_ITEM set summarized_quantity=? where id=?"));
-        up.addBindValue(0);
-        up.addBindValue(*matched);
+        up.prepare(
+            QStringLiteral("update POS_SALE_ITEM set summarized_quantity=:summarized_quantity where id=:id"));
+        up.bindValue(QStringLiteral(":summarized_quantity"), 0);
+        up.bindValue(QStringLiteral(":id"), *matched);
         up.exec();
         return 0;
     }
@@ -183,10 +204,11 @@ qint64 SaleItemDao::cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matc
         return anyLine && candidates.empty() ? SaleItemCode::NothingToReducePartly
                                              : SaleItemCode::NotEnoughInForce;
     DaoQuery up(connectionName);
-    up.prepare(QStringLiteral("update POS_SALE_ITEM set summarized_quantity=? where id=?"));
+    up.prepare(
+        QStringLiteral("update POS_SALE_ITEM set summarized_quantity=:summarized_quantity where id=:id"));
     for (const auto& step : plan) {
-        up.addBindValue(step.second);
-        up.addBindValue(step.first);
+        up.bindValue(QStringLiteral(":summarized_quantity"), step.second);
+        up.bindValue(QStringLiteral(":id"), step.first);
         up.exec();
     }
     return 0;
@@ -221,56 +243,61 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
                 return code;
         }
         DaoQuery& q = prepared(QStringLiteral(
-            "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,medicine_last_date,medicine_special_code,issued_by) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        q.addBindValue(saleId);
-        q.addBindValue(line.product_barcode);
+            "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,medicine_last_date,medicine_special_code,issued_by) values (:sale_id,:product_barcode,:product_name,:product_plu,:entered_barcode,:department_code,:lane_number,:group_code,:special_code,:selection_type,:tax_rate,:unit,:initial_quantity,:quantity_multiplier,:summarized_quantity,:initial_unit_price,:variants_total_price,:unit_price,:total_price,:amount,:vat_total,:discount_rate,:discount_total,:price_number,:instalment_count,:was_promotion_applicable,:was_bonus_applicable,:was_smilecard_applicable,:serial_no,:sale_type,:edited_item,:extratip_item,:salesclerk,:parent_id,:delivery_type,:section_table_id,:section_table_chair,:kitchen_printed_at,:kitchen_printed_by,:medicine_order_number,:medicine_part_number,:medicine_last_date,:medicine_special_code,:issued_by)"));
+        q.bindValue(QStringLiteral(":sale_id"), saleId);
+        q.bindValue(QStringLiteral(":product_barcode"), line.product_barcode);
         // Names are kept to their column so a long product name never stops a sale.
-        q.addBindValue(line.product_name.left(20));
-        q.addBindValue(textOrNull(line.product_plu));
-        q.addBindValue(line.entered_barcode == line.product_barcode ? QVariant(QVariant::String)
-                                                                    : textOrNull(line.entered_barcode));
-        q.addBindValue(line.department_code);
-        q.addBindValue(textOrNull(line.lane_number));
-        q.addBindValue(textOrNull(line.group_code));
-        q.addBindValue(textOrNull(line.special_code));
-        q.addBindValue(line.selection_type);
-        q.addBindValue(line.tax_rate);
-        q.addBindValue(line.unit.left(4));
-        q.addBindValue(line.initial_quantity);
-        q.addBindValue(special                        ? QVariant(1)
-                       : line.quantity_multiplier < 1 ? QVariant(QVariant::LongLong)
-                                                      : QVariant(line.quantity_multiplier));
-        q.addBindValue(qMax<qint64>(line.initial_quantity, 0));
-        q.addBindValue(line.initial_unit_price);
-        q.addBindValue(line.variants_total_price);
-        q.addBindValue(special ? 0 : line.unit_price);
-        q.addBindValue(special ? 0 : line.total_price);
-        q.addBindValue(amount);
-        q.addBindValue(special ? 0 : line.vat_total);
-        q.addBindValue(line.discount_rate);
-        q.addBindValue(line.discount_total);
-        q.addBindValue(line.price_number);
-        q.addBindValue(line.instalment_count);
-        q.addBindValue(line.was_promotion_applicable ? 1 : 0);
-        q.addBindValue(line.was_bonus_applicable ? 1 : 0);
-        q.addBindValue(line.was_smilecard_applicable ? 1 : 0);
-        q.addBindValue(textOrNull(line.serial_no));
-        q.addBindValue(line.sale_type.isEmpty() ? QStringLiteral("H") : line.sale_type);
-        q.addBindValue(line.edited_item ? 1 : 0);
-        q.addBindValue(line.extratip_item ? 1 : 0);
-        q.addBindValue(textOrNull(line.salesclerk));
-        q.addBindValue(idOrNull(line.parent_id));
-        q.addBindValue(line.delivery_type < 0 ? QVariant(QVariant::Int) : QVariant(line.delivery_type));
-        q.addBindValue(idOrNull(line.section_table_id));
-        q.addBindValue(line.section_table_chair < 0 ? QVariant(QVariant::Int)
-                                                    : QVariant(line.section_table_chair));
-        q.addBindValue(textOrNull(line.kitchen_printed_at));
-        q.addBindValue(textOrNull(line.kitchen_printed_by));
-        q.addBindValue(textOrNull(line.medicine_order_number));
-        q.addBindValue(textOrNull(line.medicine_part_number));
-        q.addBindValue(textOrNull(line.medicine_last_date));
-        q.addBindValue(textOrNull(line.medicine_special_code));
-        q.addBindValue(Session::activeUserKey());
+        q.bindValue(QStringLiteral(":product_name"), line.product_name.left(20));
+        q.bindValue(QStringLiteral(":product_plu"), textOrNull(line.product_plu));
+        q.bindValue(QStringLiteral(":entered_barcode"), line.entered_barcode == line.product_barcode
+                                                            ? QVariant(QVariant::String)
+                                                            : textOrNull(line.entered_barcode));
+        q.bindValue(QStringLiteral(":department_code"), line.department_code);
+        q.bindValue(QStringLiteral(":lane_number"), textOrNull(line.lane_number));
+        q.bindValue(QStringLiteral(":group_code"), textOrNull(line.group_code));
+        q.bindValue(QStringLiteral(":special_code"), textOrNull(line.special_code));
+        q.bindValue(QStringLiteral(":selection_type"), line.selection_type);
+        q.bindValue(QStringLiteral(":tax_rate"), line.tax_rate);
+        q.bindValue(QStringLiteral(":unit"), line.unit.left(4));
+        q.bindValue(QStringLiteral(":initial_quantity"), line.initial_quantity);
+        q.bindValue(QStringLiteral(":quantity_multiplier"), special ? QVariant(1)
+                                                            : line.quantity_multiplier < 1
+                                                                ? QVariant(QVariant::LongLong)
+                                                                : QVariant(line.quantity_multiplier));
+        q.bindValue(QStringLiteral(":summarized_quantity"), qMax<qint64>(line.initial_quantity, 0));
+        q.bindValue(QStringLiteral(":initial_unit_price"), line.initial_unit_price);
+        q.bindValue(QStringLiteral(":variants_total_price"), line.variants_total_price);
+        q.bindValue(QStringLiteral(":unit_price"), special ? 0 : line.unit_price);
+        q.bindValue(QStringLiteral(":total_price"), special ? 0 : line.total_price);
+        q.bindValue(QStringLiteral(":amount"), amount);
+        q.bindValue(QStringLiteral(":vat_total"), special ? 0 : line.vat_total);
+        q.bindValue(QStringLiteral(":discount_rate"), line.discount_rate);
+        q.bindValue(QStringLiteral(":discount_total"), line.discount_total);
+        q.bindValue(QStringLiteral(":price_number"), line.price_number);
+        q.bindValue(QStringLiteral(":instalment_count"), line.instalment_count);
+        q.bindValue(QStringLiteral(":was_promotion_applicable"), line.was_promotion_applicable ? 1 : 0);
+        q.bindValue(QStringLiteral(":was_bonus_applicable"), line.was_bonus_applicable ? 1 : 0);
+        q.bindValue(QStringLiteral(":was_smilecard_applicable"), line.was_smilecard_applicable ? 1 : 0);
+        q.bindValue(QStringLiteral(":serial_no"), textOrNull(line.serial_no));
+        q.bindValue(QStringLiteral(":sale_type"),
+                    line.sale_type.isEmpty() ? QStringLiteral("H") : line.sale_type);
+        q.bindValue(QStringLiteral(":edited_item"), line.edited_item ? 1 : 0);
+        q.bindValue(QStringLiteral(":extratip_item"), line.extratip_item ? 1 : 0);
+        q.bindValue(QStringLiteral(":salesclerk"), textOrNull(line.salesclerk));
+        q.bindValue(QStringLiteral(":parent_id"), idOrNull(line.parent_id));
+        q.bindValue(QStringLiteral(":delivery_type"),
+                    line.delivery_type < 0 ? QVariant(QVariant::Int) : QVariant(line.delivery_type));
+        q.bindValue(QStringLiteral(":section_table_id"), idOrNull(line.section_table_id));
+        q.bindValue(QStringLiteral(":section_table_chair"), line.section_table_chair < 0
+                                                                ? QVariant(QVariant::Int)
+                                                                : QVariant(line.section_table_chair));
+        q.bindValue(QStringLiteral(":kitchen_printed_at"), textOrNull(line.kitchen_printed_at));
+        q.bindValue(QStringLiteral(":kitchen_printed_by"), textOrNull(line.kitchen_printed_by));
+        q.bindValue(QStringLiteral(":medicine_order_number"), textOrNull(line.medicine_order_number));
+        q.bindValue(QStringLiteral(":medicine_part_number"), textOrNull(line.medicine_part_number));
+        q.bindValue(QStringLiteral(":medicine_last_date"), textOrNull(line.medicine_last_date));
+        q.bindValue(QStringLiteral(":medicine_special_code"), textOrNull(line.medicine_special_code));
+        q.bindValue(QStringLiteral(":issued_by"), Session::activeUserKey());
         q.exec();
         const qint64 id = q.lastInsertId().toLongLong();
         if (matched >= 0) {
@@ -278,16 +305,16 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
             auto m = readItem(matched);
             DaoQuery up(connectionName);
             up.prepare(QStringLiteral(
-                "update POS_SALE_ITEM set discount_rate=?,discount_total=?,initial_unit_price=?,variants_total_price=?,unit_price=?,total_price=?,amount=?,vat_total=? where id=?"));
-            up.addBindValue(-m->discount_rate);
-            up.addBindValue(-m->discount_total);
-            up.addBindValue(m->initial_unit_price);
-            up.addBindValue(m->variants_total_price);
-            up.addBindValue(m->unit_price);
-            up.addBindValue(-m->total_price);
-            up.addBindValue(-m->amount);
-            up.addBindValue(-m->vat_total);
-            up.addBindValue(id);
+                "update POS_SALE_ITEM set discount_rate=:discount_rate,discount_total=:discount_total,initial_unit_price=:initial_unit_price,variants_total_price=:variants_total_price,unit_price=:unit_price,total_price=:total_price,amount=:amount,vat_total=:vat_total where id=:id"));
+            up.bindValue(QStringLiteral(":discount_rate"), -m->discount_rate);
+            up.bindValue(QStringLiteral(":discount_total"), -m->discount_total);
+            up.bindValue(QStringLiteral(":initial_unit_price"), m->initial_unit_price);
+            up.bindValue(QStringLiteral(":variants_total_price"), m->variants_total_price);
+            up.bindValue(QStringLiteral(":unit_price"), m->unit_price);
+            up.bindValue(QStringLiteral(":total_price"), -m->total_price);
+            up.bindValue(QStringLiteral(":amount"), -m->amount);
+            up.bindValue(QStringLiteral(":vat_total"), -m->vat_total);
+            up.bindValue(QStringLiteral(":id"), id);
             up.exec();
         }
         if (sp)
@@ -301,15 +328,17 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
 qint64 SaleItemDao::findMergeCandidate(qint64 saleId, const QString& barcode, qint64 multiplier)
 {
     QString sql = QStringLiteral(
-        "select coalesce(max(id),-1) from POS_SALE_ITEM where sale_id=? and parent_id is null and product_barcode=? and coalesce(quantity_multiplier,1000)=? and edited_item=0 and summarized_quantity>0 and treated_item=0 and notes is null and bill_printed_at is null and kitchen_printed_at is null and payment_performed_at is null");
+        "select coalesce(max(id),-1) as id from POS_SALE_ITEM where sale_id=:sale_id and parent_id is null and product_barcode=:product_barcode and coalesce(quantity_multiplier,1000)=:quantity_multiplier and edited_item=0 and summarized_quantity>0 and treated_item=0 and notes is null and bill_printed_at is null and kitchen_printed_at is null and payment_performed_at is null");
     for (const char* letter : {"E", "B", "P", "T"})
         sql += QStringLiteral(" and sale_type!='") + QLatin1String(letter) + QLatin1Char('\'');
     DaoQuery& q = prepared(sql);
-    q.addBindValue(saleId);
-    q.addBindValue(barcode);
-    q.addBindValue(multiplier <= 0 ? 1000.0 : double(multiplier));
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.bindValue(QStringLiteral(":product_barcode"), barcode);
+    q.bindValue(QStringLiteral(":quantity_multiplier"), multiplier <= 0 ? 1000.0 : double(multiplier));
     q.exec();
-    const qint64 id = q.next() ? q.value(0).toLongLong() : -1;
+    qint64 id = -1;
+    if (q.next())
+        id = RowReader(q).number("id", -1);
     q.finish();
     return id;
 }
@@ -317,15 +346,15 @@ qint64 SaleItemDao::findMergeCandidate(qint64 saleId, const QString& barcode, qi
 void SaleItemDao::writeQuantities(const RDtoSaleItem& i)
 {
     DaoQuery& up = prepared(QStringLiteral(
-        "update POS_SALE_ITEM set initial_quantity=?,summarized_quantity=?,total_price=?,discount_rate=?,discount_total=?,amount=?,vat_total=? where id=?"));
-    up.addBindValue(i.initial_quantity);
-    up.addBindValue(i.summarized_quantity);
-    up.addBindValue(i.total_price);
-    up.addBindValue(i.discount_rate);
-    up.addBindValue(i.discount_total);
-    up.addBindValue(i.amount);
-    up.addBindValue(i.vat_total);
-    up.addBindValue(i.id);
+        "update POS_SALE_ITEM set initial_quantity=:initial_quantity,summarized_quantity=:summarized_quantity,total_price=:total_price,discount_rate=:discount_rate,discount_total=:discount_total,amount=:amount,vat_total=:vat_total where id=:id"));
+    up.bindValue(QStringLiteral(":initial_quantity"), i.initial_quantity);
+    up.bindValue(QStringLiteral(":summarized_quantity"), i.summarized_quantity);
+    up.bindValue(QStringLiteral(":total_price"), i.total_price);
+    up.bindValue(QStringLiteral(":discount_rate"), i.discount_rate);
+    up.bindValue(QStringLiteral(":discount_total"), i.discount_total);
+    up.bindValue(QStringLiteral(":amount"), i.amount);
+    up.bindValue(QStringLiteral(":vat_total"), i.vat_total);
+    up.bindValue(QStringLiteral(":id"), i.id);
     up.exec();
 }
 
@@ -351,14 +380,22 @@ qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines, 
             // per-parent quantity. Rounded and priced here so both dialects store whole kuruş and the
             // VAT keeps up with the amount.
             DaoQuery& q = prepared(QStringLiteral(
-                "select id,initial_quantity,summarized_quantity,unit_price,tax_rate,amount,vat_total from POS_SALE_ITEM where parent_id=? and summarized_quantity=?"));
-            q.addBindValue(itemId);
-            q.addBindValue(line->summarized_quantity);
+                "select id,initial_quantity,summarized_quantity,unit_price,tax_rate,amount,vat_total from POS_SALE_ITEM where parent_id=:parent_id and summarized_quantity=:summarized_quantity"));
+            q.bindValue(QStringLiteral(":parent_id"), itemId);
+            q.bindValue(QStringLiteral(":summarized_quantity"), line->summarized_quantity);
             q.exec();
-            while (q.next())
-                subs.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(),
-                                q.value(3).toLongLong(), q.value(4).toInt(), q.value(5).toLongLong(),
-                                q.value(6).toLongLong()});
+            while (q.next()) {
+                RowReader r(q);
+                Sub sub;
+                sub.id = r.number("id");
+                sub.initial = r.number("initial_quantity");
+                sub.summarized = r.number("summarized_quantity");
+                sub.unitPrice = r.number("unit_price");
+                sub.taxRate = r.integer("tax_rate");
+                sub.amount = r.number("amount");
+                sub.vat = r.number("vat_total");
+                subs.push_back(sub);
+            }
             q.finish();
         }
         // Several rows change together only with sub-lines; PostgreSQL needs the savepoint anyway.
@@ -375,13 +412,13 @@ qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines, 
                 const qint64 total =
                     VkPlatform::roundHalfAway(double(sub.unitPrice) * double(summarized) / 1000.0);
                 DaoQuery& up = prepared(QStringLiteral(
-                    "update POS_SALE_ITEM set summarized_quantity=?,total_price=?,amount=?,vat_total=? where id=?"));
+                    "update POS_SALE_ITEM set summarized_quantity=:summarized_quantity,total_price=:total_price,amount=:amount,vat_total=:vat_total where id=:id"));
                 const qint64 vat = VkPlatform::includedTax(double(total), sub.taxRate, 2);
-                up.addBindValue(summarized);
-                up.addBindValue(total);
-                up.addBindValue(total);
-                up.addBindValue(vat);
-                up.addBindValue(sub.id);
+                up.bindValue(QStringLiteral(":summarized_quantity"), summarized);
+                up.bindValue(QStringLiteral(":total_price"), total);
+                up.bindValue(QStringLiteral(":amount"), total);
+                up.bindValue(QStringLiteral(":vat_total"), vat);
+                up.bindValue(QStringLiteral(":id"), sub.id);
                 up.exec();
                 change.amount += total - sub.amount;
                 change.vat += vat - sub.vat;
@@ -421,27 +458,28 @@ std::unique_ptr<RDtoSaleItem> SaleItemDao::readForQuantity(qint64 itemId)
 {
     // Only what the arithmetic needs: merging runs on every scan and this is most of its reading.
     DaoQuery& q = prepared(QStringLiteral(
-        "select id,sale_id,initial_quantity,summarized_quantity,coalesce(quantity_multiplier,1000),initial_unit_price,variants_total_price,discount_rate,discount_total,promotion_total,treated_item,tax_rate,unit_price,amount,vat_total from POS_SALE_ITEM where id=?"));
-    q.addBindValue(itemId);
+        "select id,sale_id,initial_quantity,summarized_quantity,quantity_multiplier,initial_unit_price,variants_total_price,discount_rate,discount_total,promotion_total,treated_item,tax_rate,unit_price,amount,vat_total from POS_SALE_ITEM where id=:id"));
+    q.bindValue(QStringLiteral(":id"), itemId);
     q.exec();
     std::unique_ptr<RDtoSaleItem> item;
     if (q.next()) {
         item = std::make_unique<RDtoSaleItem>();
-        item->id = q.value(0).toLongLong();
-        item->sale_id = q.value(1).toLongLong();
-        item->initial_quantity = q.value(2).toLongLong();
-        item->summarized_quantity = q.value(3).toLongLong();
-        item->quantity_multiplier = q.value(4).toLongLong();
-        item->initial_unit_price = q.value(5).toLongLong();
-        item->variants_total_price = q.value(6).toLongLong();
-        item->discount_rate = q.value(7).toInt();
-        item->discount_total = q.value(8).toLongLong();
-        item->promotion_total = q.value(9).toLongLong();
-        item->treated_item = q.value(10).toInt() == 1;
-        item->tax_rate = q.value(11).toInt();
-        item->unit_price = q.value(12).toLongLong();
-        item->amount = q.value(13).toLongLong();
-        item->vat_total = q.value(14).toLongLong();
+        RowReader r(q);
+        item->id = r.number("id");
+        item->sale_id = r.number("sale_id");
+        item->initial_quantity = r.number("initial_quantity");
+        item->summarized_quantity = r.number("summarized_quantity");
+        item->quantity_multiplier = r.number("quantity_multiplier", 1000);
+        item->initial_unit_price = r.number("initial_unit_price");
+        item->variants_total_price = r.number("variants_total_price");
+        item->discount_rate = r.integer("discount_rate");
+        item->discount_total = r.number("discount_total");
+        item->promotion_total = r.number("promotion_total");
+        item->treated_item = r.flag("treated_item");
+        item->tax_rate = r.integer("tax_rate");
+        item->unit_price = r.number("unit_price");
+        item->amount = r.number("amount");
+        item->vat_total = r.number("vat_total");
     }
     q.finish();
     return item;
@@ -480,13 +518,13 @@ DaoQuery& SaleItemDao::itemQuery(qint64 saleId, const ItemQuery& what)
 void SaleItemDao::bindItemQuery(DaoQuery& q, qint64 saleId, const ItemQuery& what)
 {
     if (saleId >= 0)
-        q.addBindValue(saleId);
+        q.bindValue(QStringLiteral(":sale_id"), saleId);
     if (what.parentId >= 0)
-        q.addBindValue(what.parentId);
+        q.bindValue(QStringLiteral(":parent_id"), what.parentId);
     if (!what.barcode.isEmpty())
-        q.addBindValue(what.barcode);
+        q.bindValue(QStringLiteral(":product_barcode"), what.barcode);
     if (what.itemId >= 0)
-        q.addBindValue(what.itemId);
+        q.bindValue(QStringLiteral(":id"), what.itemId);
 }
 
 QString SaleItemDao::itemSql(qint64 saleId, const ItemQuery& what) const
@@ -497,10 +535,12 @@ QString SaleItemDao::itemSql(qint64 saleId, const ItemQuery& what) const
     const qint64 parentId = what.parentId, itemId = what.itemId;
     const bool newestFirst = what.newestFirst;
     QString sql = quantityMode == 3 ? QStringLiteral("select distinct ") : QStringLiteral("select ");
-    sql += itemColumns.arg(withBonus ? QStringLiteral("p.bonus_applicable")
-                                     : QStringLiteral("t.was_bonus_applicable"));
-    sql += withBonus ? QStringLiteral(",b.bonus_1,b.bonus_2,b.bonus_3,b.bonus_4,b.bonus_5")
-                     : QStringLiteral(",null,null,null,null,null");
+    sql += itemColumns(withBonus ? QStringLiteral("p.bonus_applicable")
+                                 : QStringLiteral("t.was_bonus_applicable"));
+    sql += withBonus
+               ? QStringLiteral(",b.bonus_1,b.bonus_2,b.bonus_3,b.bonus_4,b.bonus_5")
+               : QStringLiteral(
+                     ",null as bonus_1,null as bonus_2,null as bonus_3,null as bonus_4,null as bonus_5");
     sql += withClerkName ? QStringLiteral(",c.name as salesclerkname")
                          : QStringLiteral(",null as salesclerkname");
     sql += QStringLiteral(" from POS_SALE_ITEM t");
@@ -516,13 +556,13 @@ QString SaleItemDao::itemSql(qint64 saleId, const ItemQuery& what) const
         sql += QStringLiteral(" left join POS_USER c on (t.salesclerk=c.type||'.'||c.code)");
     sql += QStringLiteral(" where 1=1");
     if (saleId >= 0)
-        sql += QStringLiteral(" and t.sale_id = ?");
+        sql += QStringLiteral(" and t.sale_id=:sale_id");
     if (parentId >= 0)
-        sql += QStringLiteral(" and t.parent_id = ?");
+        sql += QStringLiteral(" and t.parent_id=:parent_id");
     if (!barcode.isEmpty())
-        sql += QStringLiteral(" and t.product_barcode=?");
+        sql += QStringLiteral(" and t.product_barcode=:product_barcode");
     if (itemId >= 0)
-        sql += QStringLiteral(" and t.id=?");
+        sql += QStringLiteral(" and t.id=:id");
     if (quantityMode == 1)
         sql += QStringLiteral(" and t.summarized_quantity>=0");
     else if (quantityMode == 2 || quantityMode == 3)
@@ -532,78 +572,75 @@ QString SaleItemDao::itemSql(qint64 saleId, const ItemQuery& what) const
     return sql;
 }
 
-void SaleItemDao::fillItem(const QSqlQuery& q, RDtoSaleItem& it)
+void SaleItemDao::fillItem(DaoQuery& q, RDtoSaleItem& it)
 {
-    int i = 0;
-    auto text = [&] { return q.value(i++).toString(); };
-    auto number = [&] { return q.value(i++).toLongLong(); };
-    auto flag = [&] { return q.value(i++).toInt() == 1; };
-    it.id = number();
-    it.sale_id = number();
-    it.product_barcode = text();
-    it.product_name = text();
-    it.product_plu = text();
-    it.entered_barcode = text();
-    it.unit = text();
-    it.department_code = text();
-    it.tax_rate = int(number());
-    it.lane_number = text();
-    it.group_code = text();
-    it.special_code = text();
-    it.selection_type = int(number());
-    it.initial_quantity = number();
-    it.quantity_multiplier = number();
-    it.summarized_quantity = number();
-    it.initial_unit_price = number();
-    it.variants_total_price = number();
-    it.unit_price = number();
-    it.total_price = number();
-    it.discount_rate = int(number());
-    it.discount_total = number();
-    it.discount_approved_by = text();
-    it.price_number = int(number());
-    it.instalment_count = int(number());
-    it.was_promotion_applicable = flag();
-    it.was_bonus_applicable = flag();
-    it.was_smilecard_applicable = flag();
-    it.earned_bonus = number();
-    it.promotion_total = number();
-    it.promotion_applied_quantity = number();
-    it.promotion_log = text();
-    it.amount = number();
-    it.vat_total = number();
-    it.serial_no = text();
-    it.sale_type = text();
-    it.edited_item = flag();
-    it.treated_item = flag();
-    it.salesclerk = text();
-    it.parent_id = number();
-    it.delivery_type = int(number());
-    it.moved_from_sale_id = number();
-    it.section_table_id = number();
-    it.section_table_chair = int(number());
-    it.kitchen_printed_at = text();
-    it.kitchen_printed_by = text();
-    it.kitchen_printer_codes = text();
-    it.bill_printed_at = text();
-    it.bill_printed_by = text();
-    it.payment_performed_at = text();
-    it.payment_performed_by = text();
-    it.paid_amount = number();
-    it.notes = text();
-    it.medicine_order_number = text();
-    it.medicine_part_number = text();
-    it.medicine_last_date = text();
-    it.medicine_special_code = text();
-    it.extratip_item = flag();
-    it.issued_at = text();
-    it.issued_by = text();
-    it.bonus_1 = text();
-    it.bonus_2 = text();
-    it.bonus_3 = text();
-    it.bonus_4 = text();
-    it.bonus_5 = text();
-    it.salesclerkname = text();
+    RowReader r(q);
+    it.id = r.number("id");
+    it.sale_id = r.number("sale_id");
+    it.product_barcode = r.text("product_barcode");
+    it.product_name = r.text("product_name");
+    it.product_plu = r.text("product_plu");
+    it.entered_barcode = r.text("entered_barcode");
+    it.unit = r.text("unit");
+    it.department_code = r.text("department_code");
+    it.tax_rate = r.integer("tax_rate");
+    it.lane_number = r.text("lane_number");
+    it.group_code = r.text("group_code");
+    it.special_code = r.text("special_code");
+    it.selection_type = r.integer("selection_type");
+    it.initial_quantity = r.number("initial_quantity");
+    it.quantity_multiplier = r.number("quantity_multiplier", 1000);
+    it.summarized_quantity = r.number("summarized_quantity");
+    it.initial_unit_price = r.number("initial_unit_price");
+    it.variants_total_price = r.number("variants_total_price");
+    it.unit_price = r.number("unit_price");
+    it.total_price = r.number("total_price");
+    it.discount_rate = r.integer("discount_rate");
+    it.discount_total = r.number("discount_total");
+    it.discount_approved_by = r.text("discount_approved_by");
+    it.price_number = r.integer("price_number");
+    it.instalment_count = r.integer("instalment_count");
+    it.was_promotion_applicable = r.flag("was_promotion_applicable");
+    it.was_bonus_applicable = r.flag("was_bonus_applicable");
+    it.was_smilecard_applicable = r.flag("was_smilecard_applicable");
+    it.earned_bonus = r.number("earned_bonus");
+    it.promotion_total = r.number("promotion_total");
+    it.promotion_applied_quantity = r.number("promotion_applied_quantity");
+    it.promotion_log = r.text("promotion_log");
+    it.amount = r.number("amount");
+    it.vat_total = r.number("vat_total");
+    it.serial_no = r.text("serial_no");
+    it.sale_type = r.text("sale_type");
+    it.edited_item = r.flag("edited_item");
+    it.treated_item = r.flag("treated_item");
+    it.salesclerk = r.text("salesclerk");
+    it.parent_id = r.number("parent_id", -1);
+    it.delivery_type = r.integer("delivery_type", -1);
+    it.moved_from_sale_id = r.number("moved_from_sale_id", -1);
+    it.section_table_id = r.number("section_table_id", -1);
+    it.section_table_chair = r.integer("section_table_chair", -1);
+    it.kitchen_printed_at = r.text("kitchen_printed_at");
+    it.kitchen_printed_by = r.text("kitchen_printed_by");
+    it.kitchen_printer_codes = r.text("kitchen_printer_codes");
+    it.bill_printed_at = r.text("bill_printed_at");
+    it.bill_printed_by = r.text("bill_printed_by");
+    it.payment_performed_at = r.text("payment_performed_at");
+    it.payment_performed_by = r.text("payment_performed_by");
+    it.paid_amount = r.number("paid_amount");
+    it.notes = r.text("notes");
+    it.medicine_order_number = r.text("medicine_order_number");
+    it.medicine_part_number = r.text("medicine_part_number");
+    it.medicine_last_date = r.text("medicine_last_date");
+    it.medicine_special_code = r.text("medicine_special_code");
+    it.extratip_item = r.flag("extratip_item");
+    it.issued_at = r.text("issued_at");
+    it.issued_by = r.text("issued_by");
+    it.bonus_1 = r.text("bonus_1");
+    it.bonus_2 = r.text("bonus_2");
+    it.bonus_3 = r.text("bonus_3");
+    it.bonus_4 = r.text("bonus_4");
+    it.bonus_5 = r.text("bonus_5");
+    it.salesclerkname = r.text("salesclerkname");
 }
 
 bool SaleItemDao::listItems(QList<RDtoSaleItem*>& list, qint64 saleId, const ItemQuery& what)
@@ -625,16 +662,16 @@ void SaleItemDao::addNote(qint64 itemId, const QString& noteCode, const QString&
 {
     DaoQuery q(connectionName);
     q.prepare(QStringLiteral(
-        "insert into POS_SALE_ITEM_NOTE (sale_item_id,note_code,note_name,price) values (?,?,?,?)"));
-    q.addBindValue(itemId);
-    q.addBindValue(textOrNull(noteCode));
-    q.addBindValue(noteName);
-    q.addBindValue(price);
+        "insert into POS_SALE_ITEM_NOTE (sale_item_id,note_code,note_name,price) values (:sale_item_id,:note_code,:note_name,:price)"));
+    q.bindValue(QStringLiteral(":sale_item_id"), itemId);
+    q.bindValue(QStringLiteral(":note_code"), textOrNull(noteCode));
+    q.bindValue(QStringLiteral(":note_name"), noteName);
+    q.bindValue(QStringLiteral(":price"), price);
     q.exec();
     DaoQuery up(connectionName);
-    up.prepare(QStringLiteral("update POS_SALE_ITEM set notes=coalesce(notes||', ','')||? where id=?"));
-    up.addBindValue(noteName);
-    up.addBindValue(itemId);
+    up.prepare(QStringLiteral("update POS_SALE_ITEM set notes=coalesce(notes||', ','')||:note where id=:id"));
+    up.bindValue(QStringLiteral(":note"), noteName);
+    up.bindValue(QStringLiteral(":id"), itemId);
     up.exec();
 }
 
@@ -658,8 +695,8 @@ std::vector<SaleItemVariant> SaleItemVariantDao::variantsOfSale(qint64 saleId)
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
-        "select v.id,v.sale_item_id,v.variation_code,v.variation_name,v.price,v.quantity,0,1,v.issued_at from POS_SALE_ITEM_VARIANT v,POS_SALE_ITEM i where i.sale_id=? and v.sale_item_id=i.id order by v.variation_name"));
-    q.addBindValue(saleId);
+        "select v.id,v.sale_item_id,v.variation_code,v.variation_name,v.price,v.quantity,0,1,v.issued_at from POS_SALE_ITEM_VARIANT v,POS_SALE_ITEM i where i.sale_id=:sale_id and v.sale_item_id=i.id order by v.variation_name"));
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
     q.exec();
     std::vector<SaleItemVariant> list;
     while (q.next()) {
@@ -683,11 +720,11 @@ void SaleItemVariantDao::insert(qint64 saleItemId, const QString& code, const QS
 {
     DaoQuery q(connectionName);
     q.prepare(QStringLiteral(
-        "insert into POS_SALE_ITEM_VARIANT (sale_item_id,variation_code,variation_name,price,quantity) values (?,?,?,?,?)"));
-    q.addBindValue(saleItemId);
-    q.addBindValue(code);
-    q.addBindValue(name);
-    q.addBindValue(price);
-    q.addBindValue(quantity);
+        "insert into POS_SALE_ITEM_VARIANT (sale_item_id,variation_code,variation_name,price,quantity) values (:sale_item_id,:variation_code,:variation_name,:price,:quantity)"));
+    q.bindValue(QStringLiteral(":sale_item_id"), saleItemId);
+    q.bindValue(QStringLiteral(":variation_code"), code);
+    q.bindValue(QStringLiteral(":variation_name"), name);
+    q.bindValue(QStringLiteral(":price"), price);
+    q.bindValue(QStringLiteral(":quantity"), quantity);
     q.exec();
 }

@@ -53,7 +53,7 @@ public:
         qint64 itemId = -1; // -1: any
     };
     void queryItems(DaoQuery& query, qint64 saleId, const ItemQuery& what);
-    static void fillItem(const QSqlQuery& query, RDtoSaleItem& item);
+    static void fillItem(DaoQuery& query, RDtoSaleItem& item);
     // Newest first; answers whether anything was added.
     bool listItems(QList<RDtoSaleItem*>& list, qint64 saleId, const ItemQuery& what);
     void addNote(qint64 itemId, const QString& noteCode, const QString& noteName, qint64 price);
