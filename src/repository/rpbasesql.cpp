@@ -787,6 +787,11 @@ void RPBaseSql::lockSaleOfItemForEdit(qint64 itemId)
         refuseLocked();
 }
 
+QString RPBaseSql::tableChangeMarker(qint64 sectionTableId)
+{
+    return readOperation([&] { return dao(m_saleSync).tableMarker(sectionTableId); });
+}
+
 void RPBaseSql::rollback()
 {
     Db::rollback(m_connection);

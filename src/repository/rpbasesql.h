@@ -77,6 +77,7 @@ public:
                             int typeTo, bool includeInactive, const QList<int>& parentIds = {}) override;
     bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted) override;
     qint64 changeItemQuantity(qint64 itemId, qint64 delta) override;
+    QString tableChangeMarker(qint64 sectionTableId) override;
     void rollback() override;
     bool commit(bool throwOnError) override;
 
