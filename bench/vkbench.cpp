@@ -5,6 +5,10 @@
 //   vkbench --quick       smaller sizes, for a smoke run
 //   vkbench --menu-only N import N products, then load the menu once (for peak memory with time -v)
 //   vkbench --only items  only the item entry cases
+//   vkbench --terminals S 1, 2, 4 and 8 terminals (threads, one connection each) ringing up lines on
+//                         four shared tables for S seconds each, on the PostgreSQL server that
+//                         VK_PGHOST, VK_PGPORT and VK_PGUSER name (a database "vkbench_terminals" is
+//                         created there and dropped again)
 
 #include "appsettings.h"
 #include "db.h"
@@ -13,6 +17,7 @@
 #include "schema.h"
 #include "serviceaccount.h"
 #include "userdao.h"
+#include "vkexception.h"
 #include "vkprompt.h"
 
 #include <QCoreApplication>
@@ -20,11 +25,14 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <thread>
 
 namespace
 {
@@ -383,6 +391,153 @@ void benchItemEntry(int lines)
     row(qPrintable(QStringLiteral("loadSale, %1 lines").arg(lines)), load, rawLoad);
 }
 
+// Several terminals on one server: each thread is a terminal with its own connection and repository,
+// adding one line per operation (each commits) to the open sale of a table that all terminals share.
+struct PgServer {
+    QString host, user;
+    int port = 0;
+};
+
+bool openPg(const QString& name, const PgServer& s, const QString& database)
+{
+    return Db::database(name, QStringLiteral("QPSQL"), database, s.host, s.port, s.user, QString(), false)
+        .isValid();
+}
+
+void benchTerminals(double seconds)
+{
+    PgServer server;
+    server.host = qEnvironmentVariable("VK_PGHOST");
+    server.port = qEnvironmentVariableIntValue("VK_PGPORT");
+    server.user = qEnvironmentVariable("VK_PGUSER");
+    if (server.host.isEmpty() || server.port <= 0) {
+        std::printf("--terminals needs VK_PGHOST, VK_PGPORT and VK_PGUSER\n");
+        return;
+    }
+    const QString database = QStringLiteral("vkbench_terminals");
+    auto admin = [&](const QString& sql) {
+        Db::database(QStringLiteral("admin"), QStringLiteral("QPSQL"), QStringLiteral("postgres"),
+                     server.host, server.port, server.user, QString(), false);
+        QSqlQuery(QSqlDatabase::database(QStringLiteral("admin"), false)).exec(sql);
+        Db::closeConnection(QStringLiteral("admin"));
+    };
+    admin(QStringLiteral("drop database if exists vkbench_terminals"));
+    admin(QStringLiteral("create database vkbench_terminals"));
+    auto waiter = std::make_unique<ActiveUser>();
+    waiter->type = 1;
+    waiter->code = QStringLiteral("0001");
+    Session::setActiveUser(std::move(waiter));
+    constexpr int tables = 4;
+    const RDtoProduct product = [] {
+        RDtoProduct p;
+        p.barcode = QStringLiteral("8690000000001");
+        p.name = QStringLiteral("Çay");
+        p.unit = QStringLiteral("Adet");
+        p.department_code = QStringLiteral("1");
+        p.price = 1500;
+        p.tax_rate = 10;
+        return p;
+    }();
+    {
+        const QString setup = QStringLiteral("setup");
+        openPg(setup, server, database);
+        RPBaseSql repo(setup);
+        repo.createSchema();
+        QSqlQuery q(QSqlDatabase::database(setup, false));
+        for (int t = 1; t <= tables; ++t)
+            q.exec(QStringLiteral(
+                       "insert into POS_SECTION_TABLE (id,tree_path,type,name) values (%1,'%1.',1,'Masa %1')")
+                       .arg(t));
+        repo.commit(true);
+    }
+    std::printf("%-10s %10s %10s %10s %10s %9s\n", "terminals", "lines", "lines/s", "p50 ms", "p99 ms",
+                "failures");
+    double single = 0;
+    for (const int terminals : {1, 2, 4, 8}) {
+        // Fresh sales on every table for each run, so every run starts from the same sale sizes.
+        qint64 sales[tables];
+        {
+            const QString setup = QStringLiteral("setup");
+            openPg(setup, server, database);
+            RPBaseSql repo(setup);
+            for (int t = 0; t < tables; ++t) {
+                LineValues v = pricedLine(product, 1000);
+                v.sectionTableId = t + 1;
+                sales[t] = repo.startSale(10, QStringLiteral("T0"), nullptr, product, v)->id;
+            }
+        }
+        std::vector<std::vector<double>> latencies(static_cast<size_t>(terminals));
+        std::atomic<int> failures{0}, ready{0};
+        std::atomic<bool> stop{false};
+        auto terminal = [&](int t) {
+            const QString name = QStringLiteral("terminal%1").arg(t);
+            if (!openPg(name, server, database)) {
+                ++failures;
+                ++ready;
+                return;
+            }
+            RPBaseSql repo(name);
+            const bool skip = true;
+            ++ready;
+            while (ready < terminals)
+                std::this_thread::yield();
+            for (int i = 0; !stop; ++i) {
+                RDtoSale sale;
+                const int table = (t + i) % tables;
+                sale.id = sales[table];
+                sale.type = 10;
+                LineValues v = pricedLine(product, 1000);
+                v.sectionTableId = table + 1;
+                QElapsedTimer timer;
+                timer.start();
+                try {
+                    if (repo.addSaleItem(sale, product, -1, v, &skip) < 0)
+                        ++failures;
+                } catch (const VkException&) {
+                    ++failures;
+                }
+                latencies[size_t(t)].push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+        };
+        std::vector<std::thread> threads;
+        for (int t = 0; t < terminals; ++t)
+            threads.emplace_back(terminal, t);
+        while (ready < terminals)
+            std::this_thread::yield();
+        QElapsedTimer wall;
+        wall.start();
+        std::this_thread::sleep_for(std::chrono::milliseconds(qint64(seconds * 1000)));
+        stop = true;
+        for (auto& th : threads)
+            th.join();
+        const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+        std::vector<double> all;
+        for (const auto& l : latencies)
+            all.insert(all.end(), l.begin(), l.end());
+        std::sort(all.begin(), all.end());
+        auto pct = [&](double p) {
+            return all.empty() ? 0.0 : all[std::min(all.size() - 1, size_t(p * double(all.size())))];
+        };
+        const double rate = double(all.size()) / elapsed;
+        if (terminals == 1)
+            single = rate;
+        std::printf("%-10d %10zu %10.0f %10.2f %10.2f %9d   (%.2fx one terminal)\n", terminals, all.size(),
+                    rate, pct(0.5), pct(0.99), int(failures), single > 0 ? rate / single : 0.0);
+    }
+    {
+        const QString check = QStringLiteral("setup");
+        openPg(check, server, database);
+        QSqlQuery q(QSqlDatabase::database(check, false));
+        q.exec(QStringLiteral(
+            "select count(*) from POS_SALE s where items_amount<>(select coalesce(sum(amount),0) from POS_SALE_ITEM i where i.sale_id=s.id)"));
+        q.next();
+        std::printf("sales whose total differs from their lines: %d\n", q.value(0).toInt());
+        q.finish();
+        Db::closeConnection(check);
+    }
+    admin(QStringLiteral("drop database if exists vkbench_terminals"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -403,6 +558,11 @@ int main(int argc, char** argv)
         repo.importMenu(catalogue(n, 500));
         const double t = ms([&] { std::printf("menu products: %d\n", repo.loadMenu()->productCount()); });
         std::printf("loadMenu: %.1f ms\n", t);
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--terminals"))) {
+        const double seconds = args.value(args.indexOf(QStringLiteral("--terminals")) + 1).toDouble();
+        benchTerminals(seconds > 0 ? std::min(seconds, 10.0) : 2.0);
         return 0;
     }
     const bool quick = args.contains(QStringLiteral("--quick"));

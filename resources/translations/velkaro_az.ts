@@ -318,6 +318,40 @@ Yenidən cəhd edilsin?</translation>
         <source>Unable to read sale item from Repository</source>
         <translation>Satış qələmi verilənlər bazasından oxuna bilmədi</translation>
     </message>
+    <message>
+        <source>This sale is locked because its bill was printed; unlock it before changing it.</source>
+        <translation>Bu satış hesabı çap edildiyi üçün kilidlidir; dəyişdirməzdən əvvəl kilidini açın.</translation>
+    </message>
+</context>
+<context>
+    <name>RPTerminal</name>
+    <message>
+        <source>This terminal does not create or change the tables of the shared database; the main terminal does.</source>
+        <translation>Bu terminal ortaq verilənlər bazasının cədvəllərini yaratmır və dəyişmir; bunu əsas terminal edir.</translation>
+    </message>
+</context>
+<context>
+    <name>Repository</name>
+    <message>
+        <source>Error</source>
+        <translation>Xəta</translation>
+    </message>
+    <message>
+        <source>The database "%1" on %2 has no Velkaro tables yet. Start the main terminal first: it creates them.</source>
+        <translation>%2 üzərindəki "%1" verilənlər bazasında hələ Velkaro cədvəlləri yoxdur. Əvvəlcə əsas terminalı başladın: cədvəlləri o yaradır.</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Verilənlər bazası</translation>
+    </message>
+    <message>
+        <source>The database "%1" on %2 has no Velkaro tables. Create them now?</source>
+        <translation>%2 üzərindəki "%1" verilənlər bazasında Velkaro cədvəlləri yoxdur. İndi yaradılsın?</translation>
+    </message>
+    <message>
+        <source>The tables could not be created: %1</source>
+        <translation>Cədvəllər yaradıla bilmədi: %1</translation>
+    </message>
 </context>
 <context>
     <name>SaleDao</name>

@@ -318,6 +318,40 @@ Try again?</translation>
         <source>Unable to read sale item from Repository</source>
         <translation>Unable to read sale item from Repository</translation>
     </message>
+    <message>
+        <source>This sale is locked because its bill was printed; unlock it before changing it.</source>
+        <translation>This sale is locked because its bill was printed; unlock it before changing it.</translation>
+    </message>
+</context>
+<context>
+    <name>RPTerminal</name>
+    <message>
+        <source>This terminal does not create or change the tables of the shared database; the main terminal does.</source>
+        <translation>This terminal does not create or change the tables of the shared database; the main terminal does.</translation>
+    </message>
+</context>
+<context>
+    <name>Repository</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The database "%1" on %2 has no Velkaro tables yet. Start the main terminal first: it creates them.</source>
+        <translation>The database "%1" on %2 has no Velkaro tables yet. Start the main terminal first: it creates them.</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>The database "%1" on %2 has no Velkaro tables. Create them now?</source>
+        <translation>The database "%1" on %2 has no Velkaro tables. Create them now?</translation>
+    </message>
+    <message>
+        <source>The tables could not be created: %1</source>
+        <translation>The tables could not be created: %1</translation>
+    </message>
 </context>
 <context>
     <name>SaleDao</name>

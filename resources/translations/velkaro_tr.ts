@@ -318,6 +318,40 @@ Tekrar denensin mi?</translation>
         <source>Unable to read sale item from Repository</source>
         <translation>Satış kalemi veritabanından okunamadı</translation>
     </message>
+    <message>
+        <source>This sale is locked because its bill was printed; unlock it before changing it.</source>
+        <translation>Bu satış, adisyonu yazdırıldığı için kilitli; değiştirmeden önce kilidini açın.</translation>
+    </message>
+</context>
+<context>
+    <name>RPTerminal</name>
+    <message>
+        <source>This terminal does not create or change the tables of the shared database; the main terminal does.</source>
+        <translation>Bu terminal ortak veritabanının tablolarını oluşturmaz veya değiştirmez; bunu ana terminal yapar.</translation>
+    </message>
+</context>
+<context>
+    <name>Repository</name>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>The database "%1" on %2 has no Velkaro tables yet. Start the main terminal first: it creates them.</source>
+        <translation>%2 üzerindeki "%1" veritabanında henüz Velkaro tabloları yok. Önce ana terminali başlatın: tabloları o oluşturur.</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Veritabanı</translation>
+    </message>
+    <message>
+        <source>The database "%1" on %2 has no Velkaro tables. Create them now?</source>
+        <translation>%2 üzerindeki "%1" veritabanında Velkaro tabloları yok. Şimdi oluşturulsun mu?</translation>
+    </message>
+    <message>
+        <source>The tables could not be created: %1</source>
+        <translation>Tablolar oluşturulamadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>SaleDao</name>

@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <atomic>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -20,7 +21,10 @@ namespace Db
 
 namespace
 {
-bool g_givenUp = false;
+std::atomic<bool> g_givenUp{false};
+// A reconnect asks afresh whatever was answered before, and its "no" is not for good; per thread, as
+// tests drive several terminals' connections from threads.
+thread_local bool t_reconnecting = false;
 QString g_dataDir;
 
 // What each connection was opened with, so a lost one can be opened again even after it was removed.
@@ -134,7 +138,7 @@ bool openConnection(QSqlError& error, const QString& connectionName, const QStri
             db.setPort(port);
         if (driver != QLatin1String("QPSQL")) {
             ok = db.open();
-        } else if (!g_givenUp) {
+        } else if (!g_givenUp || t_reconnecting) {
             VkPrompt& prompt = VkPrompt::current();
             prompt.progressStart(QStringLiteral("Connecting to database"), QStringLiteral("Cancel"), 3);
             for (;;) {
@@ -149,7 +153,8 @@ bool openConnection(QSqlError& error, const QString& connectionName, const QStri
                         QCoreApplication::translate("Db", "Error"),
                         QCoreApplication::translate("Db", "Couldn't connect to database.\n%1\nTry again?")
                             .arg(db.lastError().text()))) {
-                    g_givenUp = true;
+                    if (!t_reconnecting)
+                        g_givenUp = true;
                     break;
                 }
             }
@@ -361,12 +366,11 @@ bool reconnect(const QString& connectionName)
     }
     QLOG_WARN() << "Database connection lost, opening it again:" << connectionName;
     // A cashier who says "no" now may say "yes" at the next sale: this give-up is not for good.
-    const bool givenUp = g_givenUp;
-    g_givenUp = false;
+    t_reconnecting = true;
     QSqlError error;
     const bool ok =
         openConnection(error, connectionName, p.driver, p.name, p.host, p.user, p.password, p.port);
-    g_givenUp = givenUp;
+    t_reconnecting = false;
     return ok;
 }
 

@@ -265,12 +265,12 @@ bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
     else if (sectionTableId < 0)
         where = open + QStringLiteral(" and t.terminal_id=? limit 1");
     else
-        where = QStringLiteral("t.section_table_id=? and ") + open +
-                (isSqlite()
-                     ? QStringLiteral(" order by instr(?,t.started_by) desc,instr(?,t.terminal_id) desc,t.id")
-                     : QStringLiteral(
-                           " order by strpos(?,t.started_by) desc,strpos(?,t.terminal_id) desc,t.id")) +
-                QStringLiteral(" limit 1");
+        // The user's own sale first, then this terminal's, then the oldest. Equality, not a substring
+        // test: terminal "T10" must not take "T1"'s sale for its own (nor user "1.10" that of "1.1").
+        where =
+            QStringLiteral("t.section_table_id=? and ") + open +
+            QStringLiteral(
+                " order by case when t.started_by=? then 0 else 1 end,case when t.terminal_id=? then 0 else 1 end,t.id limit 1");
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("select ") + selectList(saleTable(), QStringLiteral("t")) +

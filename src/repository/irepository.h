@@ -86,6 +86,14 @@ public:
                                     int typeTo, bool includeInactive, const QList<int>& parentIds = {}) = 0;
     virtual bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted) = 0;
     virtual qint64 changeItemQuantity(qint64 itemId, qint64 delta) = 0;
+    // Terminals sharing a database poll this to see that another one changed a table: the text changes
+    // whenever an open sale on the table (-1: on any table) is started, closed, locked, billed, or has
+    // lines added, changed or sent. Compare it with the last one; its content means nothing else.
+    virtual QString tableChangeMarker(qint64 sectionTableId)
+    {
+        Q_UNUSED(sectionTableId);
+        return QString();
+    }
     virtual void rollback() = 0;
     virtual bool commit(bool throwOnError) = 0;
 };

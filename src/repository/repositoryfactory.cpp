@@ -3,12 +3,72 @@
 #include "appsettings.h"
 #include "db.h"
 #include "rpbasesql.h"
+#include "rpterminal.h"
 #include "vkcodes.h"
+#include "vkexception.h"
+#include "vkprompt.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
 
 namespace Repository
 {
 
 static IRepository* g_current = nullptr;
+
+namespace
+{
+
+// Main and plain terminals share one PostgreSQL database; only the main terminal creates its tables.
+IRepository* openShared(const QString& connectionName, bool skipSchemaCheck, int repositoryType)
+{
+    using namespace SettingKey;
+    const QString name = AppSettings::getString(databaseName), host = AppSettings::getString(databaseHost);
+    {
+        const QSqlDatabase db = Db::database(
+            connectionName, QStringLiteral("QPSQL"), name, host, AppSettings::getInt(databasePort),
+            AppSettings::getString(databaseUser), AppSettings::getString(databasePass), false);
+        if (!db.isValid()) {
+            Db::closeConnection(connectionName);
+            return nullptr;
+        }
+    }
+    const bool hasSchema = Db::isTableExists(connectionName, QStringLiteral("pos_version"));
+    if (repositoryType == RepositoryType::Terminal) {
+        if (!hasSchema) {
+            VkPrompt::current().warning(
+                QCoreApplication::translate("Repository", "Error"),
+                QCoreApplication::translate(
+                    "Repository",
+                    "The database \"%1\" on %2 has no Velkaro tables yet. Start the main terminal first: it creates them.")
+                    .arg(name, host));
+            Db::closeConnection(connectionName);
+            return nullptr;
+        }
+        return new RPTerminal(connectionName);
+    }
+    auto repo = std::make_unique<RPBaseSql>(connectionName);
+    if (!hasSchema && !skipSchemaCheck) {
+        if (!VkPrompt::current().question(
+                QCoreApplication::translate("Repository", "Database"),
+                QCoreApplication::translate(
+                    "Repository", "The database \"%1\" on %2 has no Velkaro tables. Create them now?")
+                    .arg(name, host)))
+            return nullptr; // the repository closes its connection
+        try {
+            repo->createSchema();
+        } catch (const VkException& e) {
+            VkPrompt::current().warning(
+                QCoreApplication::translate("Repository", "Error"),
+                QCoreApplication::translate("Repository", "The tables could not be created: %1")
+                    .arg(e.message));
+            return nullptr;
+        }
+    }
+    return repo.release();
+}
+
+} // namespace
 
 IRepository* current()
 {
@@ -28,6 +88,10 @@ IRepository* openRepository(const QString& connectionName, bool skipSchemaCheck,
     Db::closeConnection(connectionName);
     if (repositoryType == NotSet)
         repositoryType = AppSettings::getInt(SettingKey::repositoryType);
+    if (repositoryType == RepositoryType::MainTerminal || repositoryType == RepositoryType::Terminal) {
+        g_current = openShared(connectionName, skipSchemaCheck, repositoryType);
+        return g_current;
+    }
     if (repositoryType != RepositoryType::SingleSqlite)
         return nullptr;
     bool usable = false;

@@ -12,6 +12,7 @@
 #include "qslog.h"
 #include "saledao.h"
 #include "saleitemdao.h"
+#include "salesyncdao.h"
 #include "schema.h"
 #include "sectiontabledao.h"
 #include "tablebuilder.h"
@@ -142,6 +143,7 @@ void RPBaseSql::resetDaos()
     m_extraAuthorization.reset();
     m_sale.reset();
     m_saleItem.reset();
+    m_saleSync.reset();
     m_sectionTable.reset();
     m_codeWPQ.reset();
     m_customerBannedProduct.reset();
@@ -626,8 +628,12 @@ void RPBaseSql::reloadLine(RDtoSale& sale, qint64 id)
 qint64 RPBaseSql::addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId,
                               const LineValues& v, const bool* skipReload)
 {
-    const qint64 id = writeOperation([&] { return storeLine(sale, product, parentId, v); },
-                                     [](qint64 r) { return r >= 0; });
+    const qint64 id = writeOperation(
+        [&] {
+            lockSaleForEdit(sale.id);
+            return storeLine(sale, product, parentId, v);
+        },
+        [](qint64 r) { return r >= 0; });
     if (id >= 0 && !(skipReload && *skipReload))
         reloadLine(sale, id);
     return id;
@@ -639,6 +645,7 @@ qint64 RPBaseSql::mergeSaleItem(qint64 saleId, const QString&, const QString& ba
     try {
         return writeOperation(
             [&]() -> qint64 {
+                lockSaleForEdit(saleId);
                 const qint64 candidate =
                     dao(m_saleItem)
                         .findMergeCandidate(saleId, barcode, multiplier <= 0 ? QuantityOne : multiplier);
@@ -651,6 +658,8 @@ qint64 RPBaseSql::mergeSaleItem(qint64 saleId, const QString&, const QString& ba
                 return candidate;
             },
             [](qint64 r) { return r >= 0; });
+    } catch (const VkSaleLockedException&) {
+        throw;
     } catch (const VkException& e) {
         QLOG_WARN() << "Merge failed:" << e.message;
         return SaleItemCode::Failed;
@@ -748,6 +757,7 @@ qint64 RPBaseSql::changeItemQuantity(qint64 itemId, qint64 delta)
     try {
         return writeOperation(
             [&] {
+                lockSaleOfItemForEdit(itemId);
                 SaleItemDao::TotalsDelta moved;
                 const qint64 result = dao(m_saleItem).addQuantity(itemId, delta, false, &moved);
                 if (result >= 0)
@@ -755,10 +765,38 @@ qint64 RPBaseSql::changeItemQuantity(qint64 itemId, qint64 delta)
                 return result;
             },
             [](qint64 r) { return r >= 0; });
+    } catch (const VkSaleLockedException&) {
+        throw;
     } catch (const VkException& e) {
         QLOG_WARN() << "Quantity change failed:" << e.message;
         return SaleItemCode::Failed;
     }
+}
+
+namespace
+{
+[[noreturn]] void refuseLocked()
+{
+    throw VkSaleLockedException(QCoreApplication::translate(
+        "RPBaseSql", "This sale is locked because its bill was printed; unlock it before changing it."));
+}
+} // namespace
+
+void RPBaseSql::lockSaleForEdit(qint64 saleId)
+{
+    if (dao(m_saleSync).lockSale(saleId) == SaleSyncDao::State::ItemsLocked)
+        refuseLocked();
+}
+
+void RPBaseSql::lockSaleOfItemForEdit(qint64 itemId)
+{
+    if (dao(m_saleSync).lockSaleOfItem(itemId) == SaleSyncDao::State::ItemsLocked)
+        refuseLocked();
+}
+
+QString RPBaseSql::tableChangeMarker(qint64 sectionTableId)
+{
+    return readOperation([&] { return dao(m_saleSync).tableMarker(sectionTableId); });
 }
 
 void RPBaseSql::rollback()

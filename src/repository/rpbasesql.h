@@ -18,6 +18,7 @@ class ExtraAuthorizationDao;
 class ShiftDao;
 class SaleDao;
 class SaleItemDao;
+class SaleSyncDao;
 class SaleItemVariantDao;
 class SectionTableDao;
 class CodeWPQDao;
@@ -76,6 +77,7 @@ public:
                             int typeTo, bool includeInactive, const QList<int>& parentIds = {}) override;
     bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted) override;
     qint64 changeItemQuantity(qint64 itemId, qint64 delta) override;
+    QString tableChangeMarker(qint64 sectionTableId) override;
     void rollback() override;
     bool commit(bool throwOnError) override;
 
@@ -104,6 +106,10 @@ private:
     // One sale line and the document's totals; the caller's transaction commits or rolls back.
     qint64 storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& values);
     void reloadLine(RDtoSale& sale, qint64 lineId);
+    // Inside a write operation: waits for the sale's other writers and refuses a sale whose items are
+    // locked (VkSaleLockedException).
+    void lockSaleForEdit(qint64 saleId);
+    void lockSaleOfItemForEdit(qint64 itemId);
 
     QString m_connection;
     std::unique_ptr<VersionDao> m_version;
@@ -118,6 +124,7 @@ private:
     std::unique_ptr<ExtraAuthorizationDao> m_extraAuthorization;
     std::unique_ptr<SaleDao> m_sale;
     std::unique_ptr<SaleItemDao> m_saleItem;
+    std::unique_ptr<SaleSyncDao> m_saleSync;
     std::unique_ptr<SectionTableDao> m_sectionTable;
     std::unique_ptr<CodeWPQDao> m_codeWPQ;
     std::unique_ptr<CustomerBannedProductDao> m_customerBannedProduct;

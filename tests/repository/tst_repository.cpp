@@ -131,7 +131,7 @@ private slots:
         Db::setDataDirectory(env.path(QStringLiteral("factory")));
         QDir().mkpath(env.path(QStringLiteral("factory")));
         AppSettings::setValue(SettingKey::databaseName, QStringLiteral("factory.db"));
-        QVERIFY(!Repository::openRepository(QStringLiteral("main"), false, 1));
+        QVERIFY(!Repository::openRepository(QStringLiteral("main"), false, 5)); // no such type
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("main")));
         QVERIFY(!Repository::openRepository(QStringLiteral("main"), false, 0)); // no schema yet
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("main")));

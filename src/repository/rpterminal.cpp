@@ -1,0 +1,12 @@
+#include "rpterminal.h"
+
+#include "vkexception.h"
+
+#include <QCoreApplication>
+
+void RPTerminal::createSchema()
+{
+    throw VkException(QCoreApplication::translate(
+        "RPTerminal",
+        "This terminal does not create or change the tables of the shared database; the main terminal does."));
+}
