@@ -15,7 +15,6 @@ public:
 // notice that another terminal changed it.
 class SaleSyncDao : public BaseDao
 {
-    Q_OBJECT
 public:
     using BaseDao::BaseDao;
     enum class State { Missing, Open, ItemsLocked };
