@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache pkg-config qtbase5-dev libqt5sql5-sqlite libqt5sql5-psql
       libqt5serialport5-dev qtconnectivity5-dev qttools5-dev qttools5-dev-tools libsqlite3-dev libpq-dev
-      libqrencode-dev libssl-dev openssl
+      libqrencode-dev libssl-dev openssl clang-format
       postgresql)
 missing=()
 for p in "${pkgs[@]}"; do
