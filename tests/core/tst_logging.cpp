@@ -126,32 +126,28 @@ private slots:
         QCOMPARE(readFile(path), b + QLatin1Char('\n'));
     }
 
-    void rotationKeepsTwentyBackups()
+    void rotationKeepsItsBackups_data()
     {
-        QDir dir(env.path(QStringLiteral("rot20")));
+        QTest::addColumn<int>("backups");
+        QTest::newRow("twenty, as the program keeps") << 20;
+        QTest::newRow("three") << 3;
+        QTest::newRow("none") << 0;
+    }
+    void rotationKeepsItsBackups()
+    {
+        QFETCH(int, backups);
+        QDir dir(env.path(QStringLiteral("rot%1").arg(backups)));
         dir.mkpath(QStringLiteral("."));
         const QString path = dir.filePath(QStringLiteral("velkaro.log"));
-        auto dest = makeFileDestination(path, true, 10, 20);
+        auto dest = makeFileDestination(path, true, 10, backups);
         // Each line exceeds the limit, so every write after the first rotates.
         for (int i = 0; i <= 25; ++i)
             dest->write(QStringLiteral("line %1 ........").arg(i), InfoLevel);
         QCOMPARE(readFile(path).trimmed(), QStringLiteral("line 25 ........"));
-        for (int k = 1; k <= 20; ++k)
+        for (int k = 1; k <= backups; ++k)
             QCOMPARE(readFile(path + QStringLiteral(".%1").arg(k)).trimmed(),
                      QStringLiteral("line %1 ........").arg(25 - k));
-        QVERIFY(!QFile::exists(path + QStringLiteral(".21")));
-    }
-
-    void noBackups()
-    {
-        QDir dir(env.path(QStringLiteral("rot0")));
-        dir.mkpath(QStringLiteral("."));
-        const QString path = dir.filePath(QStringLiteral("velkaro.log"));
-        auto dest = makeFileDestination(path, true, 10, 0);
-        dest->write(QStringLiteral("first line ....."), InfoLevel);
-        dest->write(QStringLiteral("second line ...."), InfoLevel);
-        QCOMPARE(readFile(path).trimmed(), QStringLiteral("second line ...."));
-        QVERIFY(!QFile::exists(path + QStringLiteral(".1")));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".%1").arg(backups + 1)));
     }
 
     void failuresGoToStderr()

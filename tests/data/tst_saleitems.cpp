@@ -293,12 +293,28 @@ private slots:
         }
     }
 
-    void returnDocumentsDoNotCancel_data() { DbFixture::dialectRows(); }
+    void returnDocumentsDoNotCancel_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<int>("saleType");
+        QTest::addColumn<bool>("stored");
+        for (const QString& c : DbFixture::dialects())
+            for (int type : {10, 11, 12})
+                // On a sale a negative line cancels (here: nothing to cancel); returns store it as it is.
+                QTest::newRow(qPrintable(c + QStringLiteral(" type %1").arg(type)))
+                    << c << type << (type != 10);
+    }
     void returnDocumentsDoNotCancel()
     {
         QFETCH(QString, conn);
+        QFETCH(int, saleType);
+        QFETCH(bool, stored);
         const qint64 sale = newSale(conn);
-        QVERIFY(SaleItemDao(conn).insertItem(sale, 11, line(QStringLiteral("R"), -1000, 500)) > 0);
+        const qint64 r = SaleItemDao(conn).insertItem(sale, saleType, line(QStringLiteral("R"), -1000, 500));
+        if (stored)
+            QVERIFY(r > 0);
+        else
+            QCOMPARE(r, SaleItemCode::NotEnoughInForce);
     }
 
     void mergeRule_data()
@@ -333,6 +349,8 @@ private slots:
                            << "H" << true;
             *row("cancelled away") << c << "summarized_quantity"
                                    << "0" << false;
+            *row("sub-line of a menu") << c << "parent_id"
+                                       << "" << false;
         }
     }
     void mergeRule()
@@ -344,6 +362,8 @@ private slots:
         const qint64 sale = newSale(conn);
         SaleItemDao dao(conn);
         const qint64 id = dao.insertItem(sale, 10, line(QStringLiteral("M"), 1000, 700));
+        if (column == QLatin1String("parent_id"))
+            value = QString::number(dao.insertItem(sale, 10, line(QStringLiteral("MENU"), 1000, 5000)));
         if (!column.isEmpty()) {
             QSqlQuery q(QSqlDatabase::database(conn, false));
             q.prepare(QStringLiteral("update POS_SALE_ITEM set %1=? where id=?")
@@ -355,19 +375,6 @@ private slots:
         QCOMPARE(dao.findMergeCandidate(sale, QStringLiteral("M"), 0), merges ? id : -1);
         QCOMPARE(dao.findMergeCandidate(sale, QStringLiteral("M"), 500), qint64(-1)); // other multiplier
         QCOMPARE(dao.findMergeCandidate(sale + 1000, QStringLiteral("M"), 0), qint64(-1));
-    }
-
-    void subLineNeverMerges_data() { DbFixture::dialectRows(); }
-    void subLineNeverMerges()
-    {
-        QFETCH(QString, conn);
-        const qint64 sale = newSale(conn);
-        SaleItemDao dao(conn);
-        const qint64 menu = dao.insertItem(sale, 10, line(QStringLiteral("MENU"), 1000, 5000));
-        RDtoSaleItem part = line(QStringLiteral("AYRAN"), 1000, 300);
-        part.parent_id = menu;
-        dao.insertItem(sale, 10, part);
-        QCOMPARE(dao.findMergeCandidate(sale, QStringLiteral("AYRAN"), 1000), qint64(-1));
     }
 
     void quantityChange_data() { DbFixture::dialectRows(); }
@@ -394,18 +401,23 @@ private slots:
         QCOMPARE(m->initial_quantity, qint64(2000));
         QCOMPARE(m->summarized_quantity, qint64(2000));
         QCOMPARE(m->amount, qint64(10000));
-        QCOMPARE(m->vat_total, VkPlatform::includedTax(10000, 10, 2));
+        QCOMPARE(m->vat_total,
+                 qint64(90909)); // 100.00 - 100.00/1.10 = 9.0909, stored ×10000 as the shared format has it
         auto rd = dao.readItem(d);
         QCOMPARE(rd->summarized_quantity, qint64(2000));
         QCOMPARE(rd->amount, qint64(666));
-        QCOMPARE(rd->vat_total, VkPlatform::includedTax(666, 20, 2));
+        QCOMPARE(rd->vat_total, qint64(11100)); // 6.66 - 6.66/1.20 = 1.11
         QCOMPARE(dao.readItem(s)->summarized_quantity, qint64(500));
         QCOMPARE(dao.readItem(so)->summarized_quantity, qint64(3000)); // its own 2000 per menu added
         // Decrease removes a discount total; below zero is refused and changes nothing.
         QCOMPARE(dao.changeQuantity(menu, -3000, false), qint64(-1));
         QCOMPARE(dao.readItem(menu)->summarized_quantity, qint64(2000));
         QCOMPARE(dao.readItem(d)->summarized_quantity, qint64(2000));
+        QSqlQuery(QSqlDatabase::database(conn, false))
+            .exec(QStringLiteral("update POS_SALE_ITEM set discount_total=700,amount=9300 where id=%1")
+                      .arg(menu));
         QCOMPARE(dao.changeQuantity(menu, -1000, true), menu);
+        QCOMPARE(dao.readItem(menu)->discount_total, qint64(0)); // a decrease drops the discount
         QCOMPARE(dao.readItem(menu)->amount, qint64(5000));
         QCOMPARE(dao.readItem(d)->summarized_quantity, qint64(2000)); // skipped
         QCOMPARE(dao.addQuantity(123456789, 1000, false), qint64(-1));

@@ -10,7 +10,6 @@
 #include "scriptedprompt.h"
 #include "serviceaccount.h"
 #include "vkexception.h"
-#include "vkmoney.h"
 #include "vktestenv.h"
 
 #include <QFile>
@@ -22,6 +21,7 @@ class TstRepository : public QObject
     Q_OBJECT
     VkTestEnv env;
     HttpTestServer server;
+    ScriptedPrompt* prompt = nullptr;
 
     static QByteArray demoBytes()
     {
@@ -32,7 +32,7 @@ class TstRepository : public QObject
 private slots:
     void initTestCase()
     {
-        ScriptedPrompt::install();
+        prompt = ScriptedPrompt::install();
         AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
         server.setRoute("/_demo/demo_rst.json", demoBytes());
         VK_INIT_DIALECTS(env.dir());
@@ -97,9 +97,8 @@ private slots:
         QVERIFY(repo.addSaleItem(*sale, *raki, -1, pricedLine(*raki, 1000)) > 0);
         QCOMPARE(repo.changeItemQuantity(merged, 1000), merged); // three soups now
         const qint64 expected = 3 * 12000 + 2 * 42000 + 19000;
-        const qint64 expectedVat = VkPlatform::includedTax(36000, 10, 2) +
-                                   VkPlatform::includedTax(84000, 10, 2) +
-                                   VkPlatform::includedTax(19000, 20, 2);
+        // VAT stored ×100 per line, as the shared format has it: 3272.73 + 7636.36 + 3166.67.
+        const qint64 expectedVat = 327273 + 763636 + 316667;
 
         // What was committed is what another connection reads.
         repo.rollback();
@@ -140,14 +139,25 @@ private slots:
         QCOMPARE(Repository::current(), repo);
         repo->createSchema();
         QVERIFY(Repository::openRepository(QStringLiteral("main"), false, 0));
-        AppSettings::setValue(SettingKey::databaseType, QStringLiteral("QPSQL"));
-        AppSettings::setValue(SettingKey::databasePort, QStringLiteral("1"));
-        Db::resetConnectionGivenUp();
-        QVERIFY(!Repository::openRepository(QStringLiteral("main"), true, 0)); // this type is SQLite only
-        QVERIFY(!Repository::current());
-        env.settings().remove(QStringLiteral("databaseType"));
-        env.settings().remove(QStringLiteral("databasePort"));
-        Db::resetConnectionGivenUp();
+        // A server that answers, so the refusal below comes from the driver check, not a failed connection.
+        if (DbFixture::postgresConfigured()) {
+            AppSettings::setValue(SettingKey::databaseType, QStringLiteral("QPSQL"));
+            AppSettings::setValue(SettingKey::databaseHost, qEnvironmentVariable("VK_PGHOST"));
+            AppSettings::setValue(SettingKey::databasePort, qEnvironmentVariable("VK_PGPORT"));
+            AppSettings::setValue(SettingKey::databaseUser, qEnvironmentVariable("VK_PGUSER"));
+            AppSettings::setValue(SettingKey::databaseName, QStringLiteral("postgres"));
+            Db::resetConnectionGivenUp();
+            const int warnings = prompt->count(QStringLiteral("warning"));
+            QVERIFY(!Repository::openRepository(QStringLiteral("main"), true, 0)); // this type is SQLite only
+            QVERIFY(!Repository::current());
+            QVERIFY(!QSqlDatabase::contains(QStringLiteral("main")));
+            QCOMPARE(prompt->count(QStringLiteral("warning")),
+                     warnings); // no failed connection: the driver decided
+            for (SettingName k : {SettingKey::databaseType, SettingKey::databaseHost,
+                                  SettingKey::databasePort, SettingKey::databaseUser})
+                AppSettings::remove(k);
+            Db::resetConnectionGivenUp();
+        }
         Db::setDataDirectory(env.dir());
     }
 
