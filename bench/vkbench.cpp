@@ -5,6 +5,8 @@
 //   vkbench --quick       smaller sizes, for a smoke run
 //   vkbench --menu-only N import N products, then load the menu once (for peak memory with time -v)
 //   vkbench --only items  only the item entry cases
+//   vkbench --screen      the sale screen with its real widgets (offscreen): scan to painted line,
+//                         opening a group, start-up to the login dialog (with --quick: 10,000 products)
 
 #include "appsettings.h"
 #include "db.h"
@@ -14,6 +16,9 @@
 #include "serviceaccount.h"
 #include "userdao.h"
 #include "vkprompt.h"
+#include "vkscreenbench.h"
+
+#include <QApplication>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -387,7 +392,14 @@ void benchItemEntry(int lines)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    bool screen = false;
+    for (int i = 1; i < argc; ++i)
+        screen = screen || qstrcmp(argv[i], "--screen") == 0;
+    if (screen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application =
+        screen ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *application;
     QTemporaryDir dir;
     g_dir = dir.path();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
@@ -406,6 +418,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const bool quick = args.contains(QStringLiteral("--quick"));
+    if (screen)
+        return runScreenBench(quick);
     if (args.contains(QStringLiteral("--only")) &&
         args.value(args.indexOf(QStringLiteral("--only")) + 1) == QLatin1String("items")) {
         benchItemEntry(quick ? 100 : 500);
