@@ -431,6 +431,52 @@ private slots:
         GuiTest::saveShot(window.get(), QStringLiteral("mainwindow-navigator"));
     }
 
+    void menuButtonAndPages()
+    {
+        scan(demoBarcode());
+        auto* left = window->findChild<QWidget*>(QStringLiteral("left"));
+        auto* content = window->findChild<VkContent*>(QStringLiteral("content"));
+        auto* menu = window->findChild<QAbstractButton*>(QStringLiteral("btMenu"));
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("pnlBelgeBilgi"))->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton);
+        QVERIFY(window->findChild<VkSidebar*>());
+        QCOMPARE(left->sizePolicy().horizontalStretch(), 3);
+        QVERIFY(!window->findChild<QWidget*>(QStringLiteral("pnlBelgeBilgi"))->isVisible());
+        QVERIFY(!window->findChild<VkProductNavigator*>()->categoryView()->isEnabled());
+        // Pages pushed above the menu page: an unknown id changes nothing.
+        auto* first = new QWidget;
+        auto* second = new QWidget;
+        content->push(first);
+        content->push(second);
+        window->activateContent(4711, true);
+        QCOMPARE(prompt->asked, QStringList{QStringLiteral("warning|Warning|Unknown content id")});
+        QCOMPARE(content->count(), 3);
+        QCOMPARE(content->currentWidget(), second);
+        QPointer<QWidget> gone = second;
+        content->pop(second);
+        QVERIFY(!gone);
+        QCOMPARE(content->currentWidget(), first);
+        QTest::mouseClick(menu, Qt::LeftButton);
+        QVERIFY(!window->findChild<VkSidebar*>());
+        QCOMPARE(left->sizePolicy().horizontalStretch(), 6);
+        QCOMPARE(content->count(), 1);
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("pnlBelgeBilgi"))->isVisible());
+        QVERIFY(window->findChild<VkProductNavigator*>()->categoryView()->isEnabled());
+    }
+
+    void pauseDropsTheSale()
+    {
+        scan(demoBarcode());
+        const qint64 id = window->sale()->id;
+        QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("btPause")), Qt::LeftButton);
+        QVERIFY(!window->sale());
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lbDocumentTitle"))->text(), QString());
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("btOpenPaused"))->isVisible());
+        QVERIFY(!window->findChild<QWidget*>(QStringLiteral("btCash"))->isVisible());
+        // Nothing changed in the repository: the sale is still open for this terminal.
+        QCOMPARE(repo()->loadSale(-1, -1)->id, id);
+    }
+
     void startUp_data()
     {
         QTest::addColumn<bool>("repositoryType");
