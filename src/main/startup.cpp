@@ -106,13 +106,14 @@ bool takeScreenshot(VkMainWindow& window, const QString& fileName, bool demo)
     window.show();
     QApplication::processEvents();
     window.initialize();
-    // A few products of the group on screen, one of them twice.
-    if (window.menu() && !window.menu()->categories.isEmpty() &&
-        !window.menu()->categories.first()->groups.isEmpty()) {
-        const RDtoProductGroup* group = window.menu()->categories.first()->groups.first();
-        for (int i : {0, 1, 2, 0}) {
-            if (i < group->products.size())
-                window.on_productNavigator_productAdded(QString(), group->group_code, group->products.at(i));
+    // A small order: the first product of the first group of a few categories.
+    if (const RDtoProductCategory* menu = window.menu()) {
+        for (int c = 0; c < qMin(4, menu->categories.size()); ++c) {
+            const RDtoProductCategory* category = menu->categories.at(c);
+            if (!category->groups.isEmpty() && !category->groups.first()->products.isEmpty())
+                window.on_productNavigator_productAdded(category->group_code,
+                                                        category->groups.first()->group_code,
+                                                        category->groups.first()->products.first());
         }
     }
     QApplication::processEvents();
