@@ -216,6 +216,8 @@ void VkMainWindow::initialize()
         }
         m_initialized = true;
         menuCheck();
+        // Scanned codes reach the screen from now on.
+        connectBarcode();
 
         m_selectedItems.clear();
         if (Session::activeUser() && m_sale && m_sale->id != -2)
