@@ -34,7 +34,8 @@ namespace
 class KeypadAnswerer : public QObject
 {
 public:
-    explicit KeypadAnswerer(QStringList buttons) : m_buttons(std::move(buttons))
+    explicit KeypadAnswerer(QStringList buttons, std::function<void()> whileOpen = {})
+        : m_buttons(std::move(buttons)), m_whileOpen(std::move(whileOpen))
     {
         qApp->installEventFilter(this);
     }
@@ -52,12 +53,15 @@ protected:
             if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lbTitle")))
                 title = label->text();
             const QStringList buttons = m_buttons;
+            const std::function<void()> whileOpen = m_whileOpen;
             QMetaObject::invokeMethod(
                 qApp,
-                [dialog, buttons] {
+                [dialog, buttons, whileOpen] {
                     QMetaObject::invokeMethod(
                         qApp,
-                        [dialog, buttons] {
+                        [dialog, buttons, whileOpen] {
+                            if (whileOpen)
+                                whileOpen();
                             for (const QString& name : buttons)
                                 if (dialog)
                                     if (auto* bt = dialog->findChild<QAbstractButton*>(name))
@@ -72,6 +76,7 @@ protected:
 
 private:
     QStringList m_buttons;
+    std::function<void()> m_whileOpen;
     bool m_done = false;
 };
 
@@ -258,7 +263,9 @@ private slots:
         auto product = repo()->findProduct(QStringLiteral("2712"), false);
         product->unit_count = 0;
         {
-            KeypadAnswerer cancel({QStringLiteral("btCancel")});
+            // A code scanned while the keypad is open is dropped.
+            KeypadAnswerer cancel({QStringLiteral("btCancel")},
+                                  [this] { window->barcodeRead(demoBarcode()); });
             window->on_productNavigator_productAdded(QString(), QString(), product.get());
             QCOMPARE(cancel.shown, 1);
             QVERIFY2(cancel.title.contains(QStringLiteral("Dana Kıyma")), qPrintable(cancel.title));
@@ -475,6 +482,26 @@ private slots:
         QVERIFY(!window->findChild<QWidget*>(QStringLiteral("btCash"))->isVisible());
         // Nothing changed in the repository: the sale is still open for this terminal.
         QCOMPARE(repo()->loadSale(-1, -1)->id, id);
+    }
+
+    void logoffAsksForTheNextLogin()
+    {
+        scan(demoBarcode());
+        logins = 0;
+        prompt->answers << false;
+        window->logoff();
+        QVERIFY(window->sale());
+        QCOMPARE(logins, 0);
+        prompt->answers << true;
+        window->logoff();
+        QCOMPARE(prompt->asked.size(), 2);
+        QCOMPARE(prompt->asked.last(),
+                 QStringLiteral("question||Oturumu sonlandırmak istediğinizden emin misiniz?"));
+        QCOMPARE(logins, 1);
+        QVERIFY(window->isInitialized());
+        QCOMPARE(Session::activeUserKey(), QStringLiteral("1.kasiyer"));
+        // The terminal's open sale comes back after the login.
+        QVERIFY(window->sale());
     }
 
     void startUp_data()
