@@ -1,6 +1,7 @@
 // The sale screen driven through the real window: item entry, line actions and the start-up sequence,
 // on an SQLite file filled by the demo back office.
 #include "appsettings.h"
+#include "backofficedataimport.h"
 #include "backofficefactory.h"
 #include "bcdemo.h"
 #include "codewpqdao.h"
@@ -24,6 +25,7 @@
 #include "vktestenv.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -502,6 +504,33 @@ private slots:
         QCOMPARE(Session::activeUserKey(), QStringLiteral("1.kasiyer"));
         // The terminal's open sale comes back after the login.
         QVERIFY(window->sale());
+    }
+
+    void importDialog()
+    {
+        {
+            BackOfficeDataImport dialog(repo(), BackOffice::current(), window.get());
+            QCOMPARE(dialog.run(), int(QDialog::Accepted));
+            const QString log = dialog.findChild<QPlainTextEdit*>(QStringLiteral("taLog"))->toPlainText();
+            QVERIFY2(log.contains(QStringLiteral("Menü ve Ürün bilgileri alındı")), qPrintable(log));
+        }
+        BackOfficeDataImport failing(repo(), nullptr, window.get());
+        // "Kapat" is touched as soon as it is enabled, which it is only once the run has failed.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &failing, [&failing] {
+            auto* button = failing.findChild<QAbstractButton*>(QStringLiteral("btKapat"));
+            if (button->isEnabled() && failing.isVisible())
+                QTest::mouseClick(button, Qt::LeftButton);
+        });
+        closer.start(20);
+        QCOMPARE(failing.run(), int(QDialog::Rejected));
+        closer.stop();
+        QCOMPARE(failing.findChild<QLabel*>(QStringLiteral("lbTitle"))->text(),
+                 QStringLiteral("Arka Ofis bağlantısı sağlanamadı"));
+        QVERIFY(failing.findChild<QPlainTextEdit*>(QStringLiteral("taLog"))
+                    ->toPlainText()
+                    .contains(QStringLiteral(" : HATA / Arka Ofis bağlantısı sağlanamadı")));
+        GuiTest::saveShot(&failing, QStringLiteral("mainwindow-import-failed"));
     }
 
     void startUp_data()
