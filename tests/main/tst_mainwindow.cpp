@@ -533,6 +533,20 @@ private slots:
         GuiTest::saveShot(&failing, QStringLiteral("mainwindow-import-failed"));
     }
 
+    void firstPointerEntryStartsUp()
+    {
+        VkMainWindow second;
+        second.resize(800, 600);
+        second.show();
+        QTest::qWait(100);
+        QVERIFY(!second.isInitialized());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&second, &enter);
+        QVERIFY(!second.isInitialized()); // shortly after, once the window is laid out
+        QTRY_VERIFY(second.isInitialized());
+        QVERIFY(second.menu());
+    }
+
     void startUp_data()
     {
         QTest::addColumn<bool>("repositoryType");
