@@ -242,8 +242,14 @@ private slots:
         QCOMPARE(prompt->asked, QStringList{QStringLiteral("warning|Error|") + warning});
         QVERIFY(!window->sale());
         // Only a code that was looked up is reported as not found.
-        QCOMPARE(readFile(log).contains(QStringLiteral("Çizgi kodu bulunamadı ") + code),
-                 warning == QLatin1String("Barcode not found"));
+        const QStringList lines = readFile(log).split(QLatin1Char('\n'));
+        const bool logged = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.startsWith(QStringLiteral("INFO ")) &&
+                   line.contains(QStringLiteral("main/vkmainwindow @ ")) &&
+                   line.endsWith(QStringLiteral("Çizgi kodu bulunamadı ") + code + QStringLiteral(",hex:") +
+                                 QString::fromLatin1(code.toUtf8().toHex()));
+        });
+        QCOMPARE(logged, warning == QLatin1String("Barcode not found"));
         // A mistyped code stays in the box to be corrected; an unknown one is cleared for the next.
         QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("teAllSearch"))->text().isEmpty(),
                  warning == QLatin1String("Barcode not found"));
