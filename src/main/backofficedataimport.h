@@ -4,10 +4,11 @@
 
 class IBackOffice;
 class IRepository;
-class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
+
+namespace Ui
+{
+class BackOfficeDataImport;
+}
 
 // Shows one synchronisation with the back office line by line. The close button stays disabled while
 // it runs; a successful run closes the dialog as accepted.
@@ -16,6 +17,7 @@ class BackOfficeDataImport : public BaseDialog
     Q_OBJECT
 public:
     BackOfficeDataImport(IRepository* repository, IBackOffice* backOffice, QWidget* parent = nullptr);
+    ~BackOfficeDataImport() override;
 
     // Shows the dialog and runs the synchronisation; after a failure it waits for "Kapat". A back
     // office's exception leaves the dialog to the caller.
@@ -27,10 +29,7 @@ public slots:
 private:
     void addLine(const QString& text, bool error);
 
+    Ui::BackOfficeDataImport* ui;
     IRepository* m_repository;
     IBackOffice* m_backOffice;
-    QLabel* m_heading;
-    QPlainTextEdit* m_log;
-    QProgressBar* m_progress;
-    QPushButton* m_close;
 };
