@@ -9,6 +9,8 @@
 //                         four shared tables for S seconds each, on the PostgreSQL server that
 //                         VK_PGHOST, VK_PGPORT and VK_PGUSER name (a database "vkbench_terminals" is
 //                         created there and dropped again)
+//   vkbench --screen      the sale screen with its real widgets (offscreen): scan to painted line,
+//                         opening a group, start-up to the login dialog (with --quick: 10,000 products)
 
 #include "appsettings.h"
 #include "db.h"
@@ -19,6 +21,9 @@
 #include "userdao.h"
 #include "vkexception.h"
 #include "vkprompt.h"
+#include "vkscreenbench.h"
+
+#include <QApplication>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -542,7 +547,14 @@ void benchTerminals(double seconds)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    bool screen = false;
+    for (int i = 1; i < argc; ++i)
+        screen = screen || qstrcmp(argv[i], "--screen") == 0;
+    if (screen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application =
+        screen ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *application;
     QTemporaryDir dir;
     g_dir = dir.path();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
@@ -566,6 +578,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const bool quick = args.contains(QStringLiteral("--quick"));
+    if (screen)
+        return runScreenBench(quick);
     if (args.contains(QStringLiteral("--only")) &&
         args.value(args.indexOf(QStringLiteral("--only")) + 1) == QLatin1String("items")) {
         benchItemEntry(quick ? 100 : 500);

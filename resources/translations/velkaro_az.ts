@@ -1,6 +1,21 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="az">
 <context>
+    <name>BackOfficeDataImport</name>
+    <message>
+        <source>Data Import</source>
+        <translation>Məlumat idxalı</translation>
+    </message>
+    <message>
+        <source>Arka Ofis güncel verileri alınıyor...</source>
+        <translation>Arxa ofisin cari məlumatları alınır...</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Bağla</translation>
+    </message>
+</context>
+<context>
     <name>Db</name>
     <message>
         <source>Error</source>
@@ -402,6 +417,215 @@ Cari versiya %2</translation>
     <message>
         <source>Harita alınamadı: resim okunamadı</source>
         <translation>Xəritə alınmadı: şəkil oxunmadı</translation>
+    </message>
+</context>
+<context>
+    <name>VkMainWindow</name>
+    <message>
+        <source>[ Ayaküstü ]</source>
+        <translation>[ Ayaqüstü ]</translation>
+    </message>
+    <message>
+        <source>[ Perakende ]</source>
+        <translation>[ Pərakəndə ]</translation>
+    </message>
+    <message>
+        <source>Toplam :</source>
+        <translation>Cəmi :</translation>
+    </message>
+    <message>
+        <source>Promosyon :</source>
+        <translation>Promosiya :</translation>
+    </message>
+    <message>
+        <source>İndirim :</source>
+        <translation>Endirim :</translation>
+    </message>
+    <message>
+        <source>Ödenen :</source>
+        <translation>Ödənilən :</translation>
+    </message>
+    <message>
+        <source>Çekmece</source>
+        <translation>Çekmecə</translation>
+    </message>
+    <message>
+        <source>Beklet</source>
+        <translation>Gözlət</translation>
+    </message>
+    <message>
+        <source>Kredi</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Ödeme</source>
+        <translation>Ödəniş</translation>
+    </message>
+    <message>
+        <source>Aramak için yazınız...</source>
+        <translation>Axtarmaq üçün yazın...</translation>
+    </message>
+    <message>
+        <source>Sipariş</source>
+        <translation>Sifariş</translation>
+    </message>
+    <message>
+        <source>Paket</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <source>Cvpsz</source>
+        <translation>Cavabsız</translation>
+    </message>
+    <message>
+        <source>No Terminal ID set!</source>
+        <translation>Terminal nömrəsi təyin edilməyib!</translation>
+    </message>
+    <message>
+        <source>Insufficient privileges!</source>
+        <translation>Səlahiyyətiniz kifayət deyil!</translation>
+    </message>
+    <message>
+        <source>Please select a table first!</source>
+        <translation>Zəhmət olmasa əvvəlcə masa seçin!</translation>
+    </message>
+    <message>
+        <source>Document was locked. Please Unlock before editing!</source>
+        <translation>Sənəd kilidlənib. Dəyişməzdən əvvəl kilidi açın!</translation>
+    </message>
+    <message>
+        <source>Document Started by another user!</source>
+        <translation>Sənəd başqa istifadəçi tərəfindən başladılıb!</translation>
+    </message>
+    <message>
+        <source>Invalid barcode entered!</source>
+        <translation>Yanlış barkod daxil edildi!</translation>
+    </message>
+    <message>
+        <source>Entered price is invalid for the product</source>
+        <translation>Daxil edilən qiymət məhsul üçün yanlışdır</translation>
+    </message>
+    <message>
+        <source>Barcode not found</source>
+        <translation>Barkod tapılmadı</translation>
+    </message>
+    <message>
+        <source>Müşteriye bu ürün satılamaz</source>
+        <translation>Bu məhsul müştəriyə satıla bilməz</translation>
+    </message>
+    <message>
+        <source>Price?</source>
+        <translation>Qiymət?</translation>
+    </message>
+    <message>
+        <source> Unit Price</source>
+        <translation> Vahid qiyməti</translation>
+    </message>
+    <message>
+        <source>Müşteri Satış Limiti Aşılıyor</source>
+        <translation>Müştərinin satış limiti aşılır</translation>
+    </message>
+    <message>
+        <source>Unable to add sale item</source>
+        <translation>Satış sətri əlavə edilə bilmədi</translation>
+    </message>
+    <message>
+        <source>Please Enter Customer Card
+or Select a Customer!</source>
+        <translation>Zəhmət olmasa müştəri kartını daxil edin
+və ya müştəri seçin!</translation>
+    </message>
+    <message>
+        <source>Miktar?</source>
+        <translation>Miqdar?</translation>
+    </message>
+    <message>
+        <source>%1 Weigth(gr)</source>
+        <translation>%1 Çəki(qr)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Xəta</translation>
+    </message>
+    <message>
+        <source>Arka Ofis bağlantısı sağlanamadı, senkronizasyonu gözardı ederek
+devam etmek istiyor musunuz?</source>
+        <translation>Arxa ofislə əlaqə qurulmadı. Sinxronizasiyasız
+davam etmək istəyirsiniz?</translation>
+    </message>
+    <message>
+        <source>Arka Ofisden veri alınması gerekiyor. Başlatılsın mı?</source>
+        <translation>Arxa ofisdən məlumat alınmalıdır. Başladılsın?</translation>
+    </message>
+    <message>
+        <source>Uyarı</source>
+        <translation>Xəbərdarlıq</translation>
+    </message>
+    <message>
+        <source>Yerel sunucu/veritabanı üzerinde menü bulunmuyor.</source>
+        <translation>Yerli server/verilənlər bazasında menyu yoxdur.</translation>
+    </message>
+    <message>
+        <source>Arka Ofis bağlantısı yok ve veritabanı üzerinde menü de bulunmuyor.
+Lütfen ayarları kontrol ediniz.</source>
+        <translation>Arxa ofis əlaqəsi yoxdur və verilənlər bazasında menyu da yoxdur.
+Zəhmət olmasa ayarları yoxlayın.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Xəbərdarlıq</translation>
+    </message>
+    <message>
+        <source>Unknown content id</source>
+        <translation>Naməlum məzmun nömrəsi</translation>
+    </message>
+    <message>
+        <source>e-Fiş</source>
+        <translation>e-Çek</translation>
+    </message>
+    <message>
+        <source>%1 Belge</source>
+        <translation>%1 Sənəd</translation>
+    </message>
+    <message>
+        <source>Oturumu sonlandırmak istediğinizden emin misiniz?</source>
+        <translation>Sessiyanı bitirmək istədiyinizə əminsiniz?</translation>
+    </message>
+    <message>
+        <source>No Bill Printer configured!</source>
+        <translation>Hesab printeri təyin edilməyib!</translation>
+    </message>
+    <message>
+        <source>Enter Quantity To Add</source>
+        <translation>Əlavə ediləcək miqdarı daxil edin</translation>
+    </message>
+    <message>
+        <source>Enter Quantity To Subtract</source>
+        <translation>Çıxılacaq miqdarı daxil edin</translation>
+    </message>
+    <message>
+        <source>Items should not be empty. You can perform 'Cancel Receipt'</source>
+        <translation>Sənəddə sətir qalmalıdır. 'Çeki ləğv et' edə bilərsiniz</translation>
+    </message>
+    <message>
+        <source>Selected items will be canceled.
+Are you sure?</source>
+        <translation>Seçilmiş sətirlər ləğv ediləcək.
+Əminsiniz?</translation>
+    </message>
+    <message>
+        <source>Selected items will be sold again.
+Are you sure?</source>
+        <translation>Seçilmiş sətirlər yenidən satılacaq.
+Əminsiniz?</translation>
+    </message>
+    <message>
+        <source>Do you want to UNLOCK this document?</source>
+        <translation>Bu sənədin KİLİDİNİ açmaq istəyirsiniz?</translation>
+    </message>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Naməlum xəta</translation>
     </message>
 </context>
 <context>

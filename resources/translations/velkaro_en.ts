@@ -1,6 +1,21 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en">
 <context>
+    <name>BackOfficeDataImport</name>
+    <message>
+        <source>Data Import</source>
+        <translation>Data Import</translation>
+    </message>
+    <message>
+        <source>Arka Ofis güncel verileri alınıyor...</source>
+        <translation>Fetching the current back-office data...</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Db</name>
     <message>
         <source>Error</source>
@@ -402,6 +417,215 @@ Current version %2</translation>
     <message>
         <source>Harita alınamadı: resim okunamadı</source>
         <translation>Map not received: unreadable picture</translation>
+    </message>
+</context>
+<context>
+    <name>VkMainWindow</name>
+    <message>
+        <source>[ Ayaküstü ]</source>
+        <translation>[ Counter ]</translation>
+    </message>
+    <message>
+        <source>[ Perakende ]</source>
+        <translation>[ Walk-in ]</translation>
+    </message>
+    <message>
+        <source>Toplam :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Promosyon :</source>
+        <translation>Promotion :</translation>
+    </message>
+    <message>
+        <source>İndirim :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>Ödenen :</source>
+        <translation>Paid :</translation>
+    </message>
+    <message>
+        <source>Çekmece</source>
+        <translation>Drawer</translation>
+    </message>
+    <message>
+        <source>Beklet</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Kredi</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Ödeme</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Aramak için yazınız...</source>
+        <translation>Type to search...</translation>
+    </message>
+    <message>
+        <source>Sipariş</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Paket</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Cvpsz</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>No Terminal ID set!</source>
+        <translation>No Terminal ID set!</translation>
+    </message>
+    <message>
+        <source>Insufficient privileges!</source>
+        <translation>Insufficient privileges!</translation>
+    </message>
+    <message>
+        <source>Please select a table first!</source>
+        <translation>Please select a table first!</translation>
+    </message>
+    <message>
+        <source>Document was locked. Please Unlock before editing!</source>
+        <translation>Document was locked. Please Unlock before editing!</translation>
+    </message>
+    <message>
+        <source>Document Started by another user!</source>
+        <translation>Document Started by another user!</translation>
+    </message>
+    <message>
+        <source>Invalid barcode entered!</source>
+        <translation>Invalid barcode entered!</translation>
+    </message>
+    <message>
+        <source>Entered price is invalid for the product</source>
+        <translation>Entered price is invalid for the product</translation>
+    </message>
+    <message>
+        <source>Barcode not found</source>
+        <translation>Barcode not found</translation>
+    </message>
+    <message>
+        <source>Müşteriye bu ürün satılamaz</source>
+        <translation>This product cannot be sold to the customer</translation>
+    </message>
+    <message>
+        <source>Price?</source>
+        <translation>Price?</translation>
+    </message>
+    <message>
+        <source> Unit Price</source>
+        <translation> Unit Price</translation>
+    </message>
+    <message>
+        <source>Müşteri Satış Limiti Aşılıyor</source>
+        <translation>Customer sale limit exceeded</translation>
+    </message>
+    <message>
+        <source>Unable to add sale item</source>
+        <translation>Unable to add sale item</translation>
+    </message>
+    <message>
+        <source>Please Enter Customer Card
+or Select a Customer!</source>
+        <translation>Please Enter Customer Card
+or Select a Customer!</translation>
+    </message>
+    <message>
+        <source>Miktar?</source>
+        <translation>Quantity?</translation>
+    </message>
+    <message>
+        <source>%1 Weigth(gr)</source>
+        <translation>%1 Weight(g)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Arka Ofis bağlantısı sağlanamadı, senkronizasyonu gözardı ederek
+devam etmek istiyor musunuz?</source>
+        <translation>The back office could not be reached. Continue
+without synchronising?</translation>
+    </message>
+    <message>
+        <source>Arka Ofisden veri alınması gerekiyor. Başlatılsın mı?</source>
+        <translation>Data must be fetched from the back office. Start now?</translation>
+    </message>
+    <message>
+        <source>Uyarı</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yerel sunucu/veritabanı üzerinde menü bulunmuyor.</source>
+        <translation>There is no menu on the local server/database.</translation>
+    </message>
+    <message>
+        <source>Arka Ofis bağlantısı yok ve veritabanı üzerinde menü de bulunmuyor.
+Lütfen ayarları kontrol ediniz.</source>
+        <translation>There is no back-office connection and no menu in the database.
+Please check the settings.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Unknown content id</source>
+        <translation>Unknown content id</translation>
+    </message>
+    <message>
+        <source>e-Fiş</source>
+        <translation>e-Receipt</translation>
+    </message>
+    <message>
+        <source>%1 Belge</source>
+        <translation>%1 Document</translation>
+    </message>
+    <message>
+        <source>Oturumu sonlandırmak istediğinizden emin misiniz?</source>
+        <translation>Do you really want to log off?</translation>
+    </message>
+    <message>
+        <source>No Bill Printer configured!</source>
+        <translation>No Bill Printer configured!</translation>
+    </message>
+    <message>
+        <source>Enter Quantity To Add</source>
+        <translation>Enter Quantity To Add</translation>
+    </message>
+    <message>
+        <source>Enter Quantity To Subtract</source>
+        <translation>Enter Quantity To Subtract</translation>
+    </message>
+    <message>
+        <source>Items should not be empty. You can perform 'Cancel Receipt'</source>
+        <translation>Items should not be empty. You can perform 'Cancel Receipt'</translation>
+    </message>
+    <message>
+        <source>Selected items will be canceled.
+Are you sure?</source>
+        <translation>Selected items will be canceled.
+Are you sure?</translation>
+    </message>
+    <message>
+        <source>Selected items will be sold again.
+Are you sure?</source>
+        <translation>Selected items will be sold again.
+Are you sure?</translation>
+    </message>
+    <message>
+        <source>Do you want to UNLOCK this document?</source>
+        <translation>Do you want to UNLOCK this document?</translation>
+    </message>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Unknown exception</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,21 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="tr">
 <context>
+    <name>BackOfficeDataImport</name>
+    <message>
+        <source>Data Import</source>
+        <translation>Veri Aktarımı</translation>
+    </message>
+    <message>
+        <source>Arka Ofis güncel verileri alınıyor...</source>
+        <translation>Arka Ofis güncel verileri alınıyor...</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
     <name>Db</name>
     <message>
         <source>Error</source>
@@ -402,6 +417,215 @@ Mevcut Sürüm %2</translation>
     <message>
         <source>Harita alınamadı: resim okunamadı</source>
         <translation>Harita alınamadı: resim okunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>VkMainWindow</name>
+    <message>
+        <source>[ Ayaküstü ]</source>
+        <translation>[ Ayaküstü ]</translation>
+    </message>
+    <message>
+        <source>[ Perakende ]</source>
+        <translation>[ Perakende ]</translation>
+    </message>
+    <message>
+        <source>Toplam :</source>
+        <translation>Toplam :</translation>
+    </message>
+    <message>
+        <source>Promosyon :</source>
+        <translation>Promosyon :</translation>
+    </message>
+    <message>
+        <source>İndirim :</source>
+        <translation>İndirim :</translation>
+    </message>
+    <message>
+        <source>Ödenen :</source>
+        <translation>Ödenen :</translation>
+    </message>
+    <message>
+        <source>Çekmece</source>
+        <translation>Çekmece</translation>
+    </message>
+    <message>
+        <source>Beklet</source>
+        <translation>Beklet</translation>
+    </message>
+    <message>
+        <source>Kredi</source>
+        <translation>Kredi</translation>
+    </message>
+    <message>
+        <source>Ödeme</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Aramak için yazınız...</source>
+        <translation>Aramak için yazınız...</translation>
+    </message>
+    <message>
+        <source>Sipariş</source>
+        <translation>Sipariş</translation>
+    </message>
+    <message>
+        <source>Paket</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <source>Cvpsz</source>
+        <translation>Cvpsz</translation>
+    </message>
+    <message>
+        <source>No Terminal ID set!</source>
+        <translation>Terminal numarası tanımlı değil!</translation>
+    </message>
+    <message>
+        <source>Insufficient privileges!</source>
+        <translation>Yetkiniz yetersiz!</translation>
+    </message>
+    <message>
+        <source>Please select a table first!</source>
+        <translation>Lütfen önce bir masa seçiniz!</translation>
+    </message>
+    <message>
+        <source>Document was locked. Please Unlock before editing!</source>
+        <translation>Belge kilitlendi. Değiştirmeden önce kilidi açınız!</translation>
+    </message>
+    <message>
+        <source>Document Started by another user!</source>
+        <translation>Belge başka bir kullanıcı tarafından başlatıldı!</translation>
+    </message>
+    <message>
+        <source>Invalid barcode entered!</source>
+        <translation>Geçersiz barkod girildi!</translation>
+    </message>
+    <message>
+        <source>Entered price is invalid for the product</source>
+        <translation>Girilen fiyat ürün için geçersiz</translation>
+    </message>
+    <message>
+        <source>Barcode not found</source>
+        <translation>Barkod bulunamadı</translation>
+    </message>
+    <message>
+        <source>Müşteriye bu ürün satılamaz</source>
+        <translation>Müşteriye bu ürün satılamaz</translation>
+    </message>
+    <message>
+        <source>Price?</source>
+        <translation>Fiyat?</translation>
+    </message>
+    <message>
+        <source> Unit Price</source>
+        <translation> Birim Fiyat</translation>
+    </message>
+    <message>
+        <source>Müşteri Satış Limiti Aşılıyor</source>
+        <translation>Müşteri Satış Limiti Aşılıyor</translation>
+    </message>
+    <message>
+        <source>Unable to add sale item</source>
+        <translation>Satış satırı eklenemedi</translation>
+    </message>
+    <message>
+        <source>Please Enter Customer Card
+or Select a Customer!</source>
+        <translation>Lütfen Müşteri Kartı Giriniz
+veya Müşteri Seçiniz!</translation>
+    </message>
+    <message>
+        <source>Miktar?</source>
+        <translation>Miktar?</translation>
+    </message>
+    <message>
+        <source>%1 Weigth(gr)</source>
+        <translation>%1 Ağırlık(gr)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Arka Ofis bağlantısı sağlanamadı, senkronizasyonu gözardı ederek
+devam etmek istiyor musunuz?</source>
+        <translation>Arka Ofis bağlantısı sağlanamadı, senkronizasyonu gözardı ederek
+devam etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Arka Ofisden veri alınması gerekiyor. Başlatılsın mı?</source>
+        <translation>Arka Ofisden veri alınması gerekiyor. Başlatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Uyarı</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Yerel sunucu/veritabanı üzerinde menü bulunmuyor.</source>
+        <translation>Yerel sunucu/veritabanı üzerinde menü bulunmuyor.</translation>
+    </message>
+    <message>
+        <source>Arka Ofis bağlantısı yok ve veritabanı üzerinde menü de bulunmuyor.
+Lütfen ayarları kontrol ediniz.</source>
+        <translation>Arka Ofis bağlantısı yok ve veritabanı üzerinde menü de bulunmuyor.
+Lütfen ayarları kontrol ediniz.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Unknown content id</source>
+        <translation>Bilinmeyen içerik numarası</translation>
+    </message>
+    <message>
+        <source>e-Fiş</source>
+        <translation>e-Fiş</translation>
+    </message>
+    <message>
+        <source>%1 Belge</source>
+        <translation>%1 Belge</translation>
+    </message>
+    <message>
+        <source>Oturumu sonlandırmak istediğinizden emin misiniz?</source>
+        <translation>Oturumu sonlandırmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>No Bill Printer configured!</source>
+        <translation>Adisyon yazıcısı tanımlı değil!</translation>
+    </message>
+    <message>
+        <source>Enter Quantity To Add</source>
+        <translation>Eklenecek Miktarı Giriniz</translation>
+    </message>
+    <message>
+        <source>Enter Quantity To Subtract</source>
+        <translation>Çıkarılacak Miktarı Giriniz</translation>
+    </message>
+    <message>
+        <source>Items should not be empty. You can perform 'Cancel Receipt'</source>
+        <translation>Belgede en az bir satır kalmalı. 'Fiş İptal' yapabilirsiniz</translation>
+    </message>
+    <message>
+        <source>Selected items will be canceled.
+Are you sure?</source>
+        <translation>Seçili satırlar iptal edilecek.
+Emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Selected items will be sold again.
+Are you sure?</source>
+        <translation>Seçili satırlar yeniden satılacak.
+Emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Do you want to UNLOCK this document?</source>
+        <translation>Bu belgenin KİLİDİNİ açmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Bilinmeyen hata</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,16 @@
 #include "startup.h"
 
 #include "appsettings.h"
+#include "backofficefactory.h"
 #include "db.h"
+#include "irepository.h"
 #include "logsetup.h"
 #include "qslog.h"
+#include "rdto.h"
+#include "repositoryfactory.h"
 #include "theme.h"
 #include "updatecheck.h"
+#include "vkcodes.h"
 #include "vkfiles.h"
 #include "vkiconpainter.h"
 #include "vklocale.h"
@@ -46,6 +51,73 @@ void applyHighDpi(const HighDpiPlan& plan)
     }
     if (!plan.scaleFactor.isEmpty())
         qputenv("QT_SCALE_FACTOR", plan.scaleFactor.toLatin1());
+}
+
+void prepareDemo()
+{
+    using namespace SettingKey;
+    const auto setDefault = [](SettingName key, const QVariant& value) {
+        if (!AppSettings::contains(key))
+            AppSettings::setValue(key, value);
+    };
+    setDefault(repositoryType, RepositoryType::SingleSqlite);
+    setDefault(backofficeType, BackOfficeType::Demo);
+    setDefault(terminalId, QStringLiteral("T1"));
+    setDefault(lastActiveUser, QLatin1String(demoCashier));
+    // The repository needs its tables before the start-up sequence can use it.
+    if (IRepository* repository = Repository::openRepository(QStringLiteral("main"), true)) {
+        if (!repository->isInitialized()) {
+            repository->createSchema();
+            repository->commit(true);
+        }
+    }
+    Repository::closeRepository();
+}
+
+namespace
+{
+// Answers every question with yes, so an unattended start-up imports the demo content; messages go
+// to the log.
+class UnattendedPrompt : public VkLoggingPrompt
+{
+public:
+    bool question(const QString& title, const QString& text) override
+    {
+        QLOG_INFO() << "unattended yes to" << title << text;
+        return true;
+    }
+};
+} // namespace
+
+bool takeScreenshot(VkMainWindow& window, const QString& fileName, bool demo)
+{
+    VkPrompt::install(std::make_unique<UnattendedPrompt>());
+    window.setLoginHandler([demo](QWidget*) {
+        IRepository* repository = Repository::current();
+        if (!demo || !repository)
+            return false;
+        const QString refused = repository->login(QLatin1String(demoCashier),
+                                                  AppSettings::getString(SettingKey::demoUserPassword));
+        if (!refused.isEmpty())
+            QLOG_WARN() << "Demo login refused:" << refused;
+        return refused.isEmpty();
+    });
+    window.resize(1280, 800);
+    window.show();
+    QApplication::processEvents();
+    window.initialize();
+    // A small order: the first product of the first group of a few categories.
+    if (const RDtoProductCategory* menu = window.menu()) {
+        for (int c = 0; c < qMin(4, menu->categories.size()); ++c) {
+            const RDtoProductCategory* category = menu->categories.at(c);
+            if (!category->groups.isEmpty() && !category->groups.first()->products.isEmpty())
+                window.on_productNavigator_productAdded(category->group_code,
+                                                        category->groups.first()->group_code,
+                                                        category->groups.first()->products.first());
+        }
+    }
+    QApplication::processEvents();
+    return window.grab().save(fileName);
 }
 
 QString loadApplicationFont()
@@ -110,13 +182,28 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
     font.setPointSizeF(fontBase);
     QApplication::setFont(font);
 
+    const QStringList args = QApplication::arguments();
+    const bool demo = args.contains(QStringLiteral("--demo"));
+    const int shot = args.indexOf(QStringLiteral("--screenshot"));
+    if (demo)
+        prepareDemo();
+
     int result = 0;
     {
         VkMainWindow window;
-        createKeyboard(&window);
-        window.showFullScreen();
-        result = QApplication::exec();
+        if (shot > 0) {
+            const QString fileName = args.value(shot + 1);
+            result = !fileName.isEmpty() && takeScreenshot(window, fileName, demo) ? 0 : 1;
+            if (result != 0)
+                QLOG_ERROR() << "Screenshot not written:" << fileName;
+        } else {
+            createKeyboard(&window);
+            window.showFullScreen();
+            result = QApplication::exec();
+        }
     }
+    BackOffice::closeBackOffice();
+    Repository::closeRepository();
     app.reset();
     return result;
 }

@@ -6,6 +6,7 @@
 class QWidget;
 class VkPrompt;
 class VkTouchKeyboard;
+class VkMainWindow;
 
 namespace VkStartup
 {
@@ -27,6 +28,18 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt);
 // The on-screen keyboard of the process, owned by `window`, when the settings enable it; it follows
 // the focus from then on.
 VkTouchKeyboard* createKeyboard(QWidget* window);
+
+// First-run defaults for trying the program: a local SQLite file with its schema, the demo back office
+// with its built-in content and a preset terminal id. Settings that exist are kept.
+void prepareDemo();
+
+// The demo cashier, as the demo back office creates it.
+inline constexpr char demoCashier[] = "kasiyer";
+
+// Runs the start-up sequence of `window` unattended (logging in as the demo cashier when `demo` is
+// set), rings up a few menu products and saves a picture of the window. False when the picture could
+// not be written.
+bool takeScreenshot(VkMainWindow& window, const QString& fileName, bool demo);
 
 // The family of the text font shipped as ":/fonts/Lato-Regular", after loading it.
 QString loadApplicationFont();

@@ -1,15 +1,128 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
 #include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
 
-class QLabel;
+class CustomerEntity;
+class RDtoProduct;
+class RDtoProductCategory;
+class RDtoSale;
+class RDtoSaleItem;
+class VkSidebar;
 
+namespace Ui
+{
+class VkMainWindow;
+}
+
+// The table (and chair) the current sale belongs to; chosen in the table selection.
+struct SectionTableSelection {
+    qint64 tableId = -1;
+    int chair = -1;
+};
+
+// The sale screen: the open sale on the left, the menu and every other page on the right. Every action
+// on the sale is dispatched from here to the repository.
 class VkMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit VkMainWindow(QWidget* parent = nullptr);
+    ~VkMainWindow() override;
+
+    // Answers whether somebody logged in. The default shows the login dialog; an unattended run (a
+    // screenshot) logs in by itself.
+    using LoginHandler = std::function<bool(QWidget* parent)>;
+    void setLoginHandler(LoginHandler handler) { m_loginHandler = std::move(handler); }
+
+    // Called by a settings page when it closes.
+    void closeContent(QWidget* page);
+    void showSale(qint64 saleId, const SectionTableSelection* table);
+    void refreshHeader();
+    bool checkAuthorization(int right, bool ask);
+
+    // Item entry: true when a line was added. `code` is cut in place by a code rule.
+    bool addItem(qint64 parentId, int selectionType, QString& code, RDtoProduct* product, qint64 quantity,
+                 qint64 multiplier, int deliveryType, bool bundleLookup, qint64 price,
+                 const QString& salesclerkKey, const QString& userName);
+    // Grams (thousandths of a kilogram), below 1 when cancelled.
+    qint64 askQuantity(const QString& text);
+    // Kuruş, below 1 when cancelled.
+    qint64 askPrice(const QString& text);
+
+    // The customer and table of the sale; not owned. Set by the customer and table selection.
+    void setCustomer(const CustomerEntity* customer) { m_customer = customer; }
+    void setTable(const SectionTableSelection* table) { m_table = table; }
+
+    RDtoSale* sale() const { return m_sale.get(); }
+    RDtoProductCategory* menu() const { return m_menu.get(); }
+    bool isInitialized() const { return m_initialized; }
+    const QList<RDtoSaleItem*>& selectedItems() const { return m_selectedItems; }
+
+public slots:
+    void activateContent(int contentId, bool checked = false);
+    void on_btMenu_toggled(bool checked);
+    void on_productNavigator_productAdded(QString categoryId, QString groupId, RDtoProduct* product);
+    void on_saledItems_selected(QList<RDtoSaleItem*>& selecteds);
+    void on_saledItemActions_click(QString& action, bool longPress);
+    void on_btOpenPaused_clicked();
+    void on_btPause_clicked();
+    void on_btCashDrawer_clicked();
+    void initialize();
+    void startDataImport();
+    void fireSaleChanged(bool forceReload, bool itemsChanged);
+    bool fireProductVariants(int lineId, int quantity, QString barcode);
+    bool fireProductOptionalBundles(int lineId, int quantity, QString barcode, QString salesclerkKey,
+                                    int deliveryType, int sectionTableId, int sectionTableChair);
+    void disconnectBarcode(bool shutDown);
+    void connectBarcode();
+    void barcodeRead(QString read);
+    void logoff();
+    void on_btSlipActions_clicked(bool checked);
+    void on_slipActions_click(QString& action, bool longPress);
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
-    QLabel* m_clock = nullptr;
+    // The settings pages (800 repository, 801 back office, 802 devices, 999 preferences); null while a
+    // page does not exist yet.
+    QWidget* createSettingsContent(int contentId);
+    // The document (1) and line (10) action pages; null while they do not exist yet.
+    QWidget* createActionsContent(int contentId);
+    void setGlyphs();
+    void menuCheck();
+    bool showLogin();
+    // Runs the import dialog; true when it was accepted.
+    bool runDataImport();
+    void closeSidebar();
+    void resetActionPages();
+    void dropSale();
+    void rememberLastUser();
+    void replaceSale(std::unique_ptr<RDtoSale> sale);
+    bool question(const QString& text, bool keyGuide);
+    void warning(const QString& text);
+    void information(const QString& title, const QString& text);
+    bool itemsLocked();
+    void printKitchenOrders(const QList<qint64>& itemIds, bool reprint, bool cancellation, bool allUnprinted);
+    void printBill(const QList<qint64>& itemIds);
+
+    Ui::VkMainWindow* ui;
+    QFont m_iconFont;
+    QList<RDtoSaleItem*> m_selectedItems;
+    bool m_initialized = false;
+    bool m_entered = false;
+    VkSidebar* m_sidebar = nullptr;
+    std::unique_ptr<RDtoProductCategory> m_menu;
+    std::unique_ptr<RDtoSale> m_sale;
+    const CustomerEntity* m_customer = nullptr;
+    const SectionTableSelection* m_table = nullptr;
+    QString m_lastUserKey;
+    QString m_lastUserName;
+    int m_entryState = -1;
+    LoginHandler m_loginHandler;
 };

@@ -1,0 +1,235 @@
+// The sale screen with its real widgets on the offscreen platform: what the cashier waits for.
+#include "vkscreenbench.h"
+
+#include "appsettings.h"
+#include "db.h"
+#include "irepository.h"
+#include "loginview.h"
+#include "rdto.h"
+#include "repositoryfactory.h"
+#include "theme.h"
+#include "userdao.h"
+#include "vkcodes.h"
+#include "vkiconpainter.h"
+#include "vkmainwindow.h"
+#include "vknavlists.h"
+#include "vkproductnavigator.h"
+#include "vksaleditemlistview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+double elapsedMs(const QElapsedTimer& t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void report(const char* name, double value, double limit)
+{
+    std::printf("%-56s %10.2f ms  (limit %.0f ms) %s\n", name, value, limit, value < limit ? "ok" : "MISSED");
+    std::fflush(stdout);
+}
+
+void applyTheme()
+{
+    VkIconPainter::instance().init();
+    QFile font(QStringLiteral(":/fonts/Lato-Regular"));
+    if (font.open(QIODevice::ReadOnly)) {
+        const int id = QFontDatabase::addApplicationFontFromData(font.readAll());
+        QFont f(QFontDatabase::applicationFontFamilies(id).value(0));
+        f.setPointSizeF(11);
+        QApplication::setFont(f);
+    }
+    qApp->setStyleSheet(Theme::process(Theme::load(QStringLiteral("dark")), 11));
+}
+
+// Valid EAN-13 codes, as a scanner reads them from packaged goods.
+QString barcodeOf(int n)
+{
+    const QString base = QStringLiteral("869%1").arg(n, 9, 10, QLatin1Char('0'));
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += (base.at(i).unicode() - '0') * (i % 2 == 0 ? 1 : 3);
+    return base + QString::number((10 - sum % 10) % 10);
+}
+
+// Ten categories of `groupsPerCategory` groups of `perGroup` products.
+ImportSource catalogue(int groupsPerCategory, int perGroup)
+{
+    ImportSource s;
+    s.code = QStringLiteral("SCREEN");
+    s.name = QStringLiteral("Screen");
+    int n = 0;
+    for (int c = 0; c < 10; ++c) {
+        ImportCategory cat;
+        cat.name = QStringLiteral("Kategori %1").arg(c);
+        for (int g = 0; g < groupsPerCategory; ++g) {
+            ImportGroup grp;
+            grp.name = QStringLiteral("Grup %1-%2").arg(c).arg(g);
+            for (int i = 0; i < perGroup; ++i, ++n) {
+                ImportProduct p;
+                p.product.barcode = barcodeOf(n);
+                p.product.name = QStringLiteral("Ürün %1").arg(n);
+                p.product.unit = QStringLiteral("Adet");
+                p.product.price = 100 + n % 50000;
+                p.product.tax_rate = 10;
+                grp.products.push_back(std::move(p));
+            }
+            cat.groups.push_back(std::move(grp));
+        }
+        s.categories.push_back(std::move(cat));
+    }
+    return s;
+}
+
+} // namespace
+
+int runScreenBench(bool quick)
+{
+    applyTheme();
+    const int groupsPerCategory = quick ? 1 : 10; // 1,000 products per group: 10,000 or 100,000 in all
+    AppSettings::setValue(SettingKey::repositoryType, RepositoryType::SingleSqlite);
+    AppSettings::setValue(SettingKey::backofficeType, BackOfficeType::Demo);
+    AppSettings::setValue(SettingKey::databaseName, QStringLiteral("screen.db"));
+    AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
+    AppSettings::setValue(SettingKey::osdKeyboardEnabled, false);
+
+    {
+        IRepository* repo = Repository::openRepository(QStringLiteral("main"), true);
+        repo->createSchema();
+        QElapsedTimer t;
+        t.start();
+        repo->importMenu(catalogue(groupsPerCategory, 1000));
+        UserEntity cashier;
+        cashier.code = QStringLiteral("kasiyer");
+        cashier.name = QStringLiteral("Kasiyer");
+        cashier.type = 1;
+        cashier.authorizationLevel = QStringLiteral("K");
+        cashier.password = QStringLiteral("507318"); // the import stores its hash
+        repo->importUsers({cashier}, {});
+        repo->commit(true);
+        std::printf("catalogue of %d products imported in %.0f ms\n", groupsPerCategory * 10000,
+                    elapsedMs(t));
+        Repository::closeRepository();
+    }
+
+    // Start-up: window, repository, login dialog on screen; then menu and open sale.
+    double toLogin = 0, toMenu = 0;
+    QElapsedTimer start;
+    start.start();
+    VkMainWindow window;
+    window.setLoginHandler([&](QWidget* parent) {
+        LoginView dialog(parent);
+        dialog.show();
+        QApplication::processEvents();
+        dialog.repaint();
+        toLogin = elapsedMs(start);
+        dialog.close();
+        return Repository::current()->login(QStringLiteral("kasiyer"), QStringLiteral("507318")).isEmpty();
+    });
+    window.resize(1280, 800);
+    window.show();
+    QApplication::processEvents();
+    window.initialize();
+    QApplication::processEvents();
+    window.repaint();
+    toMenu = elapsedMs(start);
+    std::printf("\n%-56s %10s\n", "screen case", "time");
+    report(quick ? "start-up to the login dialog, 10,000 products"
+                 : "start-up to the login dialog, 100,000 products",
+           toLogin, 1000);
+    report(quick ? "start-up to the menu on screen, 10,000 products"
+                 : "start-up to the menu on screen, 100,000 products",
+           toMenu, 1000);
+
+    // Opening groups of 1,000 products: first visit (pictures asked) and a later one.
+    auto* nav = window.findChild<VkProductNavigator*>(QStringLiteral("productNavigator"));
+    const RDtoProductCategory* category = window.menu()->categories.first();
+    std::vector<double> first, again;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (RDtoProductGroup* group : category->groups) {
+            QElapsedTimer t;
+            t.start();
+            nav->onGroupClick(group);
+            QApplication::processEvents();
+            nav->productView()->viewport()->repaint();
+            (pass == 0 ? first : again).push_back(elapsedMs(t));
+        }
+        // Back and forth between two groups when the category has only one.
+        if (category->groups.size() == 1)
+            for (int i = 0; i < 9; ++i) {
+                nav->onGroupClick(window.menu()->categories.at(1)->groups.first());
+                QElapsedTimer t;
+                t.start();
+                nav->onGroupClick(category->groups.first());
+                QApplication::processEvents();
+                nav->productView()->viewport()->repaint();
+                again.push_back(elapsedMs(t));
+            }
+    }
+    report("open a group of 1,000 products, first visit (worst)",
+           *std::max_element(first.begin(), first.end()), 50);
+    report("open a group of 1,000 products, again (worst)", *std::max_element(again.begin(), again.end()),
+           50);
+
+    // A scanned code to its line painted, on a sale that holds 500 lines already.
+    {
+        IRepository* repo = Repository::current();
+        std::unique_ptr<RDtoProduct> p = repo->findProduct(barcodeOf(0), false);
+        std::unique_ptr<RDtoSale> sale = repo->startSale(SaleType::CounterSale, QStringLiteral("T1"), nullptr,
+                                                         *p, pricedLine(*p, QuantityOne));
+        const bool skip = true;
+        for (int i = 1; i < 500; ++i) {
+            p = repo->findProduct(barcodeOf(i), false);
+            repo->addSaleItem(*sale, *p, -1, pricedLine(*p, QuantityOne), &skip);
+        }
+    }
+    window.initialize();
+    auto* list = window.findChild<VkSaledItemListView*>(QStringLiteral("listSaledItems"));
+    std::printf("sale on screen: %d lines\n", list->model()->rowCount());
+    std::vector<double> scans;
+    const int count = quick ? 50 : 200;
+    for (int i = 0; i < count; ++i) {
+        const int rows = list->model()->rowCount();
+        QElapsedTimer t;
+        t.start();
+        window.barcodeRead(barcodeOf(1000 + i));
+        QApplication::processEvents();
+        list->viewport()->repaint();
+        scans.push_back(elapsedMs(t));
+        if (list->model()->rowCount() != rows + 1) {
+            std::fprintf(stderr, "scan %d did not add a line\n", i);
+            return 2;
+        }
+    }
+    // The share of the screen: the same refresh and paint without the database.
+    std::vector<double> redraws;
+    for (int i = 0; i < 50; ++i) {
+        QElapsedTimer t;
+        t.start();
+        window.refreshHeader();
+        QApplication::processEvents();
+        list->viewport()->repaint();
+        redraws.push_back(elapsedMs(t));
+    }
+    std::printf("  of which the list and header redraw (median of 50): %.2f ms\n", median(redraws));
+    report("scan to line painted, sale of 500+ lines (median)", median(scans), 16);
+    report("scan to line painted, sale of 500+ lines (worst)", *std::max_element(scans.begin(), scans.end()),
+           50);
+    Repository::closeRepository();
+    return 0;
+}

@@ -1,0 +1,600 @@
+// The sale screen driven through the real window: item entry, line actions and the start-up sequence,
+// on an SQLite file filled by the demo back office.
+#include "appsettings.h"
+#include "backofficedataimport.h"
+#include "backofficefactory.h"
+#include "bcdemo.h"
+#include "codewpqdao.h"
+#include "customerdao.h"
+#include "db.h"
+#include "guitest.h"
+#include "irepository.h"
+#include "productdao.h"
+#include "repositoryfactory.h"
+#include "scriptedprompt.h"
+#include "startup.h"
+#include "userdao.h"
+#include "vkcodes.h"
+#include "vkcontent.h"
+#include "vkmainwindow.h"
+#include "vknavlists.h"
+#include "vknumericentry.h"
+#include "vkproductnavigator.h"
+#include "vksaleditemlistview.h"
+#include "vksidebar.h"
+#include "vktestenv.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStackedWidget>
+
+namespace
+{
+// Presses keypad buttons of the next numeric entry once it is on screen, inside its event loop.
+class KeypadAnswerer : public QObject
+{
+public:
+    explicit KeypadAnswerer(QStringList buttons, std::function<void()> whileOpen = {})
+        : m_buttons(std::move(buttons)), m_whileOpen(std::move(whileOpen))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~KeypadAnswerer() override { qApp->removeEventFilter(this); }
+    QString title;
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits("VkNumericEntry") && !m_done) {
+            m_done = true;
+            ++shown;
+            QPointer<QWidget> dialog = static_cast<QWidget*>(watched);
+            if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lbTitle")))
+                title = label->text();
+            const QStringList buttons = m_buttons;
+            const std::function<void()> whileOpen = m_whileOpen;
+            QMetaObject::invokeMethod(
+                qApp,
+                [dialog, buttons, whileOpen] {
+                    QMetaObject::invokeMethod(
+                        qApp,
+                        [dialog, buttons, whileOpen] {
+                            if (whileOpen)
+                                whileOpen();
+                            for (const QString& name : buttons)
+                                if (dialog)
+                                    if (auto* bt = dialog->findChild<QAbstractButton*>(name))
+                                        QTest::mouseClick(bt, Qt::LeftButton);
+                        },
+                        Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QStringList m_buttons;
+    std::function<void()> m_whileOpen;
+    bool m_done = false;
+};
+
+void touch(QAbstractItemView* view, int row)
+{
+    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+}
+} // namespace
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+    VkTestEnv env;
+    ScriptedPrompt* prompt = nullptr;
+    std::unique_ptr<VkMainWindow> window;
+    int logins = 0;
+    int terminal = 0;
+
+    IRepository* repo() { return Repository::current(); }
+
+    void addProduct(const QString& barcode, const QString& name, int price, const QString& saleType)
+    {
+        ProductDao dao(QStringLiteral("main"));
+        DaoQuery q(QStringLiteral("main"));
+        dao.prepareInsert(q);
+        ProductEntity p;
+        // A department of the demo import, so the line carries a VAT rate.
+        QSqlQuery dep(QSqlDatabase::database(QStringLiteral("main")));
+        QVERIFY(dep.exec(QStringLiteral("select min(code) from POS_DEPARTMENT")) && dep.next());
+        p.department_code = dep.value(0).toString();
+        p.barcode = barcode;
+        p.name = name;
+        p.price = price;
+        p.unit = QStringLiteral("Kg");
+        p.sale_type = saleType;
+        p.pos_inserted = true;
+        dao.insert(q, p);
+        Db::commit(QStringLiteral("main"));
+    }
+
+    // A new terminal id and a fresh start: no open sale on screen.
+    void freshSale()
+    {
+        AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T%1").arg(++terminal));
+        window->setCustomer(nullptr);
+        window->initialize();
+        QVERIFY(!window->sale());
+        prompt->asked.clear();
+    }
+
+    void scan(const QString& code)
+    {
+        auto* search = window->findChild<QLineEdit*>(QStringLiteral("teAllSearch"));
+        search->setText(code);
+        QTest::keyClick(search, Qt::Key_Return);
+    }
+
+    QString demoBarcode(int product = 0)
+    {
+        return window->menu()->categories.first()->groups.first()->products.at(product)->barcode;
+    }
+
+    void select(int row = 0)
+    {
+        QList<RDtoSaleItem*> items{window->sale()->items.at(row)};
+        window->on_saledItems_selected(items);
+    }
+
+    void runAction(const char* action, bool longPress = false)
+    {
+        QString a = QLatin1String(action);
+        window->on_saledItemActions_click(a, longPress);
+    }
+
+    QString title() const { return window->findChild<QLabel*>(QStringLiteral("lbDocumentTitle"))->text(); }
+
+private slots:
+    void initTestCase()
+    {
+        prompt = ScriptedPrompt::install();
+        GuiTest::applyTheme();
+        Db::setDataDirectory(env.dir());
+        AppSettings::setValue(SettingKey::demoContentUrl, QStringLiteral("qrc:"));
+        AppSettings::setValue(SettingKey::osdKeyboardEnabled, false);
+        VkStartup::prepareDemo();
+        // The demo import once, as the first start-up would run it.
+        QVERIFY(Repository::openRepository(QStringLiteral("main"), false));
+        BcDemo demo(repo());
+        demo.importUsers();
+        demo.importMenu();
+        repo()->commit(true);
+
+        CodeWPQEntity rule;
+        rule.code = QStringLiteral("27");
+        rule.type = QStringLiteral("G");
+        rule.barcode_length = 2;
+        rule.value_length = 5;
+        CodeWPQDao(QStringLiteral("main")).insert(rule);
+        addProduct(QStringLiteral("2712"), QStringLiteral("Dana Kıyma"), 50000, QStringLiteral("E"));
+        addProduct(QStringLiteral("LIMIT1"), QStringLiteral("Ziyafet Menüsü"), 99000, QStringLiteral("H"));
+        addProduct(QStringLiteral("LIMIT2"), QStringLiteral("Ayran"), 1500, QStringLiteral("H"));
+
+        window = std::make_unique<VkMainWindow>();
+        window->setLoginHandler([this](QWidget*) {
+            ++logins;
+            return repo()->login(QStringLiteral("kasiyer"), QStringLiteral("507318")).isEmpty();
+        });
+        window->resize(1280, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        window.reset();
+        BackOffice::closeBackOffice();
+        Repository::closeRepository();
+    }
+
+    void init()
+    {
+        AppSettings::remove(SettingKey::saleItemsMerge);
+        freshSale();
+    }
+
+    void firstItemStartsACounterSale()
+    {
+        scan(demoBarcode());
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+        QVERIFY(window->sale());
+        QCOMPARE(window->sale()->type, SaleType::CounterSale);
+        QCOMPARE(window->sale()->items.size(), 1);
+        QVERIFY2(title().startsWith(QStringLiteral("e-Fiş #")), qPrintable(title()));
+        QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("teAllSearch"))->text(), QString());
+        auto* list = window->findChild<VkSaledItemListView*>(QStringLiteral("listSaledItems"));
+        QCOMPARE(list->model()->rowCount(), 1);
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("btCash"))->isVisible());
+        GuiTest::saveShot(window.get(), QStringLiteral("mainwindow-first-item"));
+    }
+
+    void refusedCodes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("warning");
+        // 8690000000005 is a valid EAN-13 that the demo catalogue does not hold.
+        QTest::newRow("wrong check digit") << "8690000000006"
+                                           << "Invalid barcode entered!";
+        QTest::newRow("letters in 13 characters") << "869000000000A"
+                                                  << "Invalid barcode entered!";
+        QTest::newRow("unknown") << "8690000000005"
+                                 << "Barcode not found";
+    }
+    void refusedCodes()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, warning);
+        const QString log = env.startLog(2);
+        scan(code);
+        QCOMPARE(prompt->asked, QStringList{QStringLiteral("warning|Error|") + warning});
+        QVERIFY(!window->sale());
+        // Only a code that was looked up is reported as not found.
+        const QStringList lines = readFile(log).split(QLatin1Char('\n'));
+        const bool logged = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.startsWith(QStringLiteral("INFO ")) &&
+                   line.contains(QStringLiteral("main/vkmainwindow @ ")) &&
+                   line.endsWith(QStringLiteral("Çizgi kodu bulunamadı ") + code + QStringLiteral(",hex:") +
+                                 QString::fromLatin1(code.toUtf8().toHex()));
+        });
+        QCOMPARE(logged, warning == QLatin1String("Barcode not found"));
+        // A mistyped code stays in the box to be corrected; an unknown one is cleared for the next.
+        QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("teAllSearch"))->text().isEmpty(),
+                 warning == QLatin1String("Barcode not found"));
+    }
+
+    void weighedCodeRule()
+    {
+        scan(QStringLiteral("2712012505"));
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+        QVERIFY(window->sale());
+        const RDtoSaleItem* line = window->sale()->items.first();
+        QCOMPARE(line->product_barcode, QStringLiteral("2712"));
+        QCOMPARE(line->initial_quantity, 1250);
+        QCOMPARE(line->total_price, 62500);
+    }
+
+    void weighedProductAsksForTheWeight()
+    {
+        auto product = repo()->findProduct(QStringLiteral("2712"), false);
+        product->unit_count = 0;
+        {
+            // A code scanned while the keypad is open is dropped.
+            KeypadAnswerer cancel({QStringLiteral("btCancel")},
+                                  [this] { window->barcodeRead(demoBarcode()); });
+            window->on_productNavigator_productAdded(QString(), QString(), product.get());
+            QCOMPARE(cancel.shown, 1);
+            QVERIFY2(cancel.title.contains(QStringLiteral("Dana Kıyma")), qPrintable(cancel.title));
+        }
+        QVERIFY(!window->sale());
+        QVERIFY(prompt->asked.isEmpty());
+        KeypadAnswerer weigh(
+            {QStringLiteral("bt7"), QStringLiteral("bt5"), QStringLiteral("bt0"), QStringLiteral("btOK")});
+        window->on_productNavigator_productAdded(QString(), QString(), product.get());
+        QVERIFY(window->sale());
+        QCOMPARE(window->sale()->items.first()->initial_quantity, 750);
+    }
+
+    void creditLimit()
+    {
+        CustomerEntity customer;
+        customer.code = QStringLiteral("C1");
+        customer.sale_limit = 100000;
+        window->setCustomer(&customer);
+        scan(QStringLiteral("LIMIT1"));
+        QVERIFY(window->sale());
+        QCOMPARE(window->sale()->amount, 99000);
+        scan(QStringLiteral("LIMIT2"));
+        QCOMPARE(prompt->asked, QStringList{QStringLiteral("warning|Error|Müşteri Satış Limiti Aşılıyor")});
+        QCOMPARE(window->sale()->items.size(), 1);
+        window->setCustomer(nullptr);
+    }
+
+    void merging_data()
+    {
+        QTest::addColumn<bool>("merge");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<qint64>("firstQuantity");
+        QTest::newRow("merge on") << true << 1 << qint64(2000);
+        QTest::newRow("merge off") << false << 2 << qint64(1000);
+    }
+    void merging()
+    {
+        QFETCH(bool, merge);
+        AppSettings::setValue(SettingKey::saleItemsMerge, merge);
+        scan(demoBarcode());
+        scan(demoBarcode());
+        QVERIFY(prompt->asked.isEmpty());
+        QTEST(int(window->sale()->items.size()), "lines");
+        QTEST(window->sale()->items.last()->summarized_quantity, "firstQuantity");
+        // A weighed code still sells with merging on: the rule applies when nothing merged.
+        scan(QStringLiteral("2712001000"));
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+        QCOMPARE(window->sale()->items.first()->product_barcode, QStringLiteral("2712"));
+    }
+
+    void lockedDocument_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("item qtyi") << "item"
+                                   << "qtyi";
+        QTest::newRow("item delt") << "item"
+                                   << "delt";
+        QTest::newRow("item bill") << "item"
+                                   << "bill";
+        QTest::newRow("document exit") << "document"
+                                       << "exit";
+        QTest::newRow("document ktch") << "document"
+                                       << "ktch";
+        QTest::newRow("scan") << "scan"
+                              << "";
+    }
+    void lockedDocument()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        scan(demoBarcode());
+        scan(demoBarcode(1));
+        repo()->setItemsLocked(window->sale()->id, true, false);
+        window->showSale(window->sale()->id, nullptr);
+        QVERIFY(window->sale()->items_locked);
+        select();
+        const qint64 before = window->sale()->items.first()->summarized_quantity;
+        if (kind == QLatin1String("item"))
+            window->on_saledItemActions_click(action, false);
+        else if (kind == QLatin1String("document"))
+            window->on_slipActions_click(action, false);
+        else
+            scan(demoBarcode(2));
+        QCOMPARE(prompt->asked, QStringList{QStringLiteral(
+                                    "warning|Error|Document was locked. Please Unlock before editing!")});
+        QCOMPARE(window->sale()->items.size(), 2);
+        QCOMPARE(window->sale()->items.first()->summarized_quantity, before);
+    }
+
+    void cancelAndUnlockPassTheLock()
+    {
+        scan(demoBarcode());
+        repo()->setItemsLocked(window->sale()->id, true, false);
+        window->showSale(window->sale()->id, nullptr);
+        select();
+        runAction("cncl");
+        QVERIFY(prompt->asked.isEmpty());
+        prompt->answers << true;
+        QString unlock = QStringLiteral("unlc");
+        window->on_slipActions_click(unlock, false);
+        QCOMPARE(prompt->asked,
+                 QStringList{QStringLiteral("question||Do you want to UNLOCK this document?")});
+        QVERIFY(!window->sale()->items_locked);
+        QVERIFY(!repo()->loadSale(window->sale()->id)->items_locked);
+    }
+
+    void quantitySteps()
+    {
+        scan(demoBarcode());
+        select();
+        {
+            KeypadAnswerer five({QStringLiteral("bt5"), QStringLiteral("btOK")});
+            runAction("qtyi", true);
+            QCOMPARE(five.title, QStringLiteral("Enter Quantity To Add"));
+        }
+        QCOMPARE(window->sale()->items.first()->summarized_quantity, 6000);
+        select();
+        {
+            KeypadAnswerer three({QStringLiteral("bt3"), QStringLiteral("btOK")});
+            runAction("qtyd", true);
+            QCOMPARE(three.title, QStringLiteral("Enter Quantity To Subtract"));
+        }
+        QCOMPARE(window->sale()->items.first()->summarized_quantity, 3000);
+        select();
+        runAction("qtyd");
+        QCOMPARE(window->sale()->items.first()->summarized_quantity, 2000);
+        select();
+        {
+            KeypadAnswerer cancel({QStringLiteral("btCancel")});
+            runAction("qtyi", true);
+        }
+        QCOMPARE(window->sale()->items.first()->summarized_quantity, 2000);
+        QVERIFY(prompt->asked.isEmpty());
+        QCOMPARE(window->sale()->amount, 2 * window->sale()->items.first()->unit_price);
+    }
+
+    void deleteNeedsAnotherLine()
+    {
+        scan(demoBarcode());
+        select();
+        runAction("delt");
+        QCOMPARE(prompt->asked, QStringList{QStringLiteral(
+                                    "warning|Error|Items should not be empty. You can perform 'Cancel "
+                                    "Receipt'")});
+        prompt->asked.clear();
+        scan(demoBarcode(1));
+        select();
+        runAction("rtrn");
+        QCOMPARE(prompt->asked,
+                 QStringList{QStringLiteral("question||Selected items will be canceled.\nAre you "
+                                            "sure?")});
+    }
+
+    void navigatorAddsALine()
+    {
+        auto* nav = window->findChild<VkProductNavigator*>(QStringLiteral("productNavigator"));
+        touch(nav->categoryView(), 1);
+        QCOMPARE(nav->categoryCode(), window->menu()->categories.at(1)->group_code);
+        touch(nav->groupView(), 0);
+        const RDtoProductGroup* group = window->menu()->categories.at(1)->groups.first();
+        QCOMPARE(nav->groupCode(), group->group_code);
+        QTRY_COMPARE(nav->productView()->model()->rowCount(), group->products.size());
+        touch(nav->productView(), 0);
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+        QVERIFY(window->sale());
+        QCOMPARE(window->sale()->items.first()->product_name, group->products.first()->name);
+        QCOMPARE(window->sale()->items.first()->selection_type, 2);
+        GuiTest::saveShot(window.get(), QStringLiteral("mainwindow-navigator"));
+    }
+
+    void menuButtonAndPages()
+    {
+        scan(demoBarcode());
+        auto* left = window->findChild<QWidget*>(QStringLiteral("left"));
+        auto* content = window->findChild<VkContent*>(QStringLiteral("content"));
+        auto* menu = window->findChild<QAbstractButton*>(QStringLiteral("btMenu"));
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("pnlBelgeBilgi"))->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton);
+        QVERIFY(window->findChild<VkSidebar*>());
+        QCOMPARE(left->sizePolicy().horizontalStretch(), 3);
+        QVERIFY(!window->findChild<QWidget*>(QStringLiteral("pnlBelgeBilgi"))->isVisible());
+        QVERIFY(!window->findChild<VkProductNavigator*>()->categoryView()->isEnabled());
+        // Pages pushed above the menu page: an unknown id changes nothing.
+        auto* first = new QWidget;
+        auto* second = new QWidget;
+        content->push(first);
+        content->push(second);
+        window->activateContent(4711, true);
+        QCOMPARE(prompt->asked, QStringList{QStringLiteral("warning|Warning|Unknown content id")});
+        QCOMPARE(content->count(), 3);
+        QCOMPARE(content->currentWidget(), second);
+        QPointer<QWidget> gone = second;
+        content->pop(second);
+        QVERIFY(!gone);
+        QCOMPARE(content->currentWidget(), first);
+        QTest::mouseClick(menu, Qt::LeftButton);
+        QVERIFY(!window->findChild<VkSidebar*>());
+        QCOMPARE(left->sizePolicy().horizontalStretch(), 6);
+        QCOMPARE(content->count(), 1);
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("pnlBelgeBilgi"))->isVisible());
+        QVERIFY(window->findChild<VkProductNavigator*>()->categoryView()->isEnabled());
+    }
+
+    void pauseDropsTheSale()
+    {
+        scan(demoBarcode());
+        const qint64 id = window->sale()->id;
+        QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("btPause")), Qt::LeftButton);
+        QVERIFY(!window->sale());
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lbDocumentTitle"))->text(), QString());
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("btOpenPaused"))->isVisible());
+        QVERIFY(!window->findChild<QWidget*>(QStringLiteral("btCash"))->isVisible());
+        // Nothing changed in the repository: the sale is still open for this terminal.
+        QCOMPARE(repo()->loadSale(-1, -1)->id, id);
+    }
+
+    void logoffAsksForTheNextLogin()
+    {
+        scan(demoBarcode());
+        logins = 0;
+        prompt->answers << false;
+        window->logoff();
+        QVERIFY(window->sale());
+        QCOMPARE(logins, 0);
+        prompt->answers << true;
+        window->logoff();
+        QCOMPARE(prompt->asked.size(), 2);
+        QCOMPARE(prompt->asked.last(),
+                 QStringLiteral("question||Oturumu sonlandırmak istediğinizden emin misiniz?"));
+        QCOMPARE(logins, 1);
+        QVERIFY(window->isInitialized());
+        QCOMPARE(Session::activeUserKey(), QStringLiteral("1.kasiyer"));
+        // The terminal's open sale comes back after the login.
+        QVERIFY(window->sale());
+    }
+
+    void importDialog()
+    {
+        {
+            BackOfficeDataImport dialog(repo(), BackOffice::current(), window.get());
+            QCOMPARE(dialog.run(), int(QDialog::Accepted));
+            const QString log = dialog.findChild<QPlainTextEdit*>(QStringLiteral("taLog"))->toPlainText();
+            QVERIFY2(log.contains(QStringLiteral("Menü ve Ürün bilgileri alındı")), qPrintable(log));
+        }
+        BackOfficeDataImport failing(repo(), nullptr, window.get());
+        // "Kapat" is touched as soon as it is enabled, which it is only once the run has failed.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &failing, [&failing] {
+            auto* button = failing.findChild<QAbstractButton*>(QStringLiteral("btKapat"));
+            if (button->isEnabled() && failing.isVisible())
+                QTest::mouseClick(button, Qt::LeftButton);
+        });
+        closer.start(20);
+        QCOMPARE(failing.run(), int(QDialog::Rejected));
+        closer.stop();
+        QCOMPARE(failing.findChild<QLabel*>(QStringLiteral("lbTitle"))->text(),
+                 QStringLiteral("Arka Ofis bağlantısı sağlanamadı"));
+        QVERIFY(failing.findChild<QPlainTextEdit*>(QStringLiteral("taLog"))
+                    ->toPlainText()
+                    .contains(QStringLiteral(" : HATA / Arka Ofis bağlantısı sağlanamadı")));
+        GuiTest::saveShot(&failing, QStringLiteral("mainwindow-import-failed"));
+    }
+
+    void firstPointerEntryStartsUp()
+    {
+        VkMainWindow second;
+        second.resize(800, 600);
+        second.show();
+        QTest::qWait(100);
+        QVERIFY(!second.isInitialized());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&second, &enter);
+        QVERIFY(!second.isInitialized()); // shortly after, once the window is laid out
+        QTRY_VERIFY(second.isInitialized());
+        QVERIFY(second.menu());
+    }
+
+    void startUp_data()
+    {
+        QTest::addColumn<bool>("repositoryType");
+        QTest::addColumn<bool>("backofficeType");
+        QTest::addColumn<int>("logins");
+        QTest::addColumn<bool>("initialized");
+        QTest::newRow("no repository type") << false << true << 0 << false;
+        QTest::newRow("no back-office type") << true << false << 1 << false;
+        QTest::newRow("everything set") << true << true << 1 << true;
+    }
+    void startUp()
+    {
+        QFETCH(bool, repositoryType);
+        QFETCH(bool, backofficeType);
+        if (!repositoryType)
+            AppSettings::remove(SettingKey::repositoryType);
+        if (!backofficeType)
+            AppSettings::remove(SettingKey::backofficeType);
+        Session::setActiveUser(nullptr);
+        logins = 0;
+        prompt->asked.clear();
+        window->initialize();
+        QTEST(logins, "logins");
+        QTEST(window->isInitialized(), "initialized");
+        auto* left = window->findChild<QStackedWidget*>(QStringLiteral("leftcontainer"));
+        if (window->isInitialized()) {
+            QVERIFY(prompt->asked.isEmpty());
+            QVERIFY(!window->findChild<VkSidebar*>());
+            QVERIFY(window->menu());
+        } else {
+            // The settings pages come later; until then their ids are unknown content.
+            QCOMPARE(prompt->asked, QStringList{QStringLiteral("warning|Warning|Unknown content id")});
+            QVERIFY(qobject_cast<VkSidebar*>(left->currentWidget()));
+            QCOMPARE(window->findChild<VkContent*>(QStringLiteral("content"))->count(), 1);
+        }
+        AppSettings::setValue(SettingKey::repositoryType, RepositoryType::SingleSqlite);
+        AppSettings::setValue(SettingKey::backofficeType, BackOfficeType::Demo);
+        window->findChild<QAbstractButton*>(QStringLiteral("btMenu"))->setChecked(false);
+        if (!Session::activeUser())
+            repo()->login(QStringLiteral("kasiyer"), QStringLiteral("507318"));
+    }
+};
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"
