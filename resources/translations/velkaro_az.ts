@@ -4,15 +4,139 @@
     <name>BackOfficeDataImport</name>
     <message>
         <source>Data Import</source>
-        <translation>Məlumat idxalı</translation>
+        <translation>Məlumat İdxalı</translation>
     </message>
     <message>
         <source>Arka Ofis güncel verileri alınıyor...</source>
-        <translation>Arxa ofisin cari məlumatları alınır...</translation>
+        <translation>Arxa ofisin son məlumatları alınır...</translation>
     </message>
     <message>
         <source>Kapat</source>
         <translation>Bağla</translation>
+    </message>
+    <message>
+        <source>Veritabanı açık değil</source>
+        <translation>Verilənlər bazası açıq deyil</translation>
+    </message>
+</context>
+<context>
+    <name>BackOfficeSettingsView</name>
+    <message>
+        <source>Back Office</source>
+        <translation>Arxa Ofis</translation>
+    </message>
+    <message>
+        <source>Menü, ürün ve kullanıcıların alınacağı arka ofisi seçin.</source>
+        <translation>Menyu, məhsul və istifadəçilərin alınacağı arxa ofisi seçin.</translation>
+    </message>
+    <message>
+        <source>Arka Ofis Türü</source>
+        <translation>Arxa Ofis Növü</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Nimbora</source>
+        <translation>Nimbora</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Sektör</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Restoran</source>
+        <translation>Restoran</translation>
+    </message>
+    <message>
+        <source>Kuruyemiş</source>
+        <translation>Quru meyvə</translation>
+    </message>
+    <message>
+        <source>Giyim</source>
+        <translation>Geyim</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>Market</translation>
+    </message>
+    <message>
+        <source>E-Posta</source>
+        <translation>E-poçt</translation>
+    </message>
+    <message>
+        <source>API Anahtarı</source>
+        <translation>API Açarı</translation>
+    </message>
+    <message>
+        <source>Henüz Nimbora kullanmıyorsanız avantajlı üyelik için tıklayın</source>
+        <translation>Hələ Nimbora istifadə etmirsinizsə, sərfəli üzvlük üçün klikləyin</translation>
+    </message>
+    <message>
+        <source>Terminal ayarları...</source>
+        <translation>Terminal ayarları...</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Bağlantını yoxla</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>İdxal et</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Yadda saxla</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Uğurlu</translation>
+    </message>
+    <message>
+        <source>Test Successful!
+Store Name : %1</source>
+        <translation>Test Uğurlu!
+Mağaza Adı : %1</translation>
+    </message>
+    <message>
+        <source>Test Successful!</source>
+        <translation>Test Uğurlu!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Xəta</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Xəbərdarlıq</translation>
+    </message>
+    <message>
+        <source>Veritabanı açılamadı; önce veritabanı ayarlarını kaydedin.</source>
+        <translation>Verilənlər bazası açıla bilmədi; əvvəlcə bazanın ayarlarını yadda saxlayın.</translation>
+    </message>
+    <message>
+        <source>Not implemented yet!</source>
+        <translation>Hələ dəstəklənmir!</translation>
+    </message>
+</context>
+<context>
+    <name>BcNimbora</name>
+    <message>
+        <source>Nimbora login answer is not readable</source>
+        <translation>Nimbora giriş cavabı oxuna bilmədi</translation>
+    </message>
+    <message>
+        <source>Nimbora login answer lacks the store details</source>
+        <translation>Nimbora giriş cavabında mağaza məlumatları yoxdur</translation>
+    </message>
+    <message>
+        <source>Nimbora sent no menu</source>
+        <translation>Nimbora menyu göndərmədi</translation>
     </message>
 </context>
 <context>
@@ -269,6 +393,233 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>PreferencesView</name>
+    <message>
+        <source>Trace</source>
+        <translation>İz</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Sazlama</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Məlumat</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>Xəbərdarlıq</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Xəta</translation>
+    </message>
+    <message>
+        <source>Fatal</source>
+        <translation>Ölümcül</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Söndürülüb</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Seçimlər</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ümumi</translation>
+    </message>
+    <message>
+        <source>Main Screen</source>
+        <translation>Əsas Ekran</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Sistem Məlumatı</translation>
+    </message>
+    <message>
+        <source>Language :</source>
+        <translation>Dil :</translation>
+    </message>
+    <message>
+        <source>Font Size :</source>
+        <translation>Şrift Ölçüsü :</translation>
+    </message>
+    <message>
+        <source>Pixel Ratio :</source>
+        <translation>Piksel Nisbəti :</translation>
+    </message>
+    <message>
+        <source>-1: Auto, 0: Off, &gt;1.0: Pixel Ratio</source>
+        <translation>-1: Avtomatik, 0: Söndürülüb, &gt;1.0: Piksel Nisbəti</translation>
+    </message>
+    <message>
+        <source>Use Virtual Keyboard</source>
+        <translation>Ekran Klaviaturasından İstifadə Et</translation>
+    </message>
+    <message>
+        <source>Log Level :</source>
+        <translation>Jurnal Səviyyəsi :</translation>
+    </message>
+    <message>
+        <source>Service Password :</source>
+        <translation>Servis Şifrəsi :</translation>
+    </message>
+    <message>
+        <source>Boş bırakılırsa değişmez</source>
+        <translation>Boş qalarsa dəyişmir</translation>
+    </message>
+    <message>
+        <source>Product Columns :</source>
+        <translation>Məhsul Sütunları :</translation>
+    </message>
+    <message>
+        <source>Saled Items Touch-Click Time(ms) :</source>
+        <translation>Satılan Məhsul Toxunma Müddəti(ms) :</translation>
+    </message>
+    <message>
+        <source>Menu Products Touch-Click Time(ms) :</source>
+        <translation>Menyu Məhsulları Toxunma Müddəti(ms) :</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Yadda saxla</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation>Jurnalı Təmizlə</translation>
+    </message>
+    <message>
+        <source>Pixel Ratio : -1, 0 ya da 1.0 ile 8 arası bir sayı olmalı</source>
+        <translation>Piksel Nisbəti : -1, 0 və ya 1.0 ilə 8 arası ədəd olmalıdır</translation>
+    </message>
+    <message>
+        <source>Couldnt delete log file</source>
+        <translation>Jurnal faylı silinə bilmədi</translation>
+    </message>
+    <message>
+        <source>Velkaro version:</source>
+        <translation>Velkaro versiyası:</translation>
+    </message>
+    <message>
+        <source>Log Path :</source>
+        <translation>Jurnal Yolu :</translation>
+    </message>
+    <message>
+        <source>Screen count :</source>
+        <translation>Ekran sayı :</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Ad :</translation>
+    </message>
+    <message>
+        <source>Is Primary :</source>
+        <translation>Əsas :</translation>
+    </message>
+    <message>
+        <source>Is Landscape :</source>
+        <translation>Üfüqi :</translation>
+    </message>
+    <message>
+        <source>Physical Size :</source>
+        <translation>Fiziki Ölçü :</translation>
+    </message>
+    <message>
+        <source>Resolution Size :</source>
+        <translation>Ölçü Həlli :</translation>
+    </message>
+    <message>
+        <source>Available Geometry :</source>
+        <translation>İstifadə Olunan Sahə :</translation>
+    </message>
+    <message>
+        <source>Available Virtual Geometry :</source>
+        <translation>İstifadə Olunan Virtual Sahə :</translation>
+    </message>
+    <message>
+        <source>Geometry :</source>
+        <translation>Sahə :</translation>
+    </message>
+    <message>
+        <source>Virtual Geometry :</source>
+        <translation>Virtual Sahə :</translation>
+    </message>
+    <message>
+        <source>Calculated DPI :</source>
+        <translation>Hesablanmış DPI :</translation>
+    </message>
+    <message>
+        <source>Screen Density :</source>
+        <translation>Ekran Sıxlığı :</translation>
+    </message>
+    <message>
+        <source>Screen Type Const :</source>
+        <translation>Ekran Növü Sabiti :</translation>
+    </message>
+    <message>
+        <source>Screen Size Inches :</source>
+        <translation>Ekran Ölçüsü Düym :</translation>
+    </message>
+    <message>
+        <source>Screen Size Const :</source>
+        <translation>Ekran Ölçüsü Sabiti :</translation>
+    </message>
+    <message>
+        <source>Screen SizeDetailed Const :</source>
+        <translation>Ekran Ətraflı Ölçü Sabiti :</translation>
+    </message>
+    <message>
+        <source>Screen Size DP :</source>
+        <translation>Ekran Ölçüsü DP :</translation>
+    </message>
+    <message>
+        <source>Base Font Size :</source>
+        <translation>Əsas Şrift Ölçüsü :</translation>
+    </message>
+    <message>
+        <source>100 dp to px w :</source>
+        <translation>100 dp px en :</translation>
+    </message>
+    <message>
+        <source>100 dp to px h :</source>
+        <translation>100 dp px hünd :</translation>
+    </message>
+    <message>
+        <source>Physical DPI :</source>
+        <translation>Fiziki DPI :</translation>
+    </message>
+    <message>
+        <source>Logical DPI :</source>
+        <translation>Məntiqi DPI :</translation>
+    </message>
+    <message>
+        <source>Has Bluetooth Device :</source>
+        <translation>Bluetooth Cihazı Var :</translation>
+    </message>
+    <message>
+        <source>Available Codecs :</source>
+        <translation>Mövcud Kodlaşmalar :</translation>
+    </message>
+    <message>
+        <source>Log file doesnt exist</source>
+        <translation>Jurnal faylı yoxdur</translation>
+    </message>
+    <message>
+        <source>Log file couldnt be opened</source>
+        <translation>Jurnal faylı açıla bilmədi</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Error</source>
@@ -369,10 +720,188 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>RepositorySettingsView</name>
+    <message>
+        <source>Repository</source>
+        <translation>Verilənlər Bazası</translation>
+    </message>
+    <message>
+        <source>Verilerin nerede tutulacağını seçin: bu terminalde tek dosya, ana terminalin PostgreSQL sunucusu ya da bir ana terminale bağlanan terminal.</source>
+        <translation>Məlumatların harada saxlanacağını seçin: bu terminalda tək fayl, əsas terminalın PostgreSQL serveri və ya əsas terminala qoşulan terminal.</translation>
+    </message>
+    <message>
+        <source>Terminal No :</source>
+        <translation>Terminal No :</translation>
+    </message>
+    <message>
+        <source>Veritabanı Türü</source>
+        <translation>Baza Növü</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Tək</translation>
+    </message>
+    <message>
+        <source>Main Terminal</source>
+        <translation>Əsas Terminal</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>SQLite</source>
+        <translation>SQLite</translation>
+    </message>
+    <message>
+        <source>WAL Mode</source>
+        <translation>WAL Rejimi</translation>
+    </message>
+    <message>
+        <source>Dosya : %1</source>
+        <translation>Fayl : %1</translation>
+    </message>
+    <message>
+        <source>Delete Database</source>
+        <translation>Bazanı Sil</translation>
+    </message>
+    <message>
+        <source>PostgreSQL Sunucusu</source>
+        <translation>PostgreSQL Serveri</translation>
+    </message>
+    <message>
+        <source>Ana Terminal</source>
+        <translation>Əsas Terminal</translation>
+    </message>
+    <message>
+        <source>Host :</source>
+        <translation>Server :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>User :</source>
+        <translation>İstifadəçi :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Şifrə :</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Bağlantını yoxla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Yadda saxla</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Xəbərdarlıq</translation>
+    </message>
+    <message>
+        <source>Veritabanı açılamadı; ayarları kontrol edin.</source>
+        <translation>Verilənlər bazası açıla bilmədi; ayarları yoxlayın.</translation>
+    </message>
+    <message>
+        <source>Onay</source>
+        <translation>Təsdiq</translation>
+    </message>
+    <message>
+        <source>Veritabanı oluşturulsun mu?</source>
+        <translation>Verilənlər bazası yaradılsın?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Xəta</translation>
+    </message>
+    <message>
+        <source>Klasöre yazılamıyor: %1</source>
+        <translation>Qovluğa yazıla bilmir: %1</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Uğurlu</translation>
+    </message>
+    <message>
+        <source>Test Successful!</source>
+        <translation>Test Uğurlu!</translation>
+    </message>
+    <message>
+        <source>Test Failed!</source>
+        <translation>Test Uğursuz!</translation>
+    </message>
+    <message>
+        <source>Database will be deleted. Are you sure?</source>
+        <translation>Verilənlər bazası silinəcək. Əminsiniz?</translation>
+    </message>
+    <message>
+        <source>This operation is unrecoverable. Are you sure?</source>
+        <translation>Bu əməliyyat geri qaytarıla bilməz. Əminsiniz?</translation>
+    </message>
+    <message>
+        <source>Database Deleted!</source>
+        <translation>Verilənlər Bazası Silindi!</translation>
+    </message>
+</context>
+<context>
     <name>SaleDao</name>
     <message>
         <source>The next document number could not be read</source>
         <translation>Növbəti sənəd nömrəsi oxuna bilmədi</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWizard</name>
+    <message>
+        <source>Kurulum Sihirbazı</source>
+        <translation>Quraşdırma Sehrbazı</translation>
+    </message>
+    <message>
+        <source>Veritabanı</source>
+        <translation>Verilənlər Bazası</translation>
+    </message>
+    <message>
+        <source>Arka Ofis</source>
+        <translation>Arxa Ofis</translation>
+    </message>
+    <message>
+        <source>Tercihler</source>
+        <translation>Seçimlər</translation>
+    </message>
+    <message>
+        <source>Verilerin tutulacağı yeri ve terminal numarasını girin.</source>
+        <translation>Məlumatların saxlanacağı yeri və terminal nömrəsini daxil edin.</translation>
+    </message>
+    <message>
+        <source>Menü ve kullanıcıların alınacağı arka ofisi seçin.</source>
+        <translation>Menyu və istifadəçilərin alınacağı arxa ofisi seçin.</translation>
+    </message>
+    <message>
+        <source>Dil, yazı boyutu ve ekran ayarları.</source>
+        <translation>Dil, şrift ölçüsü və ekran ayarları.</translation>
+    </message>
+    <message>
+        <source>Dil / Language</source>
+        <translation>Dil / Language</translation>
+    </message>
+    <message>
+        <source>Geri</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>İleri</source>
+        <translation>İrəli</translation>
+    </message>
+    <message>
+        <source>Çıkış</source>
+        <translation>Çıxış</translation>
+    </message>
+    <message>
+        <source>Bitir</source>
+        <translation>Bitir</translation>
     </message>
 </context>
 <context>

@@ -8,11 +8,135 @@
     </message>
     <message>
         <source>Arka Ofis güncel verileri alınıyor...</source>
-        <translation>Fetching the current back-office data...</translation>
+        <translation>Receiving the latest back office data...</translation>
     </message>
     <message>
         <source>Kapat</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Veritabanı açık değil</source>
+        <translation>The database is not open</translation>
+    </message>
+</context>
+<context>
+    <name>BackOfficeSettingsView</name>
+    <message>
+        <source>Back Office</source>
+        <translation>Back Office</translation>
+    </message>
+    <message>
+        <source>Menü, ürün ve kullanıcıların alınacağı arka ofisi seçin.</source>
+        <translation>Choose the back office that supplies menus, products and users.</translation>
+    </message>
+    <message>
+        <source>Arka Ofis Türü</source>
+        <translation>Back Office Type</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Nimbora</source>
+        <translation>Nimbora</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Sektör</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Restoran</source>
+        <translation>Restaurant</translation>
+    </message>
+    <message>
+        <source>Kuruyemiş</source>
+        <translation>Nuts</translation>
+    </message>
+    <message>
+        <source>Giyim</source>
+        <translation>Clothing</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>Grocery</translation>
+    </message>
+    <message>
+        <source>E-Posta</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>API Anahtarı</source>
+        <translation>API Key</translation>
+    </message>
+    <message>
+        <source>Henüz Nimbora kullanmıyorsanız avantajlı üyelik için tıklayın</source>
+        <translation>Not using Nimbora yet? Click for an advantageous membership</translation>
+    </message>
+    <message>
+        <source>Terminal ayarları...</source>
+        <translation>Terminal settings...</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Test connection</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Test Successful!
+Store Name : %1</source>
+        <translation>Test Successful!
+Store Name : %1</translation>
+    </message>
+    <message>
+        <source>Test Successful!</source>
+        <translation>Test Successful!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Veritabanı açılamadı; önce veritabanı ayarlarını kaydedin.</source>
+        <translation>The database could not be opened; save the database settings first.</translation>
+    </message>
+    <message>
+        <source>Not implemented yet!</source>
+        <translation>Not implemented yet!</translation>
+    </message>
+</context>
+<context>
+    <name>BcNimbora</name>
+    <message>
+        <source>Nimbora login answer is not readable</source>
+        <translation>Nimbora login answer is not readable</translation>
+    </message>
+    <message>
+        <source>Nimbora login answer lacks the store details</source>
+        <translation>Nimbora login answer lacks the store details</translation>
+    </message>
+    <message>
+        <source>Nimbora sent no menu</source>
+        <translation>Nimbora sent no menu</translation>
     </message>
 </context>
 <context>
@@ -269,6 +393,233 @@ Try again?</translation>
     </message>
 </context>
 <context>
+    <name>PreferencesView</name>
+    <message>
+        <source>Trace</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>Warn</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fatal</source>
+        <translation>Fatal</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Main Screen</source>
+        <translation>Main Screen</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>System Info</translation>
+    </message>
+    <message>
+        <source>Language :</source>
+        <translation>Language :</translation>
+    </message>
+    <message>
+        <source>Font Size :</source>
+        <translation>Font Size :</translation>
+    </message>
+    <message>
+        <source>Pixel Ratio :</source>
+        <translation>Pixel Ratio :</translation>
+    </message>
+    <message>
+        <source>-1: Auto, 0: Off, &gt;1.0: Pixel Ratio</source>
+        <translation>-1: Auto, 0: Off, &gt;1.0: Pixel Ratio</translation>
+    </message>
+    <message>
+        <source>Use Virtual Keyboard</source>
+        <translation>Use Virtual Keyboard</translation>
+    </message>
+    <message>
+        <source>Log Level :</source>
+        <translation>Log Level :</translation>
+    </message>
+    <message>
+        <source>Service Password :</source>
+        <translation>Service Password :</translation>
+    </message>
+    <message>
+        <source>Boş bırakılırsa değişmez</source>
+        <translation>Unchanged when left empty</translation>
+    </message>
+    <message>
+        <source>Product Columns :</source>
+        <translation>Product Columns :</translation>
+    </message>
+    <message>
+        <source>Saled Items Touch-Click Time(ms) :</source>
+        <translation>Saled Items Touch-Click Time(ms) :</translation>
+    </message>
+    <message>
+        <source>Menu Products Touch-Click Time(ms) :</source>
+        <translation>Menu Products Touch-Click Time(ms) :</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation>Clear Log</translation>
+    </message>
+    <message>
+        <source>Pixel Ratio : -1, 0 ya da 1.0 ile 8 arası bir sayı olmalı</source>
+        <translation>Pixel Ratio : must be -1, 0 or a number from 1.0 to 8</translation>
+    </message>
+    <message>
+        <source>Couldnt delete log file</source>
+        <translation>Couldnt delete log file</translation>
+    </message>
+    <message>
+        <source>Velkaro version:</source>
+        <translation>Velkaro version:</translation>
+    </message>
+    <message>
+        <source>Log Path :</source>
+        <translation>Log Path :</translation>
+    </message>
+    <message>
+        <source>Screen count :</source>
+        <translation>Screen count :</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Is Primary :</source>
+        <translation>Is Primary :</translation>
+    </message>
+    <message>
+        <source>Is Landscape :</source>
+        <translation>Is Landscape :</translation>
+    </message>
+    <message>
+        <source>Physical Size :</source>
+        <translation>Physical Size :</translation>
+    </message>
+    <message>
+        <source>Resolution Size :</source>
+        <translation>Resolution Size :</translation>
+    </message>
+    <message>
+        <source>Available Geometry :</source>
+        <translation>Available Geometry :</translation>
+    </message>
+    <message>
+        <source>Available Virtual Geometry :</source>
+        <translation>Available Virtual Geometry :</translation>
+    </message>
+    <message>
+        <source>Geometry :</source>
+        <translation>Geometry :</translation>
+    </message>
+    <message>
+        <source>Virtual Geometry :</source>
+        <translation>Virtual Geometry :</translation>
+    </message>
+    <message>
+        <source>Calculated DPI :</source>
+        <translation>Calculated DPI :</translation>
+    </message>
+    <message>
+        <source>Screen Density :</source>
+        <translation>Screen Density :</translation>
+    </message>
+    <message>
+        <source>Screen Type Const :</source>
+        <translation>Screen Type Const :</translation>
+    </message>
+    <message>
+        <source>Screen Size Inches :</source>
+        <translation>Screen Size Inches :</translation>
+    </message>
+    <message>
+        <source>Screen Size Const :</source>
+        <translation>Screen Size Const :</translation>
+    </message>
+    <message>
+        <source>Screen SizeDetailed Const :</source>
+        <translation>Screen SizeDetailed Const :</translation>
+    </message>
+    <message>
+        <source>Screen Size DP :</source>
+        <translation>Screen Size DP :</translation>
+    </message>
+    <message>
+        <source>Base Font Size :</source>
+        <translation>Base Font Size :</translation>
+    </message>
+    <message>
+        <source>100 dp to px w :</source>
+        <translation>100 dp to px w :</translation>
+    </message>
+    <message>
+        <source>100 dp to px h :</source>
+        <translation>100 dp to px h :</translation>
+    </message>
+    <message>
+        <source>Physical DPI :</source>
+        <translation>Physical DPI :</translation>
+    </message>
+    <message>
+        <source>Logical DPI :</source>
+        <translation>Logical DPI :</translation>
+    </message>
+    <message>
+        <source>Has Bluetooth Device :</source>
+        <translation>Has Bluetooth Device :</translation>
+    </message>
+    <message>
+        <source>Available Codecs :</source>
+        <translation>Available Codecs :</translation>
+    </message>
+    <message>
+        <source>Log file doesnt exist</source>
+        <translation>Log file doesnt exist</translation>
+    </message>
+    <message>
+        <source>Log file couldnt be opened</source>
+        <translation>Log file couldnt be opened</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Error</source>
@@ -369,10 +720,188 @@ Try again?</translation>
     </message>
 </context>
 <context>
+    <name>RepositorySettingsView</name>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Verilerin nerede tutulacağını seçin: bu terminalde tek dosya, ana terminalin PostgreSQL sunucusu ya da bir ana terminale bağlanan terminal.</source>
+        <translation>Choose where the data is kept: a single file on this terminal, the main terminal's PostgreSQL server, or a terminal connected to a main terminal.</translation>
+    </message>
+    <message>
+        <source>Terminal No :</source>
+        <translation>Terminal No :</translation>
+    </message>
+    <message>
+        <source>Veritabanı Türü</source>
+        <translation>Database Type</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Main Terminal</source>
+        <translation>Main Terminal</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>SQLite</source>
+        <translation>SQLite</translation>
+    </message>
+    <message>
+        <source>WAL Mode</source>
+        <translation>WAL Mode</translation>
+    </message>
+    <message>
+        <source>Dosya : %1</source>
+        <translation>File : %1</translation>
+    </message>
+    <message>
+        <source>Delete Database</source>
+        <translation>Delete Database</translation>
+    </message>
+    <message>
+        <source>PostgreSQL Sunucusu</source>
+        <translation>PostgreSQL Server</translation>
+    </message>
+    <message>
+        <source>Ana Terminal</source>
+        <translation>Main Terminal</translation>
+    </message>
+    <message>
+        <source>Host :</source>
+        <translation>Host :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>User :</source>
+        <translation>User :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Password :</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Test connection</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Veritabanı açılamadı; ayarları kontrol edin.</source>
+        <translation>The database could not be opened; check the settings.</translation>
+    </message>
+    <message>
+        <source>Onay</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Veritabanı oluşturulsun mu?</source>
+        <translation>Create the database?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Klasöre yazılamıyor: %1</source>
+        <translation>Cannot write to the folder: %1</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Test Successful!</source>
+        <translation>Test Successful!</translation>
+    </message>
+    <message>
+        <source>Test Failed!</source>
+        <translation>Test Failed!</translation>
+    </message>
+    <message>
+        <source>Database will be deleted. Are you sure?</source>
+        <translation>Database will be deleted. Are you sure?</translation>
+    </message>
+    <message>
+        <source>This operation is unrecoverable. Are you sure?</source>
+        <translation>This operation is unrecoverable. Are you sure?</translation>
+    </message>
+    <message>
+        <source>Database Deleted!</source>
+        <translation>Database Deleted!</translation>
+    </message>
+</context>
+<context>
     <name>SaleDao</name>
     <message>
         <source>The next document number could not be read</source>
         <translation>The next document number could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWizard</name>
+    <message>
+        <source>Kurulum Sihirbazı</source>
+        <translation>Setup Wizard</translation>
+    </message>
+    <message>
+        <source>Veritabanı</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Arka Ofis</source>
+        <translation>Back Office</translation>
+    </message>
+    <message>
+        <source>Tercihler</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Verilerin tutulacağı yeri ve terminal numarasını girin.</source>
+        <translation>Enter where the data is kept and the terminal number.</translation>
+    </message>
+    <message>
+        <source>Menü ve kullanıcıların alınacağı arka ofisi seçin.</source>
+        <translation>Choose the back office that supplies the menu and users.</translation>
+    </message>
+    <message>
+        <source>Dil, yazı boyutu ve ekran ayarları.</source>
+        <translation>Language, font size and screen settings.</translation>
+    </message>
+    <message>
+        <source>Dil / Language</source>
+        <translation>Language / Dil</translation>
+    </message>
+    <message>
+        <source>Geri</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>İleri</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Çıkış</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Bitir</source>
+        <translation>Finish</translation>
     </message>
 </context>
 <context>

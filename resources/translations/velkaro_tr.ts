@@ -14,6 +14,130 @@
         <source>Kapat</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Veritabanı açık değil</source>
+        <translation>Veritabanı açık değil</translation>
+    </message>
+</context>
+<context>
+    <name>BackOfficeSettingsView</name>
+    <message>
+        <source>Back Office</source>
+        <translation>Arka Ofis</translation>
+    </message>
+    <message>
+        <source>Menü, ürün ve kullanıcıların alınacağı arka ofisi seçin.</source>
+        <translation>Menü, ürün ve kullanıcıların alınacağı arka ofisi seçin.</translation>
+    </message>
+    <message>
+        <source>Arka Ofis Türü</source>
+        <translation>Arka Ofis Türü</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Nimbora</source>
+        <translation>Nimbora</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Sektör</source>
+        <translation>Sektör</translation>
+    </message>
+    <message>
+        <source>Restoran</source>
+        <translation>Restoran</translation>
+    </message>
+    <message>
+        <source>Kuruyemiş</source>
+        <translation>Kuruyemiş</translation>
+    </message>
+    <message>
+        <source>Giyim</source>
+        <translation>Giyim</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>Market</translation>
+    </message>
+    <message>
+        <source>E-Posta</source>
+        <translation>E-Posta</translation>
+    </message>
+    <message>
+        <source>API Anahtarı</source>
+        <translation>API Anahtarı</translation>
+    </message>
+    <message>
+        <source>Henüz Nimbora kullanmıyorsanız avantajlı üyelik için tıklayın</source>
+        <translation>Henüz Nimbora kullanmıyorsanız avantajlı üyelik için tıklayın</translation>
+    </message>
+    <message>
+        <source>Terminal ayarları...</source>
+        <translation>Terminal ayarları...</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Bağlantıyı sına</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Aktar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <source>Test Successful!
+Store Name : %1</source>
+        <translation>Test Başarılı!
+Mağaza Adı : %1</translation>
+    </message>
+    <message>
+        <source>Test Successful!</source>
+        <translation>Test Başarılı!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Veritabanı açılamadı; önce veritabanı ayarlarını kaydedin.</source>
+        <translation>Veritabanı açılamadı; önce veritabanı ayarlarını kaydedin.</translation>
+    </message>
+    <message>
+        <source>Not implemented yet!</source>
+        <translation>Henüz desteklenmiyor!</translation>
+    </message>
+</context>
+<context>
+    <name>BcNimbora</name>
+    <message>
+        <source>Nimbora login answer is not readable</source>
+        <translation>Nimbora giriş cevabı okunamadı</translation>
+    </message>
+    <message>
+        <source>Nimbora login answer lacks the store details</source>
+        <translation>Nimbora giriş cevabında mağaza bilgileri eksik</translation>
+    </message>
+    <message>
+        <source>Nimbora sent no menu</source>
+        <translation>Nimbora menü göndermedi</translation>
+    </message>
 </context>
 <context>
     <name>Db</name>
@@ -269,6 +393,233 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>PreferencesView</name>
+    <message>
+        <source>Trace</source>
+        <translation>İz</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Hata Ayıklama</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Fatal</source>
+        <translation>Ölümcül</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Tercihler</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>Main Screen</source>
+        <translation>Ana Ekran</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Sistem Bilgisi</translation>
+    </message>
+    <message>
+        <source>Language :</source>
+        <translation>Dil :</translation>
+    </message>
+    <message>
+        <source>Font Size :</source>
+        <translation>Yazı Boyutu :</translation>
+    </message>
+    <message>
+        <source>Pixel Ratio :</source>
+        <translation>Piksel Oranı :</translation>
+    </message>
+    <message>
+        <source>-1: Auto, 0: Off, &gt;1.0: Pixel Ratio</source>
+        <translation>-1: Otomatik, 0: Kapalı, &gt;1.0: Piksel Oranı</translation>
+    </message>
+    <message>
+        <source>Use Virtual Keyboard</source>
+        <translation>Ekran Klavyesini Kullan</translation>
+    </message>
+    <message>
+        <source>Log Level :</source>
+        <translation>Günlük Seviyesi :</translation>
+    </message>
+    <message>
+        <source>Service Password :</source>
+        <translation>Servis Şifresi :</translation>
+    </message>
+    <message>
+        <source>Boş bırakılırsa değişmez</source>
+        <translation>Boş bırakılırsa değişmez</translation>
+    </message>
+    <message>
+        <source>Product Columns :</source>
+        <translation>Ürün Sütunları :</translation>
+    </message>
+    <message>
+        <source>Saled Items Touch-Click Time(ms) :</source>
+        <translation>Satılan Ürün Dokunma Süresi(ms) :</translation>
+    </message>
+    <message>
+        <source>Menu Products Touch-Click Time(ms) :</source>
+        <translation>Menü Ürünleri Dokunma Süresi(ms) :</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation>Günlüğü Temizle</translation>
+    </message>
+    <message>
+        <source>Pixel Ratio : -1, 0 ya da 1.0 ile 8 arası bir sayı olmalı</source>
+        <translation>Pixel Ratio : -1, 0 ya da 1.0 ile 8 arası bir sayı olmalı</translation>
+    </message>
+    <message>
+        <source>Couldnt delete log file</source>
+        <translation>Günlük dosyası silinemedi</translation>
+    </message>
+    <message>
+        <source>Velkaro version:</source>
+        <translation>Velkaro sürümü:</translation>
+    </message>
+    <message>
+        <source>Log Path :</source>
+        <translation>Günlük Yolu :</translation>
+    </message>
+    <message>
+        <source>Screen count :</source>
+        <translation>Ekran sayısı :</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Ad :</translation>
+    </message>
+    <message>
+        <source>Is Primary :</source>
+        <translation>Birincil :</translation>
+    </message>
+    <message>
+        <source>Is Landscape :</source>
+        <translation>Yatay :</translation>
+    </message>
+    <message>
+        <source>Physical Size :</source>
+        <translation>Fiziksel Boyut :</translation>
+    </message>
+    <message>
+        <source>Resolution Size :</source>
+        <translation>Çözünürlük :</translation>
+    </message>
+    <message>
+        <source>Available Geometry :</source>
+        <translation>Kullanılabilir Alan :</translation>
+    </message>
+    <message>
+        <source>Available Virtual Geometry :</source>
+        <translation>Kullanılabilir Sanal Alan :</translation>
+    </message>
+    <message>
+        <source>Geometry :</source>
+        <translation>Alan :</translation>
+    </message>
+    <message>
+        <source>Virtual Geometry :</source>
+        <translation>Sanal Alan :</translation>
+    </message>
+    <message>
+        <source>Calculated DPI :</source>
+        <translation>Hesaplanan DPI :</translation>
+    </message>
+    <message>
+        <source>Screen Density :</source>
+        <translation>Ekran Yoğunluğu :</translation>
+    </message>
+    <message>
+        <source>Screen Type Const :</source>
+        <translation>Ekran Tipi Sabiti :</translation>
+    </message>
+    <message>
+        <source>Screen Size Inches :</source>
+        <translation>Ekran Boyutu İnç :</translation>
+    </message>
+    <message>
+        <source>Screen Size Const :</source>
+        <translation>Ekran Boyutu Sabiti :</translation>
+    </message>
+    <message>
+        <source>Screen SizeDetailed Const :</source>
+        <translation>Ekran Ayrıntılı Boyut Sabiti :</translation>
+    </message>
+    <message>
+        <source>Screen Size DP :</source>
+        <translation>Ekran Boyutu DP :</translation>
+    </message>
+    <message>
+        <source>Base Font Size :</source>
+        <translation>Temel Yazı Boyutu :</translation>
+    </message>
+    <message>
+        <source>100 dp to px w :</source>
+        <translation>100 dp px gen :</translation>
+    </message>
+    <message>
+        <source>100 dp to px h :</source>
+        <translation>100 dp px yük :</translation>
+    </message>
+    <message>
+        <source>Physical DPI :</source>
+        <translation>Fiziksel DPI :</translation>
+    </message>
+    <message>
+        <source>Logical DPI :</source>
+        <translation>Mantıksal DPI :</translation>
+    </message>
+    <message>
+        <source>Has Bluetooth Device :</source>
+        <translation>Bluetooth Aygıtı Var :</translation>
+    </message>
+    <message>
+        <source>Available Codecs :</source>
+        <translation>Kullanılabilir Kodlamalar :</translation>
+    </message>
+    <message>
+        <source>Log file doesnt exist</source>
+        <translation>Günlük dosyası yok</translation>
+    </message>
+    <message>
+        <source>Log file couldnt be opened</source>
+        <translation>Günlük dosyası açılamadı</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Error</source>
@@ -369,10 +720,188 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>RepositorySettingsView</name>
+    <message>
+        <source>Repository</source>
+        <translation>Veritabanı</translation>
+    </message>
+    <message>
+        <source>Verilerin nerede tutulacağını seçin: bu terminalde tek dosya, ana terminalin PostgreSQL sunucusu ya da bir ana terminale bağlanan terminal.</source>
+        <translation>Verilerin nerede tutulacağını seçin: bu terminalde tek dosya, ana terminalin PostgreSQL sunucusu ya da bir ana terminale bağlanan terminal.</translation>
+    </message>
+    <message>
+        <source>Terminal No :</source>
+        <translation>Terminal No :</translation>
+    </message>
+    <message>
+        <source>Veritabanı Türü</source>
+        <translation>Veritabanı Türü</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Tek</translation>
+    </message>
+    <message>
+        <source>Main Terminal</source>
+        <translation>Ana Terminal</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>SQLite</source>
+        <translation>SQLite</translation>
+    </message>
+    <message>
+        <source>WAL Mode</source>
+        <translation>WAL Kipi</translation>
+    </message>
+    <message>
+        <source>Dosya : %1</source>
+        <translation>Dosya : %1</translation>
+    </message>
+    <message>
+        <source>Delete Database</source>
+        <translation>Veritabanını Sil</translation>
+    </message>
+    <message>
+        <source>PostgreSQL Sunucusu</source>
+        <translation>PostgreSQL Sunucusu</translation>
+    </message>
+    <message>
+        <source>Ana Terminal</source>
+        <translation>Ana Terminal</translation>
+    </message>
+    <message>
+        <source>Host :</source>
+        <translation>Sunucu :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>User :</source>
+        <translation>Kullanıcı :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Şifre :</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Bağlantıyı sına</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Veritabanı açılamadı; ayarları kontrol edin.</source>
+        <translation>Veritabanı açılamadı; ayarları kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Onay</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>Veritabanı oluşturulsun mu?</source>
+        <translation>Veritabanı oluşturulsun mu?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Klasöre yazılamıyor: %1</source>
+        <translation>Klasöre yazılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <source>Test Successful!</source>
+        <translation>Test Başarılı!</translation>
+    </message>
+    <message>
+        <source>Test Failed!</source>
+        <translation>Test Başarısız!</translation>
+    </message>
+    <message>
+        <source>Database will be deleted. Are you sure?</source>
+        <translation>Veritabanı silinecek. Emin misiniz?</translation>
+    </message>
+    <message>
+        <source>This operation is unrecoverable. Are you sure?</source>
+        <translation>Bu işlem geri alınamaz. Emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Database Deleted!</source>
+        <translation>Veritabanı Silindi!</translation>
+    </message>
+</context>
+<context>
     <name>SaleDao</name>
     <message>
         <source>The next document number could not be read</source>
         <translation>Sıradaki belge numarası okunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWizard</name>
+    <message>
+        <source>Kurulum Sihirbazı</source>
+        <translation>Kurulum Sihirbazı</translation>
+    </message>
+    <message>
+        <source>Veritabanı</source>
+        <translation>Veritabanı</translation>
+    </message>
+    <message>
+        <source>Arka Ofis</source>
+        <translation>Arka Ofis</translation>
+    </message>
+    <message>
+        <source>Tercihler</source>
+        <translation>Tercihler</translation>
+    </message>
+    <message>
+        <source>Verilerin tutulacağı yeri ve terminal numarasını girin.</source>
+        <translation>Verilerin tutulacağı yeri ve terminal numarasını girin.</translation>
+    </message>
+    <message>
+        <source>Menü ve kullanıcıların alınacağı arka ofisi seçin.</source>
+        <translation>Menü ve kullanıcıların alınacağı arka ofisi seçin.</translation>
+    </message>
+    <message>
+        <source>Dil, yazı boyutu ve ekran ayarları.</source>
+        <translation>Dil, yazı boyutu ve ekran ayarları.</translation>
+    </message>
+    <message>
+        <source>Dil / Language</source>
+        <translation>Dil / Language</translation>
+    </message>
+    <message>
+        <source>Geri</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>İleri</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Çıkış</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Bitir</source>
+        <translation>Bitir</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "appsettings.h"
 #include "bcdemo.h"
+#include "bcnimbora.h"
 #include "qslog.h"
 #include "vkcodes.h"
 
@@ -28,7 +29,18 @@ IBackOffice* openBackOffice(int type)
         type = AppSettings::getInt(SettingKey::backofficeType);
     if (type == BackOfficeType::Demo)
         g_current = new BcDemo;
-    else if (type != NotSet)
+    else if (type == BackOfficeType::Cloud) {
+        // A failed login leaves no back office; its exception reaches the caller.
+        auto* cloud = new BcNimbora;
+        try {
+            cloud->login(AppSettings::getString(SettingKey::nmb_email),
+                         AppSettings::getString(SettingKey::nmb_api_key));
+        } catch (...) {
+            delete cloud;
+            throw;
+        }
+        g_current = cloud;
+    } else if (type != NotSet)
         QLOG_WARN() << "Back office type not available:" << type;
     return g_current;
 }

@@ -1,6 +1,7 @@
 #include "backofficesync.h"
 
 #include "ibackoffice.h"
+#include "importprogress.h"
 #include "irepository.h"
 #include "qslog.h"
 #include "userdao.h"
@@ -35,7 +36,17 @@ bool BackOfficeSync::run(IRepository& repository, IBackOffice* backOffice)
     advance();
     emit clearImageCaches();
     say(QStringLiteral("Menü ve Ürün bilgileri alınıyor..."));
-    backOffice->importMenu();
+    {
+        // A large menu takes seconds to store: the window keeps painting and shows how far it got.
+        ImportProgress::setHandler([this](int done, int total) {
+            emit menuProgress(done, total);
+            QCoreApplication::processEvents();
+        });
+        struct Reset {
+            ~Reset() { ImportProgress::setHandler(nullptr); }
+        } reset;
+        backOffice->importMenu();
+    }
     say(QStringLiteral("Menü ve Ürün bilgileri alındı"));
     advance();
     // A user removed in the back office does not stay logged in.

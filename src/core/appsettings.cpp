@@ -44,6 +44,9 @@ const QVector<SettingDef>& table()
         {K::demoUserPassword, T::String, QStringLiteral("507318")},
         {K::nmb_email, T::String, QVariant()},
         {K::nmb_api_key, T::String, QVariant()},
+        // The cloud API before the login names the store's own address; HTTPS with its own port.
+        {K::nmbApiUrl, T::String, QStringLiteral("https://api.nimbora.example:8443/api")},
+        {K::nmbSignupUrl, T::String, QStringLiteral("https://nimbora.example/uyelik")},
         {K::lastActiveUser, T::String, QVariant()},
         {K::mapsStaticUrl, T::String, QString()},
         {K::serviceUserCode, T::String, QStringLiteral("tavo")},

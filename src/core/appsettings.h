@@ -52,6 +52,8 @@ VK_KEY(demoContentUrl);
 VK_KEY(demoUserPassword);
 VK_KEY(nmb_email);
 VK_KEY(nmb_api_key);
+VK_KEY(nmbApiUrl);
+VK_KEY(nmbSignupUrl);
 VK_KEY(lastActiveUser);
 VK_KEY(mapsStaticUrl);
 VK_KEY(serviceUserCode);

@@ -60,6 +60,10 @@ QNetworkReply* request(bool isPost, const QString& baseUrl, const QString& path,
         return nullptr;
     QNetworkRequest req(QUrl(baseUrl + path));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    // Sessions travel only where the caller puts them: the manager's cookie jar would hand one
+    // server's session to every later request.
+    req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (auth) {
         switch (auth->kind) {
         case 0:

@@ -44,4 +44,6 @@ namespace BackOfficeType
 {
 inline constexpr int Demo = 0;
 inline constexpr int Cloud = 1;
+// A terminal that works on a main terminal's data: no back office of its own.
+inline constexpr int Terminal = 11;
 } // namespace BackOfficeType

@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "setupwizard.h"
+
 #include "appsettings.h"
 #include "backofficefactory.h"
 #include "db.h"
@@ -197,6 +199,10 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
             if (result != 0)
                 QLOG_ERROR() << "Screenshot not written:" << fileName;
         } else {
+            // A fresh installation walks through the wizard before the till; "Çıkış" leaves the
+            // set-up pages of the main window to finish the job.
+            if (SetupWizard::isFirstRun())
+                SetupWizard::runIfNeeded(nullptr);
             createKeyboard(&window);
             window.showFullScreen();
             result = QApplication::exec();

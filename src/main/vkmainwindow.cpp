@@ -1,4 +1,8 @@
 #include "vkmainwindow.h"
+
+#include "backofficesettingsview.h"
+#include "preferencesview.h"
+#include "repositorysettingsview.h"
 #include "ui_vkmainwindow.h"
 
 #include "appsettings.h"
@@ -291,7 +295,7 @@ bool VkMainWindow::showLogin()
 
 bool VkMainWindow::runDataImport()
 {
-    BackOfficeDataImport dialog(Repository::current(), BackOffice::current(), this);
+    BackOfficeDataImport dialog(this, Repository::current(), BackOffice::current());
     const bool accepted = dialog.run() == QDialog::Accepted;
     if (accepted && !Session::activeUser())
         showLogin();
@@ -343,8 +347,42 @@ void VkMainWindow::menuCheck()
 
 QWidget* VkMainWindow::createSettingsContent(int contentId)
 {
-    Q_UNUSED(contentId)
-    return nullptr;
+    SettingsPage* page = nullptr;
+    switch (contentId) {
+    case 800: {
+        auto* view = new RepositorySettingsView;
+        // The page closes the repository and back office itself; what hangs on them here goes first.
+        connect(view, &RepositorySettingsView::resetRequested, this, [this] {
+            dropSale();
+            ui->productNavigator->clearMenu();
+            m_menu.reset();
+            m_initialized = false;
+        });
+        page = view;
+        break;
+    }
+    case 801: {
+        auto* view = new BackOfficeSettingsView;
+        connect(view, &BackOfficeSettingsView::resetRequested, this, [this] {
+            ui->productNavigator->clearMenu();
+            m_menu.reset();
+        });
+        connect(view, &BackOfficeSettingsView::repositorySettingsRequested, this,
+                [this] { activateContent(800, true); });
+        connect(view, &BackOfficeSettingsView::imported, this, [this] { menuCheck(); });
+        page = view;
+        break;
+    }
+    case 999:
+        page = new PreferencesView;
+        break;
+    default: // the device page (802) is not built yet
+        return nullptr;
+    }
+    // Queued: the page is still inside its own button handler when it reports.
+    connect(
+        page, &SettingsPage::done, this, [this, page](int) { closeContent(page); }, Qt::QueuedConnection);
+    return page;
 }
 
 QWidget* VkMainWindow::createActionsContent(int contentId)

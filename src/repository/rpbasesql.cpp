@@ -7,6 +7,7 @@
 #include "db.h"
 #include "departmentdao.h"
 #include "importcheck.h"
+#include "importprogress.h"
 #include "loginthrottle.h"
 #include "productdao.h"
 #include "qslog.h"
@@ -267,6 +268,13 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
             return e;
         };
 
+        int total = 0;
+        for (const ImportCategory& cat : source.categories)
+            for (const ImportGroup& grp : cat.groups)
+                total += int(grp.products.size());
+        int done = 0;
+        ImportProgress::report(0, total);
+
         QHash<int, QString> departments; // VAT percent -> department code
         QHash<QString, QString> stored;  // barcode -> where it was first stored
         for (size_t i = 0; i < source.categories.size(); ++i) {
@@ -279,6 +287,8 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
                     addSubGroup(c, QStringLiteral("%1-%2").arg(c.group_code).arg(j), grp.name, grp.code, j);
                 int position = 0;
                 for (const ImportProduct& rec : grp.products) {
+                    if (++done % 256 == 0)
+                        ImportProgress::report(done, total);
                     const RDtoProduct& p = rec.product;
                     const QString label = QStringLiteral("%1 \"%2\"")
                                               .arg(VkPlatform::cleanText(p.barcode, 40), p.name.left(40));
@@ -327,6 +337,7 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
                 }
             }
         }
+        ImportProgress::report(total, total);
         Db::commit(m_connection, true);
     } catch (...) {
         // Half an import never stays: the previous catalogue comes back whole.

@@ -515,12 +515,12 @@ private slots:
     void importDialog()
     {
         {
-            BackOfficeDataImport dialog(repo(), BackOffice::current(), window.get());
+            BackOfficeDataImport dialog(window.get(), repo(), BackOffice::current());
             QCOMPARE(dialog.run(), int(QDialog::Accepted));
             const QString log = dialog.findChild<QPlainTextEdit*>(QStringLiteral("taLog"))->toPlainText();
             QVERIFY2(log.contains(QStringLiteral("Menü ve Ürün bilgileri alındı")), qPrintable(log));
         }
-        BackOfficeDataImport failing(repo(), nullptr, window.get());
+        BackOfficeDataImport failing(window.get(), repo(), nullptr);
         // "Kapat" is touched as soon as it is enabled, which it is only once the run has failed.
         QTimer closer;
         connect(&closer, &QTimer::timeout, &failing, [&failing] {
@@ -559,9 +559,10 @@ private slots:
         QTest::addColumn<bool>("backofficeType");
         QTest::addColumn<int>("logins");
         QTest::addColumn<bool>("initialized");
-        QTest::newRow("no repository type") << false << true << 0 << false;
-        QTest::newRow("no back-office type") << true << false << 1 << false;
-        QTest::newRow("everything set") << true << true << 1 << true;
+        QTest::addColumn<QString>("page");
+        QTest::newRow("no repository type") << false << true << 0 << false << "RepositorySettingsView";
+        QTest::newRow("no back-office type") << true << false << 1 << false << "BackOfficeSettingsView";
+        QTest::newRow("everything set") << true << true << 1 << true << "";
     }
     void startUp()
     {
@@ -583,10 +584,14 @@ private slots:
             QVERIFY(!window->findChild<VkSidebar*>());
             QVERIFY(window->menu());
         } else {
-            // The settings pages come later; until then their ids are unknown content.
-            QCOMPARE(prompt->asked, QStringList{QStringLiteral("warning|Warning|Unknown content id")});
+            // The missing setting's page is shown, beside the sidebar.
+            QFETCH(QString, page);
+            QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join(QLatin1Char('\n'))));
             QVERIFY(qobject_cast<VkSidebar*>(left->currentWidget()));
-            QCOMPARE(window->findChild<VkContent*>(QStringLiteral("content"))->count(), 1);
+            auto* content = window->findChild<VkContent*>(QStringLiteral("content"));
+            QCOMPARE(content->count(), 2);
+            QCOMPARE(QString::fromLatin1(content->currentWidget()->metaObject()->className()), page);
+            content->pop(content->currentWidget());
         }
         AppSettings::setValue(SettingKey::repositoryType, RepositoryType::SingleSqlite);
         AppSettings::setValue(SettingKey::backofficeType, BackOfficeType::Demo);

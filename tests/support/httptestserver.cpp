@@ -1,6 +1,10 @@
 #include "httptestserver.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -9,16 +13,44 @@
 namespace
 {
 
+QByteArray tlsFile(const char* name)
+{
+    QFile f(QStringLiteral(VK_TEST_TLS_DIR "/") + QLatin1String(name));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// Hands out sockets that speak TLS with the loopback certificate.
+class TlsServer : public QTcpServer
+{
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* s = new QSslSocket(this);
+        if (!s->setSocketDescriptor(descriptor)) {
+            delete s;
+            return;
+        }
+        s->setLocalCertificate(QSslCertificate(tlsFile("localhost.crt")));
+        s->setPrivateKey(QSslKey(tlsFile("localhost.key"), QSsl::Rsa));
+        addPendingConnection(s);
+        s->startServerEncryption();
+    }
+};
+
 class Worker : public QObject
 {
     Q_OBJECT
 public:
-    explicit Worker(HttpTestServer* owner) : m_owner(owner) {}
+    Worker(HttpTestServer* owner, bool tls) : m_owner(owner), m_tls(tls) {}
 
 public slots:
     quint16 start()
     {
-        m_server = new QTcpServer(this);
+        m_server = m_tls ? new TlsServer(this) : new QTcpServer(this);
         m_server->listen(QHostAddress::LocalHost, 0);
         connect(m_server, &QTcpServer::newConnection, this, &Worker::accept);
         return m_server->serverPort();
@@ -82,8 +114,8 @@ private:
             }
             QByteArray out = "HTTP/1.1 " + QByteArray::number(resp.status) +
                              " X\r\nContent-Type: " + resp.contentType +
-                             "\r\nContent-Length: " + QByteArray::number(resp.body.size()) +
-                             "\r\nConnection: close\r\n\r\n" + resp.body;
+                             "\r\nContent-Length: " + QByteArray::number(resp.body.size()) + "\r\n" +
+                             resp.headers + "Connection: close\r\n\r\n" + resp.body;
             guard->write(out);
             guard->disconnectFromHost();
         };
@@ -94,13 +126,14 @@ private:
     }
 
     HttpTestServer* m_owner;
+    bool m_tls;
     QTcpServer* m_server = nullptr;
     QHash<QTcpSocket*, QByteArray> m_buffers;
 };
 
 } // namespace
 
-HttpTestServer::HttpTestServer() : m_thread(new QThread), m_worker(new Worker(this))
+HttpTestServer::HttpTestServer(bool tls) : m_thread(new QThread), m_worker(new Worker(this, tls)), m_tls(tls)
 {
     m_worker->moveToThread(m_thread);
     m_thread->start();
@@ -117,7 +150,16 @@ HttpTestServer::~HttpTestServer()
 
 QString HttpTestServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2/")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(m_port);
+}
+
+void HttpTestServer::trustTls()
+{
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.addCaCertificate(QSslCertificate(tlsFile("localhost.crt")));
+    QSslConfiguration::setDefaultConfiguration(conf);
 }
 
 void HttpTestServer::setRoute(const QByteArray& path, const Response& response)

@@ -1,0 +1,575 @@
+#include "appsettings.h"
+#include "backofficedataimport.h"
+#include "backofficefactory.h"
+#include "backofficesettingsview.h"
+#include "bcbase.h"
+#include "db.h"
+#include "dbfixture.h"
+#include "guitest.h"
+#include "httptestserver.h"
+#include "irepository.h"
+#include "preferencesview.h"
+#include "qslog.h"
+#include "repositoryfactory.h"
+#include "repositorysettingsview.h"
+#include "rpbasesql.h"
+#include "scriptedprompt.h"
+#include "serviceaccount.h"
+#include "setupwizard.h"
+#include "vkexception.h"
+#include "vklocale.h"
+#include "vktestenv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTcpServer>
+
+namespace
+{
+
+// A back office that hands the repository a menu of any size, built in memory.
+class BigBackOffice : public BcBase
+{
+public:
+    BigBackOffice(IRepository* repository, int products) : BcBase(repository), m_products(products) {}
+    bool isConnected() override { return true; }
+    void importUsers() override {}
+    void importMenu() override
+    {
+        ImportSource s;
+        s.code = QStringLiteral("BIG");
+        s.name = QStringLiteral("Büyük");
+        ImportCategory c;
+        c.name = QStringLiteral("Hepsi");
+        for (int g = 0; g < m_products / 1000; ++g) {
+            ImportGroup grp;
+            grp.name = QStringLiteral("Grup %1").arg(g);
+            for (int i = 0; i < 1000; ++i) {
+                ImportProduct p;
+                p.product.barcode = QString::number(1000000 + g * 1000 + i);
+                p.product.name = QStringLiteral("Ürün %1").arg(g * 1000 + i);
+                p.product.unit = QStringLiteral("Adet");
+                p.product.price = 100 + i;
+                p.product.tax_rate = 10;
+                grp.products.push_back(p);
+            }
+            c.groups.push_back(std::move(grp));
+        }
+        s.categories.push_back(std::move(c));
+        repository().importMenu(s);
+    }
+
+private:
+    int m_products;
+};
+
+// Counts how often a widget paints.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class TstSettingsViews : public QObject
+{
+    Q_OBJECT
+    VkTestEnv env;
+    ScriptedPrompt* prompt = nullptr;
+    QString logPath;
+    HttpTestServer cloud{true};
+    static constexpr const char apiKey[] = "nmb-S3CRET-key";
+    static constexpr const char dbPass[] = "pg-S3CRET-pass";
+
+    template <class T> static T* child(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QLatin1String(name));
+        if (!c)
+            qWarning("no child %s", name);
+        return c;
+    }
+    static void click(QWidget& w, const char* name)
+    {
+        QTest::mouseClick(child<QAbstractButton>(w, name), Qt::LeftButton);
+    }
+    static void showActive(QWidget& view)
+    {
+        view.show();
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+    }
+    int products() const
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("main"), false));
+        q.exec(QStringLiteral("select count(*) from POS_PRODUCT"));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    QString sqlitePath() const { return Db::dataFilePath(QStringLiteral("velkaro.db")); }
+    // A saved single-file repository with its schema, open as the current one.
+    void setUpRepository()
+    {
+        RepositorySettingsView view;
+        child<QLineEdit>(view, "teTerminalId")->setText(QStringLiteral("T1"));
+        child<QRadioButton>(view, "rbSingle")->setChecked(true);
+        prompt->answers << true;
+        QVERIFY(view.save());
+        QVERIFY(Repository::current());
+        QVERIFY(Repository::current()->isInitialized());
+    }
+    void serveCloud()
+    {
+        QJsonObject login{{"tenantId", 7},   {"api", QStringLiteral("127.0.0.1:%1").arg(cloud.port())},
+                          {"type", 1},       {"company", "Lokanta"},
+                          {"changedAt", ""}, {"store", "Merkez"},
+                          {"qr", "m1"}};
+        HttpTestServer::Response r;
+        r.body = QJsonDocument(login).toJson();
+        r.headers = "Set-Cookie: X-DEZ-SESS=abc\r\n";
+        cloud.setRoute(QByteArray("/api/pos/login?email=kasa%40example.com&apikey=") + apiKey, r);
+        cloud.setRoute(
+            "/api/satis/menu",
+            QByteArray(
+                "[{'n':'Yemek','groups':[{'n':'Ana','products':[{'i':'1','n':'Pilav','p':50,'v':10}]}]}]")
+                .replace('\'', '"'));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prompt = ScriptedPrompt::install();
+        logPath = env.startLog(0);
+        GuiTest::applyTheme();
+        Db::setDataDirectory(env.path(QStringLiteral("data/new"))); // not there yet, as on a new terminal
+        AppSettings::setValue(SettingKey::demoContentUrl, QStringLiteral("qrc:"));
+        HttpTestServer::trustTls();
+        AppSettings::setValue(SettingKey::nmbApiUrl, QString(cloud.baseUrl() + QStringLiteral("api")));
+        serveCloud();
+    }
+    void init()
+    {
+        prompt->asked.clear();
+        prompt->answers.clear();
+    }
+    void cleanupTestCase()
+    {
+        BackOffice::closeBackOffice();
+        Repository::closeRepository();
+    }
+
+    void emptyTerminalIdKeepsThePageOpen()
+    {
+        RepositorySettingsView view;
+        QSignalSpy done(&view, &SettingsPage::done);
+        showActive(view);
+        auto* id = child<QLineEdit>(view, "teTerminalId");
+        id->setText(QStringLiteral("   "));
+        click(view, "btSave");
+        QCOMPARE(done.count(), 0);
+        QVERIFY(!AppSettings::contains(SettingKey::terminalId));
+        QVERIFY(!AppSettings::contains(SettingKey::repositoryType));
+        QCOMPARE(id->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), id);
+    }
+
+    void radioButtonsShowTheirGroup()
+    {
+        RepositorySettingsView view;
+        showActive(view);
+        QTest::mouseClick(child<QRadioButton>(view, "rbMain"), Qt::LeftButton);
+        QVERIFY(child<QWidget>(view, "grpMain")->isVisible());
+        QVERIFY(!child<QWidget>(view, "grpSingle")->isVisible());
+        QCOMPARE(child<QLineEdit>(view, "teMainPass")->echoMode(), QLineEdit::Password);
+        QTest::mouseClick(child<QRadioButton>(view, "rbClient"), Qt::LeftButton);
+        QVERIFY(child<QWidget>(view, "grpClient")->isVisible());
+        QVERIFY(!child<QWidget>(view, "grpMain")->isVisible());
+    }
+
+    void saveOnNewDataFolderCreatesTheSchema()
+    {
+        QVERIFY(!QFile::exists(sqlitePath()));
+        RepositorySettingsView view;
+        QSignalSpy done(&view, &SettingsPage::done);
+        QSignalSpy reset(&view, &RepositorySettingsView::resetRequested);
+        showActive(view);
+        child<QLineEdit>(view, "teTerminalId")->setText(QStringLiteral(" T7 "));
+        child<QCheckBox>(view, "chSqliteWALMode")->setChecked(false);
+        prompt->answers << true;
+        click(view, "btSave");
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(reset.count(), 1);
+        QVERIFY(prompt->asked.contains(QStringLiteral("question|Onay|Veritabanı oluşturulsun mu?")));
+        QCOMPARE(AppSettings::value(SettingKey::terminalId).toString(), QStringLiteral("T7"));
+        QCOMPARE(AppSettings::value(SettingKey::repositoryType).toString(), QStringLiteral("0"));
+        QCOMPARE(AppSettings::value(SettingKey::databaseType).toString(), QStringLiteral("QSQLITE"));
+        QCOMPARE(AppSettings::value(SettingKey::databaseWALMode).toString(), QStringLiteral("false"));
+        QVERIFY(QFile::exists(sqlitePath()));
+        QVERIFY(Repository::current() && Repository::current()->isInitialized());
+
+        // Saved again on a database that has its schema: nothing to ask.
+        prompt->asked.clear();
+        click(view, "btSave");
+        QCOMPARE(prompt->count(QStringLiteral("question")), 0);
+    }
+
+    void testConnection_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("port"); // 0: the suite's PostgreSQL server, -1: a closed port
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("sqlite file") << "rbSingle"
+                                     << "" << 0 << true;
+        QTest::newRow("postgres live") << "rbMain"
+                                       << "postgres" << 0 << true;
+        QTest::newRow("postgres refuses the login") << "rbMain"
+                                                    << "nobody_here" << 0 << false;
+        QTest::newRow("postgres closed port") << "rbClient"
+                                              << "postgres" << -1 << false;
+    }
+    void testConnection()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, user);
+        QFETCH(int, port);
+        QFETCH(bool, ok);
+        const bool live = type != QLatin1String("rbSingle") && port == 0;
+        if (live && !DbFixture::postgresConfigured()) {
+            if (DbFixture::postgresRequired())
+                QFAIL("PostgreSQL required in CI");
+            QSKIP("VK_PGPORT is not set");
+        }
+        if (port == 0)
+            port = qEnvironmentVariableIntValue("VK_PGPORT");
+        if (port < 0) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost);
+            port = probe.serverPort(); // closed once the probe goes
+        }
+        const QString before = readFile(AppSettings::store()->fileName());
+        RepositorySettingsView view;
+        showActive(view);
+        QTest::mouseClick(child<QRadioButton>(view, qPrintable(type)), Qt::LeftButton);
+        const QString prefix =
+            type == QLatin1String("rbClient") ? QStringLiteral("teClient") : QStringLiteral("teMain");
+        view.findChild<QLineEdit*>(prefix + QStringLiteral("Host"))->setText(QStringLiteral("127.0.0.1"));
+        view.findChild<QSpinBox*>(prefix + QStringLiteral("Port"))->setValue(port);
+        view.findChild<QLineEdit*>(prefix + QStringLiteral("User"))->setText(user);
+        view.findChild<QLineEdit*>(prefix + QStringLiteral("Pass"))->setText(QLatin1String(dbPass));
+        click(view, "btTestConnection");
+        QCOMPARE(prompt->asked.size(), 1);
+        const QString shown = prompt->asked.first();
+        if (ok)
+            QCOMPARE(shown, QStringLiteral("information|Success|Test Successful!"));
+        else
+            QVERIFY2(shown.startsWith(QStringLiteral("warning|Warning|Test Failed!")), qPrintable(shown));
+        QVERIFY(!shown.contains(QLatin1String(dbPass)));
+        QCOMPARE(readFile(AppSettings::store()->fileName()), before); // a test changes no setting
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("test")));
+        QVERIFY(child<QWidget>(view, "btSave")->isEnabled());
+    }
+
+    void backOfficeSaveThenImportFillsTheCatalogue()
+    {
+        setUpRepository();
+        BackOfficeSettingsView view;
+        QSignalSpy imported(&view, &BackOfficeSettingsView::imported);
+        showActive(view);
+        QTest::mouseClick(child<QRadioButton>(view, "rbDemo"), Qt::LeftButton);
+        child<QComboBox>(view, "cbSector")->setCurrentIndex(0);
+        click(view, "btImport");
+        QCOMPARE(AppSettings::value(SettingKey::backofficeType).toString(), QStringLiteral("0"));
+        QCOMPARE(AppSettings::value(SettingKey::demo_type).toString(), QStringLiteral("rst"));
+        QCOMPARE(imported.count(), 1);
+        QCOMPARE(prompt->asked, QStringList());
+        QCOMPARE(products(), 81);
+    }
+
+    void cloudTestAndImportThroughThePage()
+    {
+        setUpRepository();
+        BackOfficeSettingsView view;
+        showActive(view);
+        QTest::mouseClick(child<QRadioButton>(view, "rbNimbora"), Qt::LeftButton);
+        QVERIFY(child<QWidget>(view, "grpNimbora")->isVisible());
+        auto* key = child<QLineEdit>(view, "teApiKey");
+        QCOMPARE(key->echoMode(), QLineEdit::Password);
+        child<QLineEdit>(view, "teEmail")->setText(QStringLiteral("kasa@example.com"));
+        key->setText(QLatin1String(apiKey));
+        click(view, "btTestConnection");
+        QCOMPARE(prompt->asked,
+                 QStringList{QStringLiteral("information|Success|Test Successful!\nStore Name : Merkez")});
+
+        // A wrong key: the page says why, the catalogue stays.
+        const int before = products();
+        prompt->asked.clear();
+        key->setText(QStringLiteral("wrong-key"));
+        click(view, "btTestConnection");
+        QCOMPARE(prompt->count(QStringLiteral("warning")), 1);
+        QCOMPARE(products(), before);
+
+        prompt->asked.clear();
+        key->setText(QLatin1String(apiKey));
+        click(view, "btImport");
+        QCOMPARE(prompt->asked, QStringList());
+        QCOMPARE(AppSettings::value(SettingKey::backofficeType).toString(), QStringLiteral("1"));
+        QCOMPARE(products(), 1);
+        QVERIFY(cloud.requests().last().headers.value("cookie") == "X-DEZ-SESS=abc");
+    }
+
+    void importDialogWithoutBackOffice()
+    {
+        setUpRepository();
+        BackOfficeDataImport dialog(nullptr, Repository::current(), nullptr);
+        // Closed by hand once the close button is offered.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* close = child<QPushButton>(dialog, "btKapat");
+            if (close->isEnabled() && QApplication::activeModalWidget() == &dialog) {
+                poll.stop();
+                GuiTest::saveShot(&dialog, QStringLiteral("import_without_back_office"));
+                QTest::mouseClick(close, Qt::LeftButton);
+            }
+        });
+        poll.start(20);
+        QCOMPARE(dialog.run(), int(QDialog::Rejected));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Data Import"));
+        const QStringList lines = dialog.logText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d Arka Ofis bağlantısı kuruluyor...$"))
+                    .match(lines[0])
+                    .hasMatch());
+        QVERIFY(QRegularExpression(
+                    QStringLiteral("^\\d\\d:\\d\\d:\\d\\d : HATA / Arka Ofis bağlantısı sağlanamadı$"))
+                    .match(lines[1])
+                    .hasMatch());
+        QCOMPARE(child<QLabel>(dialog, "lbTitle")->text(),
+                 QStringLiteral("Arka Ofis bağlantısı sağlanamadı"));
+    }
+
+    void importDialogPassesOnABackOfficeFailure()
+    {
+        setUpRepository();
+        const int before = products();
+        cloud.setRoute("/api/satis/menu", QByteArray("not json"));
+        AppSettings::setValue(SettingKey::nmb_email, QStringLiteral("kasa@example.com"));
+        AppSettings::setValue(SettingKey::nmb_api_key, QLatin1String(apiKey));
+        IBackOffice* bo = BackOffice::openBackOffice(BackOfficeType::Cloud);
+        QVERIFY(bo);
+        BackOfficeDataImport dialog(nullptr, Repository::current(), bo);
+        QString thrown;
+        try {
+            dialog.run();
+        } catch (const VkException& e) {
+            thrown = e.message;
+        }
+        serveCloud();
+        QVERIFY(thrown.startsWith(QStringLiteral("Error parsing json")));
+        QVERIFY(dialog.logText().contains(QStringLiteral(" : HATA / Error parsing json")));
+        QVERIFY(!dialog.isVisible());
+        Repository::current()->rollback();
+        QCOMPARE(products(), before);
+    }
+
+    // 100,000 products are stored on the GUI thread; the window keeps painting and the bar moves.
+    void importDialogStaysResponsive()
+    {
+        setUpRepository();
+        BigBackOffice big(Repository::current(), 100000);
+        BackOfficeDataImport dialog(nullptr, Repository::current(), &big);
+        auto* bar = child<QProgressBar>(dialog, "progressBar");
+        PaintCounter counter;
+        bar->installEventFilter(&counter);
+        QSet<int> values;
+        bool closeEnabledWhileRunning = false;
+        connect(bar, &QProgressBar::valueChanged, this, [&](int v) {
+            values << v;
+            closeEnabledWhileRunning |= child<QPushButton>(dialog, "btKapat")->isEnabled();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(dialog.run(), int(QDialog::Accepted));
+        qInfo("100000 products imported in %lld ms, %d paints, %d progress values", clock.elapsed(),
+              counter.paints, int(values.size()));
+        QVERIFY(!closeEnabledWhileRunning);
+        QVERIFY2(values.size() > 50, qPrintable(QString::number(values.size())));
+        QVERIFY2(counter.paints > 20, qPrintable(QString::number(counter.paints)));
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(products(), 100000);
+    }
+
+    // After a login, an import and failed connections, neither secret is in the log or the diagnostics.
+    void secretsNowhere()
+    {
+        AppSettings::setValue(SettingKey::databasePass, QLatin1String(dbPass));
+        AppSettings::setValue(SettingKey::nmb_api_key, QLatin1String(apiKey));
+        const QString log = readFile(logPath);
+        QVERIFY(
+            log.contains(QLatin1String("bilgileri al"))); // the import ran (the log escapes Turkish letters)
+        QVERIFY(log.contains(QLatin1String("connection test failed")));
+        QVERIFY(!log.contains(QLatin1String(dbPass)));
+        QVERIFY(!log.contains(QLatin1String(apiKey)));
+        QLOG_INFO() << "a careless line with" << dbPass << apiKey;
+        const QString info = PreferencesView::systemInfo();
+        QVERIFY(info.contains(QLatin1String("a careless line with")));
+        QVERIFY(!info.contains(QLatin1String(dbPass)));
+        QVERIFY(!info.contains(QLatin1String(apiKey)));
+    }
+
+    void preferencesSaveRules_data()
+    {
+        QTest::addColumn<double>("font");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("fontKey"); // empty: no key
+        QTest::addColumn<QString>("levelKey");
+        QTest::newRow("defaults") << 11.0 << 2 << QString() << QString();
+        QTest::newRow("bigger, trace") << 12.5 << 0 << "12.5"
+                                       << "0";
+        QTest::newRow("smaller, warn") << 10.0 << 3 << "10"
+                                       << "3";
+    }
+    void preferencesSaveRules()
+    {
+        QFETCH(double, font);
+        QFETCH(int, level);
+        QFETCH(QString, fontKey);
+        QFETCH(QString, levelKey);
+        AppSettings::setValue(SettingKey::fontBase, QStringLiteral("14"));
+        AppSettings::setValue(SettingKey::logLevel, QStringLiteral("5"));
+        PreferencesView view;
+        QSignalSpy done(&view, &SettingsPage::done);
+        showActive(view);
+        child<QDoubleSpinBox>(view, "sbFontSize")->setValue(font);
+        child<QComboBox>(view, "cbLogLevel")->setCurrentIndex(level);
+        child<QSpinBox>(view, "sbProductColumns")->setValue(4);
+        click(view, "btSave");
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(AppSettings::contains(SettingKey::fontBase), !fontKey.isEmpty());
+        QCOMPARE(AppSettings::value(SettingKey::fontBase).toString(), fontKey);
+        QCOMPARE(AppSettings::contains(SettingKey::logLevel), !levelKey.isEmpty());
+        QCOMPARE(AppSettings::value(SettingKey::logLevel).toString(), levelKey);
+        QCOMPARE(AppSettings::value(SettingKey::navProductColumns).toString(), QStringLiteral("4"));
+        env.startLog(0); // back to the level the other tests read
+    }
+
+    void preferencesShowAbsentKeysAsThePageAlwaysDid()
+    {
+        AppSettings::remove(SettingKey::highDpiAndScale);
+        AppSettings::remove(SettingKey::osdKeyboardEnabled);
+        PreferencesView view;
+        QCOMPARE(child<QLineEdit>(view, "tePixelRatio")->text(), QStringLiteral("1"));
+        QVERIFY(!child<QCheckBox>(view, "chVirtualKeyboard")->isChecked());
+        child<QLineEdit>(view, "tePixelRatio")->setText(QStringLiteral("abc"));
+        QVERIFY(!view.save());
+        QCOMPARE(prompt->count(QStringLiteral("warning")), 1);
+        QVERIFY(!AppSettings::contains(SettingKey::highDpiAndScale));
+        // The service password goes in as a hash only.
+        child<QLineEdit>(view, "tePixelRatio")->setText(QStringLiteral("1.5"));
+        QCOMPARE(child<QLineEdit>(view, "teServicePassword")->echoMode(), QLineEdit::Password);
+        child<QLineEdit>(view, "teServicePassword")->setText(QStringLiteral("kurulum-1234"));
+        QVERIFY(view.save());
+        QCOMPARE(AppSettings::value(SettingKey::highDpiAndScale).toString(), QStringLiteral("1.5"));
+        QVERIFY(ServiceAccount::matches(QString(), QStringLiteral("kurulum-1234")));
+        QVERIFY(!readFile(AppSettings::store()->fileName()).contains(QLatin1String("kurulum-1234")));
+    }
+
+    void clearLogAndSystemInfo()
+    {
+        PreferencesView view;
+        showActive(view);
+        QLOG_INFO() << "a line before clearing";
+        click(view, "btClearLog");
+        QCOMPARE(QFileInfo(logPath).size(), 0);
+        QLOG_INFO() << "a line after clearing";
+        child<QTabWidget>(view, "tabWidget")->setCurrentIndex(2);
+        const QString info = child<QPlainTextEdit>(view, "teSystemInfo")->toPlainText();
+        for (const char* label :
+             {"Velkaro version: 1.0.127", "Screen count :", "Is Primary :", "Calculated DPI :",
+              "Physical DPI :", "Has Bluetooth Device :", "Available Codecs :", "\n\nLOG:\n"})
+            QVERIFY2(info.contains(QLatin1String(label)), label);
+        QVERIFY(info.contains(QLatin1String("a line after clearing")));
+        QVERIFY(!info.contains(QLatin1String("a line before clearing")));
+    }
+
+    void wizardRunsTheThreePagesInTheChosenLanguage()
+    {
+        env.clearSettings();
+        env.startLog(0);
+        AppSettings::setValue(SettingKey::demoContentUrl, QStringLiteral("qrc:"));
+        QVERIFY(SetupWizard::isFirstRun());
+        VkPlatform::installTranslations(QStringLiteral("velkaro"),
+                                        QStringLiteral("tr")); // as the program starts
+        SetupWizard wizard;
+        wizard.resize(1024, 700);
+        showActive(wizard);
+        QCOMPARE(wizard.windowTitle(), QStringLiteral("Kurulum Sihirbazı"));
+        QCOMPARE(wizard.currentPage()->title(), QStringLiteral("Veritabanı"));
+        QCOMPARE(wizard.button(QWizard::NextButton)->text(), QStringLiteral("İleri"));
+        QCOMPARE(wizard.button(QWizard::CancelButton)->text(), QStringLiteral("Çıkış"));
+        QVERIFY(!wizard.currentPage()->findChild<QWidget*>(QStringLiteral("btSave"))->isVisible());
+        GuiTest::saveShot(&wizard, QStringLiteral("wizard_1_repository"));
+
+        // İleri refuses an empty terminal id.
+        QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+        QCOMPARE(wizard.currentId(), int(SetupWizard::RepositoryPageId));
+
+        child<QLineEdit>(wizard, "teTerminalId")->setText(QStringLiteral("K1"));
+        prompt->answers << true;
+        QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+        QCOMPARE(wizard.currentId(), int(SetupWizard::BackOfficePageId));
+        QCOMPARE(wizard.currentPage()->title(), QStringLiteral("Arka Ofis"));
+        QCOMPARE(wizard.button(QWizard::BackButton)->text(), QStringLiteral("Geri"));
+        GuiTest::saveShot(&wizard, QStringLiteral("wizard_2_backoffice"));
+
+        // English from here on: the next page and the buttons read English at once.
+        auto* lang = child<QComboBox>(wizard, "cbLang");
+        lang->setCurrentIndex(lang->findData(QStringLiteral("en")));
+        QCOMPARE(AppSettings::value(SettingKey::language).toString(), QStringLiteral("en"));
+        QCOMPARE(wizard.currentPage()->title(), QStringLiteral("Back Office"));
+        QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+        QCOMPARE(wizard.currentId(), int(SetupWizard::PreferencesPageId));
+        QCOMPARE(wizard.currentPage()->title(), QStringLiteral("Preferences"));
+        QCOMPARE(wizard.button(QWizard::BackButton)->text(), QStringLiteral("Back"));
+        QCOMPARE(child<QComboBox>(wizard, "cbLanguage")->currentData().toString(), QStringLiteral("en"));
+        QTest::qWait(50);
+        GuiTest::saveShot(&wizard, QStringLiteral("wizard_3_preferences_en"));
+
+        // The preferences' own language combo switches back.
+        auto* prefLang = child<QComboBox>(wizard, "cbLanguage");
+        prefLang->setCurrentIndex(prefLang->findData(QStringLiteral("tr")));
+        QCOMPARE(lang->currentData().toString(), QStringLiteral("tr"));
+        QCOMPARE(wizard.currentPage()->title(), QStringLiteral("Tercihler"));
+        QTest::qWait(50); // the new texts lay out on the next turn of the event loop
+        GuiTest::saveShot(&wizard, QStringLiteral("wizard_3_preferences"));
+        QTest::mouseClick(wizard.button(QWizard::FinishButton), Qt::LeftButton);
+        QCOMPARE(wizard.result(), int(QDialog::Accepted));
+        QVERIFY(!SetupWizard::isFirstRun());
+        QCOMPARE(AppSettings::value(SettingKey::backofficeType).toString(), QStringLiteral("0"));
+        QVERIFY(SetupWizard::runIfNeeded(nullptr)); // nothing left to ask
+    }
+};
+
+QTEST_MAIN(TstSettingsViews)
+#include "tst_settingsviews.moc"
