@@ -1,6 +1,7 @@
 #include "appsettings.h"
 #include "db.h"
 #include "dbfixture.h"
+#include "privatepgserver.h"
 #include "rpbasesql.h"
 #include "salechecks.h"
 #include "saledao.h"
@@ -15,7 +16,6 @@
 #include <QSqlQuery>
 #include <QtTest>
 #include <thread>
-#include <unistd.h>
 
 // Whatever fails (the disk, a lock, the server), the database holds exactly what the cashier was told
 // was stored, the sale totals agree with their lines, and the terminal sells again afterwards.
@@ -397,17 +397,11 @@ private slots:
     void serverLostAndBack()
     {
         // A server of this test's own, so it can be stopped without disturbing the other tests.
-        if (!QFile::exists(QStringLiteral("/usr/lib/postgresql/15/bin/pg_ctl")) ||
-            !DbFixture::postgresConfigured())
+        if (!PrivatePgServer::available())
             QSKIP("no PostgreSQL server programs or no PostgreSQL run");
-        const QString script = QStringLiteral(VK_SOURCE_DIR "scripts/pg-server.sh");
-        const QString dir = QStringLiteral("/tmp/vk-faults-pg-%1").arg(getpid());
-        const QString port = QString::number(41000 + QRandomGenerator::global()->bounded(9000));
-        QCOMPARE(QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("start"), dir, port}), 0);
-        struct Stop {
-            QString script, dir;
-            ~Stop() { QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("stop"), dir}); }
-        } stop{script, dir};
+        PrivatePgServer pgServer(QStringLiteral("faults"));
+        QVERIFY(pgServer.start());
+        const QString port = QString::number(pgServer.port());
         const QString conn = QStringLiteral("lost");
         QVERIFY(Db::database(conn, QStringLiteral("QPSQL"), QStringLiteral("postgres"),
                              QStringLiteral("127.0.0.1"), port.toInt(), QStringLiteral("postgres"), QString(),
@@ -434,12 +428,9 @@ private slots:
                     admin.close();
                 }
                 if (n == 30) // the server stops...
-                    QCOMPARE(
-                        QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("pause"), dir}), 0);
+                    QVERIFY(pgServer.pause());
                 if (n == 36) // ...and comes back
-                    QCOMPARE(QProcess::execute(QStringLiteral("bash"),
-                                               {script, QStringLiteral("resume"), dir, port}),
-                             0);
+                    QVERIFY(pgServer.resume());
                 if (n % 10 == 0)
                     sale.reset();
                 const qint64 id = ringUp(repo, sale, product(QStringLiteral("P%1").arg(n), 100 + n));

@@ -1,6 +1,7 @@
 #include "appsettings.h"
 #include "db.h"
 #include "dbfixture.h"
+#include "privatepgserver.h"
 #include "repositoryfactory.h"
 #include "rpbasesql.h"
 #include "salechecks.h"
@@ -487,17 +488,11 @@ private slots:
     {
         // A private server, stopped and started while three terminals ring up on shared tables, with
         // every backend killed once before that.
-        if (!QFile::exists(QStringLiteral("/usr/lib/postgresql/15/bin/pg_ctl")) ||
-            !DbFixture::postgresConfigured())
+        if (!PrivatePgServer::available())
             QSKIP("no PostgreSQL server programs or no PostgreSQL run");
-        const QString script = QStringLiteral(VK_SOURCE_DIR "scripts/pg-server.sh");
-        const QString dir = QStringLiteral("/tmp/vk-multi-pg-%1").arg(getpid());
-        const QString port = QString::number(41000 + QRandomGenerator::global()->bounded(9000));
-        QCOMPARE(QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("start"), dir, port}), 0);
-        struct Stop {
-            QString script, dir;
-            ~Stop() { QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("stop"), dir}); }
-        } stop{script, dir};
+        PrivatePgServer pgServer(QStringLiteral("multi"));
+        QVERIFY(pgServer.start());
+        const QString port = QString::number(pgServer.port());
         Server server;
         server.host = QStringLiteral("127.0.0.1");
         server.port = port.toInt();
@@ -583,9 +578,9 @@ private slots:
         phase = 1;
         wait(800);
         phase = 2;
-        QCOMPARE(QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("pause"), dir}), 0);
+        QVERIFY(pgServer.pause());
         wait(700);
-        QCOMPARE(QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("resume"), dir, port}), 0);
+        QVERIFY(pgServer.resume());
         phase = 3;
         wait(1500);
         phase = 4;
