@@ -142,7 +142,11 @@ QVariant RowReader::value(const char* column)
     const size_t at = m_next++;
     if (at < known.size() && (known[at].first == column || qstrcmp(known[at].first, column) == 0))
         return m_q.value(known[at].second);
-    const int index = m_q.record().indexOf(QLatin1String(column));
+    if (!m_haveRecord) {
+        m_record = m_q.record();
+        m_haveRecord = true;
+    }
+    const int index = m_record.indexOf(QLatin1String(column));
     if (index < 0)
         throw VkDBException(QStringLiteral("No column %1 in the result").arg(QLatin1String(column)),
                             m_q.connectionName(), m_q.lastQuery());

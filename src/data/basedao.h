@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -62,6 +63,9 @@ public:
 private:
     DaoQuery& m_q;
     size_t m_next = 0;
+    // Built once per reader when a column must be looked up: building it is the expensive part.
+    QSqlRecord m_record;
+    bool m_haveRecord = false;
 };
 
 // A savepoint inside the connection's open transaction: rolled back to unless released, so a

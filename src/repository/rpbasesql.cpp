@@ -152,7 +152,10 @@ void RPBaseSql::resetDaos()
 
 void RPBaseSql::ensureConnected()
 {
-    if (!Db::needsReconnect(m_connection))
+    // A local file is never lost the way a server connection is; the check costs a registry look-up.
+    if (m_local < 0)
+        m_local = Db::isSqlite(m_connection) ? 1 : 0;
+    if (m_local == 1 || !Db::needsReconnect(m_connection))
         return;
     resetDaos();
     if (!Db::reconnect(m_connection))

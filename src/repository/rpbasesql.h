@@ -112,6 +112,7 @@ private:
     void lockSaleOfItemForEdit(qint64 itemId);
 
     QString m_connection;
+    int m_local = -1; // 1: an SQLite file, 0: a server connection, -1: not asked yet
     std::unique_ptr<VersionDao> m_version;
     std::unique_ptr<ParameterDao> m_parameter;
     std::unique_ptr<BundledProductDao> m_bundledProduct;
