@@ -108,6 +108,11 @@ void Savepoint::release()
     m_open = false;
 }
 
+void DaoQuery::bindTextOrNull(const QString& placeholder, const QString& text)
+{
+    bindValue(placeholder, text.isEmpty() ? QVariant(QVariant::String) : QVariant(text));
+}
+
 void DaoQuery::bindTextOrNull(const QString& text)
 {
     addBindValue(text.isEmpty() ? QVariant(QVariant::String) : QVariant(text));
