@@ -695,21 +695,22 @@ std::vector<SaleItemVariant> SaleItemVariantDao::variantsOfSale(qint64 saleId)
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
-        "select v.id,v.sale_item_id,v.variation_code,v.variation_name,v.price,v.quantity,0,1,v.issued_at from POS_SALE_ITEM_VARIANT v,POS_SALE_ITEM i where i.sale_id=:sale_id and v.sale_item_id=i.id order by v.variation_name"));
+        "select v.id,v.sale_item_id,v.variation_code,v.variation_name,v.price,v.quantity,0 as unused0,1 as unused1,v.issued_at from POS_SALE_ITEM_VARIANT v,POS_SALE_ITEM i where i.sale_id=:sale_id and v.sale_item_id=i.id order by v.variation_name"));
     q.bindValue(QStringLiteral(":sale_id"), saleId);
     q.exec();
     std::vector<SaleItemVariant> list;
     while (q.next()) {
         SaleItemVariant v;
-        v.id = q.value(0).toLongLong();
-        v.sale_item_id = q.value(1).toLongLong();
-        v.variation_code = q.value(2).toString();
-        v.variation_name = q.value(3).toString();
-        v.price = q.value(4).toLongLong();
-        v.quantity = q.value(5).toLongLong();
-        v.unused0 = q.value(6).toInt();
-        v.unused1 = q.value(7).toInt();
-        v.issued_at = q.value(8).toString();
+        RowReader r(q);
+        v.id = r.number("id");
+        v.sale_item_id = r.number("sale_item_id");
+        v.variation_code = r.text("variation_code");
+        v.variation_name = r.text("variation_name");
+        v.price = r.number("price");
+        v.quantity = r.number("quantity");
+        v.unused0 = r.integer("unused0");
+        v.unused1 = r.integer("unused1");
+        v.issued_at = r.text("issued_at");
         list.push_back(v);
     }
     return list;
