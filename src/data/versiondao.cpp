@@ -20,10 +20,10 @@ void VersionDao::record(const QString& major, const QString& minor, const QStrin
     createTable();
     DaoQuery q(connectionName);
     q.exec(QStringLiteral("DELETE FROM POS_VERSION"));
-    q.prepare(QStringLiteral("INSERT INTO POS_VERSION (major,minor,patch) values (?,?,?)"));
-    q.addBindValue(major.toLongLong());
-    q.addBindValue(minor.toLongLong());
-    q.addBindValue(patch.toLongLong());
+    q.prepare(QStringLiteral("INSERT INTO POS_VERSION (major,minor,patch) values (:major,:minor,:patch)"));
+    q.bindValue(QStringLiteral(":major"), major.toLongLong());
+    q.bindValue(QStringLiteral(":minor"), minor.toLongLong());
+    q.bindValue(QStringLiteral(":patch"), patch.toLongLong());
     q.exec();
 }
 
