@@ -11,38 +11,48 @@ using namespace Column;
 
 namespace
 {
-const QString userColumns = QStringLiteral(
-    "code,name,password,type,authorization_level,discount_percent_limit,pos_inserted,active,gmaps_api_key,inserted_at");
-
-void readUser(const QSqlQuery& q, UserEntity& u)
+// POS_USER, written once: its CREATE TABLE and the select list of its rows.
+const ColumnList& userTable()
 {
-    u.code = q.value(0).toString();
-    u.name = q.value(1).toString();
-    u.password = q.value(2).toString();
-    u.type = q.value(3).toInt();
-    u.authorizationLevel = q.value(4).toString();
-    u.discountPercentLimit = q.value(5).toInt();
-    u.posInserted = q.value(6).toInt() == 1;
-    u.active = q.value(7).toInt() == 1;
-    u.gmapsApiKey = q.value(8).toString();
-    u.insertedAt = q.value(9).toString();
+    static const ColumnList columns = {
+        {"type", Dec, 1, notNull()},
+        {"code", Txt, userCodeLength, notNull()},
+        {"name", Txt, 20, notNull()},
+        {"password", Txt, 32, notNull()},
+        {"authorization_level", Txt, 1, notNull()},
+        {"discount_percent_limit", Num, 2},
+        {"pos_inserted", Bool, 0, notNull().byDefault(zero)},
+        {"active", Bool, 0, notNull().byDefault(one)},
+        {"gmaps_api_key", Txt, 45},
+        {"inserted_at", Ts, 0, notNull().byDefault(now)},
+    };
+    return columns;
 }
+
+void readUser(DaoQuery& q, UserEntity& u)
+{
+    RowReader r(q);
+    u.code = r.text("code");
+    u.name = r.text("name");
+    u.password = r.text("password");
+    u.type = r.integer("type");
+    u.authorizationLevel = r.text("authorization_level");
+    u.discountPercentLimit = r.integer("discount_percent_limit");
+    u.posInserted = r.flag("pos_inserted");
+    u.active = r.flag("active");
+    u.gmapsApiKey = r.text("gmaps_api_key");
+    u.insertedAt = r.text("inserted_at");
+}
+// The rights of POS_EXTRA_AUTHORIZATION in groups of eight, in the order of
+// ExtraAuthorizationEntity::group().
+const char* const groupColumns[] = {"group_a", "group_b", "group_c", "group_d", "group_e"};
 } // namespace
 
 void UserDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_USER"));
-    b.addColumn(QStringLiteral("type"), Dec, 1, notNull());
-    b.addColumn(QStringLiteral("code"), Txt, userCodeLength, notNull());
-    b.addColumn(QStringLiteral("name"), Txt, 20, notNull());
-    b.addColumn(QStringLiteral("password"), Txt, 32, notNull());
-    b.addColumn(QStringLiteral("authorization_level"), Txt, 1, notNull());
-    b.addColumn(QStringLiteral("discount_percent_limit"), ColumnKind::Numeric, 2);
-    b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
-    b.addColumn(QStringLiteral("gmaps_api_key"), Txt, 45);
-    b.addColumn(QStringLiteral("inserted_at"), Ts, 0, notNull().byDefault(now));
+    b.addColumns(userTable());
     b.execute();
     b.createIndex(QStringLiteral("UK_POSUSER"), QStringLiteral("type,code"), true);
 }
@@ -52,8 +62,8 @@ int UserDao::activeUserCount()
     try {
         DaoQuery q(connectionName);
         q.setForwardOnly(true);
-        q.exec(QStringLiteral("select count(code) from POS_USER where active=1"));
-        return q.next() ? q.value(0).toInt() : 0;
+        q.exec(QStringLiteral("select count(code) as users from POS_USER where active=1"));
+        return q.next() ? RowReader(q).integer("users") : 0;
     } catch (const VkException&) {
         return -1;
     }
@@ -64,10 +74,10 @@ void UserDao::deleteImported(int type)
     DaoQuery q(connectionName);
     QString sql = QStringLiteral("delete from POS_USER where pos_inserted=0");
     if (type > -1)
-        sql += QStringLiteral(" and type=?");
+        sql += QStringLiteral(" and type=:type");
     q.prepare(sql);
     if (type > -1)
-        q.addBindValue(type);
+        q.bindValue(QStringLiteral(":type"), type);
     q.exec();
 }
 
@@ -82,10 +92,10 @@ std::unique_ptr<UserEntity> UserDao::findUser(const QString& userKey)
         return nullptr;
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select ") + userColumns +
-              QStringLiteral(" from POS_USER where type=? and code=?"));
-    q.addBindValue(type);
-    q.addBindValue(userKey.mid(dot + 1));
+    q.prepare(QStringLiteral("select ") + selectList(userTable()) +
+              QStringLiteral(" from POS_USER where type=:type and code=:code"));
+    q.bindValue(QStringLiteral(":type"), type);
+    q.bindValue(QStringLiteral(":code"), userKey.mid(dot + 1));
     q.exec();
     if (!q.next())
         return nullptr;
@@ -98,12 +108,12 @@ void UserDao::users(int type, std::vector<UserEntity>& list)
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    QString sql = QStringLiteral("select ") + userColumns + QStringLiteral(" from POS_USER");
+    QString sql = QStringLiteral("select ") + selectList(userTable()) + QStringLiteral(" from POS_USER");
     if (type > -1)
-        sql += QStringLiteral(" where type=?");
+        sql += QStringLiteral(" where type=:type");
     q.prepare(sql + QStringLiteral(" order by type,code"));
     if (type > -1)
-        q.addBindValue(type);
+        q.bindValue(QStringLiteral(":type"), type);
     q.exec();
     while (q.next()) {
         UserEntity u;
@@ -115,20 +125,22 @@ void UserDao::users(int type, std::vector<UserEntity>& list)
 void UserDao::prepareInsert(DaoQuery& query)
 {
     query.prepare(QStringLiteral(
-        "insert into POS_USER (code,name,password,type,authorization_level,discount_percent_limit,pos_inserted,active,gmaps_api_key) values (?,?,?,?,?,?,?,?,?)"));
+        "insert into POS_USER (code,name,password,type,authorization_level,discount_percent_limit,pos_inserted,active,gmaps_api_key) values (:code,:name,:password,:type,:authorization_level,:discount_percent_limit,:pos_inserted,:active,:gmaps_api_key)"));
 }
 
 QString UserDao::insert(DaoQuery& q, const UserEntity& e)
 {
-    q.bindTextOrNull(e.code.trimmed());
-    q.bindTextOrNull(e.name.trimmed());
-    q.bindTextOrNull(e.password.trimmed().isEmpty() ? QString() : passwordHash(e.password));
-    q.addBindValue(e.type);
-    q.bindTextOrNull(e.authorizationLevel.trimmed());
-    q.addBindValue(e.discountPercentLimit < 1 ? QVariant(QVariant::Int) : QVariant(e.discountPercentLimit));
-    q.addBindValue(e.posInserted ? 1 : 0);
-    q.addBindValue(e.active ? 1 : 0);
-    q.bindTextOrNull(e.gmapsApiKey.trimmed());
+    q.bindTextOrNull(QStringLiteral(":code"), e.code.trimmed());
+    q.bindTextOrNull(QStringLiteral(":name"), e.name.trimmed());
+    q.bindTextOrNull(QStringLiteral(":password"),
+                     e.password.trimmed().isEmpty() ? QString() : passwordHash(e.password));
+    q.bindValue(QStringLiteral(":type"), e.type);
+    q.bindTextOrNull(QStringLiteral(":authorization_level"), e.authorizationLevel.trimmed());
+    q.bindValue(QStringLiteral(":discount_percent_limit"),
+                e.discountPercentLimit < 1 ? QVariant(QVariant::Int) : QVariant(e.discountPercentLimit));
+    q.bindValue(QStringLiteral(":pos_inserted"), e.posInserted ? 1 : 0);
+    q.bindValue(QStringLiteral(":active"), e.active ? 1 : 0);
+    q.bindTextOrNull(QStringLiteral(":gmaps_api_key"), e.gmapsApiKey.trimmed());
     return q.execInsert() ? e.code : QStringLiteral("!");
 }
 
@@ -144,10 +156,12 @@ std::unique_ptr<ActiveUser> UserDao::login(const QString& code, const QString& p
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
     q.prepare(
-        QStringLiteral("select ") + userColumns +
-        QStringLiteral(" from POS_USER where active=1 and code=? and password=? order by type limit 1"));
-    q.addBindValue(code.trimmed());
-    q.addBindValue(trimmed.isEmpty() ? QVariant(QVariant::String) : QVariant(passwordHash(trimmed)));
+        QStringLiteral("select ") + selectList(userTable()) +
+        QStringLiteral(
+            " from POS_USER where active=1 and code=:code and password=:password order by type limit 1"));
+    q.bindValue(QStringLiteral(":code"), code.trimmed());
+    q.bindValue(QStringLiteral(":password"),
+                trimmed.isEmpty() ? QVariant(QVariant::String) : QVariant(passwordHash(trimmed)));
     q.exec();
     if (!q.next())
         return nullptr;
@@ -255,10 +269,10 @@ void AuthorizationDao::deleteAll()
 
 void AuthorizationDao::prepareInsert(DaoQuery& query)
 {
-    QStringList columns, marks{QStringLiteral("?")};
+    QStringList columns, marks{QStringLiteral(":code")};
     for (const char* name : AuthorizationEntity::rightNames()) {
         columns << QLatin1String(name);
-        marks << QStringLiteral("?");
+        marks << QLatin1Char(':') + QLatin1String(name);
     }
     query.prepare(QStringLiteral("insert into POS_AUTHORIZATION (code,") + columns.join(QLatin1Char(',')) +
                   QStringLiteral(",inserted_at) values (") + marks.join(QLatin1Char(',')) + QLatin1Char(',') +
@@ -267,9 +281,10 @@ void AuthorizationDao::prepareInsert(DaoQuery& query)
 
 QString AuthorizationDao::insert(DaoQuery& q, const AuthorizationEntity& e)
 {
-    q.addBindValue(e.code);
-    for (bool r : e.rights)
-        q.addBindValue(r ? 1 : 0);
+    q.bindValue(QStringLiteral(":code"), e.code);
+    const auto& names = AuthorizationEntity::rightNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        q.bindValue(QLatin1Char(':') + QLatin1String(names[i]), e.rights[i] ? 1 : 0);
     return q.execInsert() ? e.code : QStringLiteral("!");
 }
 
@@ -281,15 +296,17 @@ std::unique_ptr<AuthorizationEntity> AuthorizationDao::find(const QString& code)
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("select code,") + columns.join(QLatin1Char(',')) +
-              QStringLiteral(" from POS_AUTHORIZATION where code=?"));
-    q.addBindValue(code);
+              QStringLiteral(" from POS_AUTHORIZATION where code=:code"));
+    q.bindValue(QStringLiteral(":code"), code);
     q.exec();
     if (!q.next())
         return nullptr;
     auto e = std::make_unique<AuthorizationEntity>();
-    e->code = q.value(0).toString();
-    for (int i = 0; i < AuthorizationEntity::rightCount; ++i)
-        e->rights[size_t(i)] = q.value(i + 1).toInt() == 1;
+    RowReader r(q);
+    e->code = r.text("code");
+    const auto& names = AuthorizationEntity::rightNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        e->rights[i] = r.flag(names[i]);
     return e;
 }
 
@@ -331,7 +348,7 @@ void ExtraAuthorizationDao::createTable()
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_EXTRA_AUTHORIZATION"));
     b.addColumn(QStringLiteral("code"), Txt, 5, primaryKey());
-    for (const char* g : {"group_a", "group_b", "group_c", "group_d", "group_e"})
+    for (const char* g : groupColumns)
         b.addColumn(QLatin1String(g), Dec, 6, notNull().byDefault(zero));
     b.addColumn(QStringLiteral("inserted_at"), Ts, 0, notNull().byDefault(now));
     b.execute();
@@ -347,10 +364,10 @@ QString ExtraAuthorizationDao::insert(const ExtraAuthorizationEntity& e)
 {
     DaoQuery q(connectionName);
     q.prepare(QStringLiteral(
-        "insert into POS_EXTRA_AUTHORIZATION (code,group_a,group_b,group_c,group_d,group_e) values (?,?,?,?,?,?)"));
-    q.addBindValue(e.code.trimmed());
+        "insert into POS_EXTRA_AUTHORIZATION (code,group_a,group_b,group_c,group_d,group_e) values (:code,:group_a,:group_b,:group_c,:group_d,:group_e)"));
+    q.bindValue(QStringLiteral(":code"), e.code.trimmed());
     for (int i = 0; i < 5; ++i)
-        q.addBindValue(e.group(i));
+        q.bindValue(QLatin1Char(':') + QLatin1String(groupColumns[i]), e.group(i));
     return q.execInsert() ? e.code.trimmed() : QString();
 }
 
@@ -359,15 +376,16 @@ std::unique_ptr<ExtraAuthorizationEntity> ExtraAuthorizationDao::find(const QStr
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
-        "select code,group_a,group_b,group_c,group_d,group_e from POS_EXTRA_AUTHORIZATION where code=?"));
-    q.addBindValue(code);
+        "select code,group_a,group_b,group_c,group_d,group_e from POS_EXTRA_AUTHORIZATION where code=:code"));
+    q.bindValue(QStringLiteral(":code"), code);
     q.exec();
     if (!q.next())
         return nullptr;
     auto e = std::make_unique<ExtraAuthorizationEntity>();
-    e->code = q.value(0).toString();
+    RowReader r(q);
+    e->code = r.text("code");
     for (int i = 0; i < 5; ++i)
-        e->setGroup(i, q.value(i + 1).toInt());
+        e->setGroup(i, r.integer(groupColumns[i]));
     return e;
 }
 
