@@ -28,38 +28,39 @@ void BundledProductDao::bundledProducts(std::vector<BundledProductEntity>& list,
         "select t.id,t.barcode,t.product_barcode,t.quantity,t.unit_price,t.auto_select,t.selected,t.pos_inserted,t.issued_at,d.code as department_code,d.tax_rate,p.name,p.unit,p.plu,p.lane_number,p.group_code,p.special_code,p.sale_type from POS_BUNDLED_PRODUCT t ");
     sql += all ? QStringLiteral("left") : QStringLiteral("inner");
     sql += QStringLiteral(
-        " join POS_PRODUCT p on (t.product_barcode=p.barcode) left outer join POS_DEPARTMENT d on (d.code=p.department_code) where t.barcode=?");
+        " join POS_PRODUCT p on (t.product_barcode=p.barcode) left outer join POS_DEPARTMENT d on (d.code=p.department_code) where t.barcode=:barcode");
     if (!all)
-        sql += QStringLiteral(" and t.auto_select=?");
+        sql += QStringLiteral(" and t.auto_select=:auto_select");
     if (autoSelect == 0)
         sql += QStringLiteral(" order by p.name");
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
     q.prepare(sql);
-    q.addBindValue(barcode);
+    q.bindValue(QStringLiteral(":barcode"), barcode);
     if (!all)
-        q.addBindValue(autoSelect);
+        q.bindValue(QStringLiteral(":auto_select"), autoSelect);
     q.exec();
     while (q.next()) {
         BundledProductEntity e;
-        e.id = q.value(0).toInt();
-        e.barcode = q.value(1).toString();
-        e.product_barcode = q.value(2).toString();
-        e.quantity = q.value(3).toInt();
-        e.unit_price = q.value(4).toInt();
-        e.auto_select = q.value(5).toInt() == 1;
-        e.selected = q.value(6).toInt() == 1;
-        e.pos_inserted = q.value(7).toInt() == 1;
-        e.issued_at = q.value(8).toString();
-        e.department_code = q.value(9).toString();
-        e.tax_rate = q.value(10).toInt();
-        e.name = q.value(11).toString();
-        e.unit = q.value(12).toString();
-        e.plu = q.value(13).toString();
-        e.lane_number = q.value(14).toString();
-        e.group_code = q.value(15).toString();
-        e.special_code = q.value(16).toString();
-        e.sale_type = q.value(17).toString();
+        RowReader r(q);
+        e.id = r.integer("id");
+        e.barcode = r.text("barcode");
+        e.product_barcode = r.text("product_barcode");
+        e.quantity = r.integer("quantity");
+        e.unit_price = r.integer("unit_price");
+        e.auto_select = r.flag("auto_select");
+        e.selected = r.flag("selected");
+        e.pos_inserted = r.flag("pos_inserted");
+        e.issued_at = r.text("issued_at");
+        e.department_code = r.text("department_code");
+        e.tax_rate = r.integer("tax_rate");
+        e.name = r.text("name");
+        e.unit = r.text("unit");
+        e.plu = r.text("plu");
+        e.lane_number = r.text("lane_number");
+        e.group_code = r.text("group_code");
+        e.special_code = r.text("special_code");
+        e.sale_type = r.text("sale_type");
         list.push_back(e);
     }
 }
@@ -68,14 +69,14 @@ void BundledProductDao::insert(const BundledProductEntity& e)
 {
     DaoQuery q(connectionName);
     q.prepare(QStringLiteral(
-        "insert into POS_BUNDLED_PRODUCT (barcode,product_barcode,quantity,unit_price,auto_select,selected,pos_inserted) values (?,?,?,?,?,?,?)"));
-    q.addBindValue(e.barcode);
-    q.addBindValue(e.product_barcode);
-    q.addBindValue(e.quantity);
-    q.addBindValue(e.unit_price);
-    q.addBindValue(e.auto_select ? 1 : 0);
-    q.addBindValue(e.selected ? 1 : 0);
-    q.addBindValue(e.pos_inserted ? 1 : 0);
+        "insert into POS_BUNDLED_PRODUCT (barcode,product_barcode,quantity,unit_price,auto_select,selected,pos_inserted) values (:barcode,:product_barcode,:quantity,:unit_price,:auto_select,:selected,:pos_inserted)"));
+    q.bindValue(QStringLiteral(":barcode"), e.barcode);
+    q.bindValue(QStringLiteral(":product_barcode"), e.product_barcode);
+    q.bindValue(QStringLiteral(":quantity"), e.quantity);
+    q.bindValue(QStringLiteral(":unit_price"), e.unit_price);
+    q.bindValue(QStringLiteral(":auto_select"), e.auto_select ? 1 : 0);
+    q.bindValue(QStringLiteral(":selected"), e.selected ? 1 : 0);
+    q.bindValue(QStringLiteral(":pos_inserted"), e.pos_inserted ? 1 : 0);
     q.exec();
 }
 
@@ -95,24 +96,24 @@ void ImageDao::createTable()
 void ImageDao::deleteByType(int type)
 {
     DaoQuery q(connectionName);
-    q.prepare(QStringLiteral("delete from POS_IMAGE where type=?"));
-    q.addBindValue(type);
+    q.prepare(QStringLiteral("delete from POS_IMAGE where type=:type"));
+    q.bindValue(QStringLiteral(":type"), type);
     q.exec();
 }
 
 void ImageDao::prepareInsert(DaoQuery& query)
 {
-    query.prepare(
-        QStringLiteral("insert into POS_IMAGE (type,item_id,order_nr,content,active) values (?,?,?,?,?)"));
+    query.prepare(QStringLiteral(
+        "insert into POS_IMAGE (type,item_id,order_nr,content,active) values (:type,:item_id,:order_nr,:content,:active)"));
 }
 
 QString ImageDao::insert(DaoQuery& q, const ImageEntity& e)
 {
-    q.addBindValue(e.type);
-    q.addBindValue(e.item_id);
-    q.addBindValue(e.order_nr);
-    q.addBindValue(e.content);
-    q.addBindValue(e.active ? 1 : 0);
+    q.bindValue(QStringLiteral(":type"), e.type);
+    q.bindValue(QStringLiteral(":item_id"), e.item_id);
+    q.bindValue(QStringLiteral(":order_nr"), e.order_nr);
+    q.bindValue(QStringLiteral(":content"), e.content);
+    q.bindValue(QStringLiteral(":active"), e.active ? 1 : 0);
     q.exec();
     return e.item_id;
 }
@@ -124,19 +125,22 @@ QHash<QString, QString> ImageDao::images(int type, const QStringList& itemIds)
         return result;
     QStringList marks;
     for (int i = 0; i < itemIds.size(); ++i)
-        marks << QStringLiteral("?");
+        marks << QStringLiteral(":item_%1").arg(i);
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("select item_id,content from POS_IMAGE where active=1 and type=? and item_id in (") +
-        marks.join(QLatin1Char(',')) + QStringLiteral(") order by order_nr"));
-    q.addBindValue(type);
-    for (const QString& id : itemIds)
-        q.addBindValue(id);
+    q.prepare(QStringLiteral(
+                  "select item_id,content from POS_IMAGE where active=1 and type=:type and item_id in (") +
+              marks.join(QLatin1Char(',')) + QStringLiteral(") order by order_nr"));
+    q.bindValue(QStringLiteral(":type"), type);
+    for (int i = 0; i < itemIds.size(); ++i)
+        q.bindValue(marks.at(i), itemIds.at(i));
     q.exec();
     // Rows come in order_nr order, so the highest order number of each item is the one kept.
-    while (q.next())
-        result.insert(q.value(0).toString(), q.value(1).toString());
+    while (q.next()) {
+        RowReader r(q);
+        const QString item = r.text("item_id");
+        result.insert(item, r.text("content"));
+    }
     return result;
 }
 
@@ -183,32 +187,33 @@ void MenuGroupDao::deleteImported()
 void MenuGroupDao::prepareInsertGroup(DaoQuery& query)
 {
     query.prepare(QStringLiteral(
-        "insert into POS_MENU_GROUP (group_code,name,group_path,order_no,sub_group,pos_inserted,has_image) values (?,?,?,?,?,?,?)"));
+        "insert into POS_MENU_GROUP (group_code,name,group_path,order_no,sub_group,pos_inserted,has_image) values (:group_code,:name,:group_path,:order_no,:sub_group,:pos_inserted,:has_image)"));
 }
 
 QString MenuGroupDao::insertGroup(DaoQuery& q, const MenuGroupEntity& e)
 {
-    q.addBindValue(e.group_code);
-    q.addBindValue(e.name);
-    q.addBindValue(e.group_path.isEmpty() ? e.group_code + QLatin1Char('.') : e.group_path);
-    q.addBindValue(e.order_no);
-    q.addBindValue(e.sub_group ? 1 : 0);
-    q.addBindValue(e.pos_inserted ? 1 : 0);
-    q.addBindValue(e.has_image ? 1 : 0);
+    q.bindValue(QStringLiteral(":group_code"), e.group_code);
+    q.bindValue(QStringLiteral(":name"), e.name);
+    q.bindValue(QStringLiteral(":group_path"),
+                e.group_path.isEmpty() ? e.group_code + QLatin1Char('.') : e.group_path);
+    q.bindValue(QStringLiteral(":order_no"), e.order_no);
+    q.bindValue(QStringLiteral(":sub_group"), e.sub_group ? 1 : 0);
+    q.bindValue(QStringLiteral(":pos_inserted"), e.pos_inserted ? 1 : 0);
+    q.bindValue(QStringLiteral(":has_image"), e.has_image ? 1 : 0);
     return q.execInsert() ? e.group_code : QStringLiteral("!");
 }
 
 void MenuGroupDao::prepareInsertItem(DaoQuery& query)
 {
-    query.prepare(
-        QStringLiteral("insert into POS_MENU_GROUP_ITEM (group_code,barcode,order_no) values (?,?,?)"));
+    query.prepare(QStringLiteral(
+        "insert into POS_MENU_GROUP_ITEM (group_code,barcode,order_no) values (:group_code,:barcode,:order_no)"));
 }
 
 QString MenuGroupDao::insertItem(DaoQuery& q, const QString& groupCode, const QString& barcode, int orderNo)
 {
-    q.addBindValue(groupCode);
-    q.addBindValue(barcode);
-    q.addBindValue(orderNo);
+    q.bindValue(QStringLiteral(":group_code"), groupCode);
+    q.bindValue(QStringLiteral(":barcode"), barcode);
+    q.bindValue(QStringLiteral(":order_no"), orderNo);
     q.exec();
     return barcode;
 }
