@@ -113,11 +113,6 @@ void DaoQuery::bindTextOrNull(const QString& placeholder, const QString& text)
     bindValue(placeholder, text.isEmpty() ? QVariant(QVariant::String) : QVariant(text));
 }
 
-void DaoQuery::bindTextOrNull(const QString& text)
-{
-    addBindValue(text.isEmpty() ? QVariant(QVariant::String) : QVariant(text));
-}
-
 BaseDao::BaseDao(const QString& connection) : connectionName(connection) {}
 
 bool BaseDao::isSqlite() const
