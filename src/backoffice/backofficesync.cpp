@@ -3,6 +3,7 @@
 #include "ibackoffice.h"
 #include "irepository.h"
 #include "qslog.h"
+#include "session.h"
 #include "userdao.h"
 
 #include <QCoreApplication>

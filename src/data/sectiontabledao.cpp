@@ -2,8 +2,8 @@
 
 #include "db.h"
 
+#include "session.h"
 #include "tablebuilder.h"
-#include "userdao.h"
 #include <QDateTime>
 
 using namespace Column;
@@ -224,127 +224,4 @@ void SectionTableDao::grant(int sectionTableId, const QString& userKey)
     q.bindValue(QStringLiteral(":section_table_id"), sectionTableId);
     q.bindValue(QStringLiteral(":auth_user"), userKey);
     q.execInsert();
-}
-
-void PrinterDao::createTable()
-{
-    TableBuilder b(connectionName);
-    b.createTable(QStringLiteral("POS_PRINTER"));
-    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-    b.addColumn(QStringLiteral("code"), Txt, 6, notNull());
-    b.addColumn(QStringLiteral("name"), Txt, 35, notNull());
-    b.addColumn(QStringLiteral("model_id"), Txt, 50, notNull());
-    b.addColumn(QStringLiteral("address"), Txt, 30, notNull());
-    b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
-    b.execute();
-    b.createIndex(QStringLiteral("UK_POS_PRINTER"), QStringLiteral("code"), true);
-}
-
-std::unique_ptr<PrinterEntity> PrinterDao::findPrinter(const QString& code)
-{
-    DaoQuery q(connectionName);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "select t.id,t.code,t.name,t.model_id,t.address,t.active from POS_PRINTER t where t.code=:code"));
-    q.bindValue(QStringLiteral(":code"), code);
-    q.exec();
-    if (!q.next())
-        return nullptr;
-    auto p = std::make_unique<PrinterEntity>();
-    RowReader r(q);
-    p->id = r.integer("id");
-    p->code = r.text("code");
-    p->name = r.text("name");
-    p->model_id = r.text("model_id");
-    p->address = r.text("address");
-    p->active = r.flag("active");
-    return p;
-}
-
-void PrinterDao::insert(const PrinterEntity& p)
-{
-    DaoQuery q(connectionName);
-    q.prepare(QStringLiteral(
-        "insert into POS_PRINTER (code,name,model_id,address,active) values (:code,:name,:model_id,:address,:active)"));
-    q.bindValue(QStringLiteral(":code"), p.code);
-    q.bindValue(QStringLiteral(":name"), p.name);
-    q.bindValue(QStringLiteral(":model_id"), p.model_id);
-    q.bindValue(QStringLiteral(":address"), p.address);
-    q.bindValue(QStringLiteral(":active"), p.active ? 1 : 0);
-    q.exec();
-}
-
-void PrinterSelectionDao::createTable()
-{
-    TableBuilder b(connectionName);
-    b.createTable(QStringLiteral("POS_PRINTER_SELECTION"));
-    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-    b.addColumn(QStringLiteral("section_table_id"), Int, 0,
-                ColumnOptions().references(QStringLiteral("POS_SECTION_TABLE")));
-    b.addColumn(QStringLiteral("when_printer_code"), Txt, 6, notNull());
-    b.addColumn(QStringLiteral("use_printer_code"), Txt, 6, notNull());
-    b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
-    b.execute();
-    b.createIndex(QStringLiteral("UK_POS_PRINTER_SELECTION"),
-                  QStringLiteral("section_table_id,when_printer_code"), true);
-}
-
-QString PrinterSelectionDao::resolvePrinter(const QString& whenPrinterCode, const QString& treePath)
-{
-    const QString path = QLatin1Char('.') + (treePath.isEmpty() ? QStringLiteral("-1.") : treePath);
-    // SQLite has no strpos; instr gives the same 1-based position (0 when absent).
-    const QString pos = isSqlite() ? QStringLiteral("instr") : QStringLiteral("strpos");
-    DaoQuery q(connectionName);
-    q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral(
-            "select l.printer_code from (select s.use_printer_code as printer_code,%1(:path_1,'.'||coalesce(s.section_table_id,'-1')||'.') as rank from POS_PRINTER_SELECTION s where :path_2 like '%.'||coalesce(s.section_table_id,'-1')||'.%' and s.when_printer_code=:when_printer_code union all select '\u00e9'||printer_code,%1(:path_3,'.'||id||'.') from POS_SECTION_TABLE where printer_code is not null and :path_4 like '%.'||id||'.%') l order by l.rank desc limit 1")
-            .arg(pos));
-    for (const char* p : {":path_1", ":path_2", ":path_3", ":path_4"})
-        q.bindValue(QLatin1String(p), path);
-    q.bindValue(QStringLiteral(":when_printer_code"), whenPrinterCode);
-    q.exec();
-    return q.next() ? RowReader(q).text("printer_code") : whenPrinterCode;
-}
-
-void PrinterSelectionDao::insert(int sectionTableId, const QString& whenPrinterCode,
-                                 const QString& usePrinterCode)
-{
-    DaoQuery q(connectionName);
-    q.prepare(QStringLiteral(
-        "insert into POS_PRINTER_SELECTION (section_table_id,when_printer_code,use_printer_code) values (:section_table_id,:when_printer_code,:use_printer_code)"));
-    q.bindValue(QStringLiteral(":section_table_id"),
-                sectionTableId < 0 ? QVariant(QVariant::Int) : QVariant(sectionTableId));
-    q.bindValue(QStringLiteral(":when_printer_code"), whenPrinterCode);
-    q.bindValue(QStringLiteral(":use_printer_code"), usePrinterCode);
-    q.exec();
-}
-
-void ShiftDao::createTable()
-{
-    TableBuilder b(connectionName);
-    b.createTable(QStringLiteral("POS_SHIFT"));
-    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-    b.addColumn(QStringLiteral("user_id"), Txt, userKeyLength, notNull());
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
-    b.addColumn(QStringLiteral("total_amount"), Amt, 0, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("total_vat"), Amt, 0, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("fmu_serial_no"), Txt, 15, notNull());
-    b.addColumn(QStringLiteral("fmu_ej_no"), Int, 0, notNull());
-    b.addColumn(QStringLiteral("fmu_shift_no"), Int, 0, notNull());
-    b.addColumn(QStringLiteral("fmu_total_amount"), Amt, 0, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("fmu_total_vat"), Amt, 0, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("fmu_receipt_number"), Dec, 6, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("x_report"), ColumnKind::LongText);
-    b.addColumn(QStringLiteral("z_report"), ColumnKind::LongText);
-    b.addColumn(QStringLiteral("cashier_report_at"), Ts);
-    b.addColumn(QStringLiteral("finished_at"), Ts);
-    b.addColumn(QStringLiteral("finished_by"), Txt, userKeyLength);
-    b.addColumn(QStringLiteral("last_action_at"), Ts);
-    b.addColumn(QStringLiteral("exported_at"), Ts);
-    b.addColumn(QStringLiteral("export_line"), Dec, 5, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("copy_needed"), Bool, 0, notNull().byDefault(zero));
-    b.execute();
-    b.createIndex(QStringLiteral("UK_POSSHIFT"), QStringLiteral("fmu_serial_no,fmu_ej_no,fmu_shift_no"),
-                  true);
 }

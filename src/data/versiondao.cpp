@@ -26,14 +26,3 @@ void VersionDao::record(const QString& major, const QString& minor, const QStrin
     q.bindValue(QStringLiteral(":patch"), patch.toLongLong());
     q.exec();
 }
-
-void ParameterDao::createTable()
-{
-    TableBuilder b(connectionName);
-    b.createTable(QStringLiteral("POS_PARAMETER"));
-    b.addColumn(QStringLiteral("code"), ColumnKind::Text, 50, Column::primaryKey());
-    b.addColumn(QStringLiteral("value"), ColumnKind::LongText, 0, Column::notNull());
-    b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0,
-                Column::notNull().byDefault(QStringLiteral("now")));
-    b.execute();
-}

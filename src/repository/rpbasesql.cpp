@@ -1,23 +1,30 @@
 #include "rpbasesql.h"
 
 #include "appsettings.h"
-#include "catalogdao.h"
+#include "authorizationdao.h"
+#include "bundledproductdao.h"
+#include "coderule.h"
 #include "codewpqdao.h"
+#include "customerbannedproductdao.h"
 #include "customerdao.h"
 #include "db.h"
 #include "departmentdao.h"
+#include "extraauthorizationdao.h"
+#include "imagedao.h"
 #include "importcheck.h"
 #include "loginthrottle.h"
+#include "menugroupdao.h"
 #include "productdao.h"
 #include "qslog.h"
+#include "rdtoproduct.h"
 #include "saledao.h"
 #include "saleitemdao.h"
 #include "salesyncdao.h"
 #include "schema.h"
 #include "sectiontabledao.h"
+#include "session.h"
 #include "tablebuilder.h"
 #include "userdao.h"
-#include "versiondao.h"
 #include "vkcodes.h"
 #include "vkexception.h"
 #include "vktext.h"
@@ -109,16 +116,6 @@ LineValues pricedLine(const RDtoProduct& product, qint64 quantity)
     return v;
 }
 
-int RDtoProductCategory::productCount() const
-{
-    int n = 0;
-    for (const auto* c : categories)
-        n += c->productCount();
-    for (const auto* g : groups)
-        n += g->products.size();
-    return n;
-}
-
 RPBaseSql::RPBaseSql(const QString& connectionName) : m_connection(connectionName) {}
 
 RPBaseSql::~RPBaseSql()
@@ -131,8 +128,6 @@ RPBaseSql::~RPBaseSql()
 void RPBaseSql::resetDaos()
 {
     // Prepared statements go before their connection.
-    m_version.reset();
-    m_parameter.reset();
     m_bundledProduct.reset();
     m_product.reset();
     m_image.reset();

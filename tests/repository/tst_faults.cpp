@@ -1,6 +1,7 @@
 #include "appsettings.h"
 #include "db.h"
 #include "dbfixture.h"
+#include "rdtoproduct.h"
 #include "rpbasesql.h"
 #include "salechecks.h"
 #include "saledao.h"
