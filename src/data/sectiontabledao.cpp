@@ -10,8 +10,26 @@ using namespace Column;
 
 namespace
 {
-const QString nodeColumns = QStringLiteral(
-    "t.id,t.parent_id,t.tree_path,t.type,t.name,t.display_label,t.active,t.accepts_reservation,t.accepts_ticket,t.extra_tip_rate,t.salesclerk,t.printer_code,t.image_map");
+// POS_SECTION_TABLE, written once: its CREATE TABLE and the select list of its nodes.
+const ColumnList& sectionTable()
+{
+    static const ColumnList columns = {
+        {"id", Int, 0, primaryKey()},
+        {"parent_id", Int},
+        {"tree_path", Txt, 200, notNull()},
+        {"type", Dec, 2, notNull()},
+        {"name", Txt, 20, notNull()},
+        {"display_label", Txt, 20},
+        {"active", Bool, 0, notNull().byDefault(one)},
+        {"accepts_reservation", Bool, 0, notNull().byDefault(zero)},
+        {"accepts_ticket", Bool, 0, notNull().byDefault(one)},
+        {"extra_tip_rate", Dec, 2, notNull().byDefault(zero)},
+        {"salesclerk", Txt, userKeyLength},
+        {"printer_code", Txt, 6},
+        {"image_map", ColumnKind::LongText},
+    };
+    return columns;
+}
 
 void readNode(RowReader& r, SectionTableEntity& e)
 {
@@ -46,19 +64,7 @@ void SectionTableDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_SECTION_TABLE"));
-        b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-        b.addColumn(QStringLiteral("parent_id"), Int);
-        b.addColumn(QStringLiteral("tree_path"), Txt, 200, notNull());
-        b.addColumn(QStringLiteral("type"), Dec, 2, notNull());
-        b.addColumn(QStringLiteral("name"), Txt, 20, notNull());
-        b.addColumn(QStringLiteral("display_label"), Txt, 20);
-        b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
-        b.addColumn(QStringLiteral("accepts_reservation"), Bool, 0, notNull().byDefault(zero));
-        b.addColumn(QStringLiteral("accepts_ticket"), Bool, 0, notNull().byDefault(one));
-        b.addColumn(QStringLiteral("extra_tip_rate"), Dec, 2, notNull().byDefault(zero));
-        b.addColumn(QStringLiteral("salesclerk"), Txt, userKeyLength);
-        b.addColumn(QStringLiteral("printer_code"), Txt, 6);
-        b.addColumn(QStringLiteral("image_map"), ColumnKind::LongText);
+        b.addColumns(sectionTable());
         b.execute();
         b.createIndex(QStringLiteral("UK_POSDIVISIONTABLECHAIR"), QStringLiteral("tree_path,active"), true);
     }
@@ -80,7 +86,7 @@ int SectionTableDao::children(std::vector<SectionTableEntity>& list, int parentI
 {
     DaoQuery q(connectionName);
     q.prepare(
-        QStringLiteral("select ") + nodeColumns +
+        QStringLiteral("select ") + selectList(sectionTable(), QStringLiteral("t")) +
         QStringLiteral(
             ",case when a.id is null then null else 'X' end as auth from POS_SECTION_TABLE t left join POS_SECTION_TABLE_AUTH a on (t.id=a.section_table_id and a.auth_user=:auth_user)where (t.type between :type_from and :type_to) ") +
         (parentId < 0 ? QStringLiteral("and parent_id is null")
@@ -167,7 +173,7 @@ std::unique_ptr<SectionTableEntity> SectionTableDao::findById(int id)
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select ") + nodeColumns +
+    q.prepare(QStringLiteral("select ") + selectList(sectionTable(), QStringLiteral("t")) +
               QStringLiteral(" from POS_SECTION_TABLE t where t.id = :id"));
     q.bindValue(QStringLiteral(":id"), id);
     q.exec();
