@@ -4,16 +4,25 @@
 
 using namespace Column;
 
+namespace
+{
+// POS_PRINTER, written once: its CREATE TABLE and the select list of its rows.
+const ColumnList& printerTable()
+{
+    static const ColumnList columns = {
+        {"id", Int, 0, primaryKey()},    {"code", Txt, 6, notNull()},
+        {"name", Txt, 35, notNull()},    {"model_id", Txt, 50, notNull()},
+        {"address", Txt, 30, notNull()}, {"active", Bool, 0, notNull().byDefault(one)},
+    };
+    return columns;
+}
+} // namespace
+
 void PrinterDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_PRINTER"));
-    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-    b.addColumn(QStringLiteral("code"), Txt, 6, notNull());
-    b.addColumn(QStringLiteral("name"), Txt, 35, notNull());
-    b.addColumn(QStringLiteral("model_id"), Txt, 50, notNull());
-    b.addColumn(QStringLiteral("address"), Txt, 30, notNull());
-    b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
+    b.addColumns(printerTable());
     b.execute();
     b.createIndex(QStringLiteral("UK_POS_PRINTER"), QStringLiteral("code"), true);
 }
@@ -22,8 +31,8 @@ std::unique_ptr<PrinterEntity> PrinterDao::findPrinter(const QString& code)
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "select t.id,t.code,t.name,t.model_id,t.address,t.active from POS_PRINTER t where t.code=:code"));
+    q.prepare(QStringLiteral("select ") + selectList(printerTable(), QStringLiteral("t")) +
+              QStringLiteral(" from POS_PRINTER t where t.code=:code"));
     q.bindValue(QStringLiteral(":code"), code);
     q.exec();
     if (!q.next())
