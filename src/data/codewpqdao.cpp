@@ -2,18 +2,28 @@
 
 #include "tablebuilder.h"
 
+namespace
+{
+// POS_CODEWPQ, written once: its CREATE TABLE and the select list of its rules.
+const ColumnList& codeRuleTable()
+{
+    using namespace Column;
+    static const ColumnList columns = {
+        {"code", Txt, 2, primaryKey()},
+        {"type", Txt, 1, notNull()},
+        {"barcode_length", Num, 2, notNull().byDefault(zero)},
+        {"value_length", Num, 2, notNull().byDefault(zero)},
+        {"issued_at", Ts, 0, notNull().byDefault(now)},
+    };
+    return columns;
+}
+} // namespace
+
 void CodeWPQDao::createTable()
 {
     TableBuilder b(connectionName);
     b.createTable(QStringLiteral("POS_CODEWPQ"));
-    b.addColumn(QStringLiteral("code"), ColumnKind::Text, 2, Column::primaryKey());
-    b.addColumn(QStringLiteral("type"), ColumnKind::Text, 1, Column::notNull());
-    b.addColumn(QStringLiteral("barcode_length"), ColumnKind::Numeric, 2,
-                Column::notNull().byDefault(QStringLiteral("0")));
-    b.addColumn(QStringLiteral("value_length"), ColumnKind::Numeric, 2,
-                Column::notNull().byDefault(QStringLiteral("0")));
-    b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0,
-                Column::notNull().byDefault(QStringLiteral("now")));
+    b.addColumns(codeRuleTable());
     b.execute();
 }
 
@@ -21,8 +31,10 @@ std::unique_ptr<CodeWPQEntity> CodeWPQDao::find(const QString& code)
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "select code,type,barcode_length,value_length,issued_at from POS_CODEWPQ where code=:code or code=(select substr(barcode,1,2) from POS_PRODUCT where plu=:plu limit 1)"));
+    q.prepare(
+        QStringLiteral("select ") + selectList(codeRuleTable()) +
+        QStringLiteral(
+            " from POS_CODEWPQ where code=:code or code=(select substr(barcode,1,2) from POS_PRODUCT where plu=:plu limit 1)"));
     q.bindValue(QStringLiteral(":code"), code.left(2));
     // NULL, not an empty text, when there is no PLU: a product stored with an empty PLU must not
     // lend its rule to every scanned code.
