@@ -14,11 +14,12 @@
 
 #include "appsettings.h"
 #include "db.h"
+#include "rdtoproduct.h"
 #include "rpbasesql.h"
 #include "saleitemdao.h"
 #include "schema.h"
 #include "serviceaccount.h"
-#include "userdao.h"
+#include "session.h"
 #include "vkexception.h"
 #include "vkprompt.h"
 #include "vkscreenbench.h"

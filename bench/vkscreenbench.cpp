@@ -5,7 +5,7 @@
 #include "db.h"
 #include "irepository.h"
 #include "loginview.h"
-#include "rdto.h"
+#include "rdtoproduct.h"
 #include "repositoryfactory.h"
 #include "theme.h"
 #include "userdao.h"

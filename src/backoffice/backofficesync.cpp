@@ -4,6 +4,7 @@
 #include "importprogress.h"
 #include "irepository.h"
 #include "qslog.h"
+#include "session.h"
 #include "userdao.h"
 
 #include <QCoreApplication>

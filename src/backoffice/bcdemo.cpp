@@ -1,6 +1,8 @@
 #include "bcdemo.h"
 
 #include "appsettings.h"
+#include "authorizationdao.h"
+#include "extraauthorizationdao.h"
 #include "irepository.h"
 #include "menurecordcheck.h"
 #include "rest.h"

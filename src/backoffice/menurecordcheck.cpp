@@ -1,5 +1,6 @@
 #include "menurecordcheck.h"
 
+#include "rdtoproduct.h"
 #include "vkmoney.h"
 #include "vktext.h"
 

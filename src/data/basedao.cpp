@@ -108,9 +108,9 @@ void Savepoint::release()
     m_open = false;
 }
 
-void DaoQuery::bindTextOrNull(const QString& text)
+void DaoQuery::bindTextOrNull(const QString& placeholder, const QString& text)
 {
-    addBindValue(text.isEmpty() ? QVariant(QVariant::String) : QVariant(text));
+    bindValue(placeholder, text.isEmpty() ? QVariant(QVariant::String) : QVariant(text));
 }
 
 BaseDao::BaseDao(const QString& connection) : connectionName(connection) {}

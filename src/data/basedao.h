@@ -29,7 +29,7 @@ public:
     bool execInsert();
     const QString& connectionName() const { return m_connection; }
     // Binds an empty text as NULL.
-    void bindTextOrNull(const QString& text);
+    void bindTextOrNull(const QString& placeholder, const QString& text);
 
 private:
     friend class RowReader;

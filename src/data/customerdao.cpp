@@ -6,8 +6,47 @@ using namespace Column;
 
 namespace
 {
-const QString customerColumns = QStringLiteral(
-    "code,type,customer_number,title_address,tax_office,tax_number,mersis_no,bonus,discount_rate,special_price_number,special_code,uses_einvoice,food_card_firm,sale_limit,risc_limit,credit_limit,sale_total,initial_debt,current_debt,pos_inserted,active,has_banned_products,special_date_1,special_date_2,special_date_3,special_date_4,special_date_5,lat_lng,phone_1,phone_2,phone_3,phone_4,email,urn");
+// POS_CUSTOMER, written once: its CREATE TABLE, select list and insert. issued_at is the store's own.
+const ColumnList& customerTable()
+{
+    static const ColumnList columns = [] {
+        ColumnList list;
+        auto col = [&](const char* name, ColumnKind kind, int size = 0,
+                       const ColumnOptions& options = ColumnOptions()) {
+            list.push_back({name, kind, size, options});
+        };
+        col("code", Txt, 20, primaryKey());
+        col("type", Dec, 2, notNull().byDefault(one));
+        col("customer_number", Txt, 6);
+        col("title_address", Txt, 80, notNull());
+        col("tax_office", Txt, 30);
+        col("tax_number", Txt, 15);
+        col("mersis_no", Txt, 20);
+        col("bonus", Amt, 0, notNull().byDefault(zero));
+        col("discount_rate", Dec, 3, notNull().byDefault(zero));
+        col("special_price_number", Num, 1);
+        col("special_code", Txt, 20);
+        col("uses_einvoice", Bool, 0, notNull().byDefault(zero));
+        col("food_card_firm", Bool, 0, notNull().byDefault(zero));
+        for (const char* c :
+             {"sale_limit", "risc_limit", "credit_limit", "sale_total", "initial_debt", "current_debt"})
+            col(c, Amt, 0, notNull().byDefault(zero));
+        col("pos_inserted", Bool, 0, notNull().byDefault(zero));
+        col("active", Bool, 0, notNull().byDefault(one));
+        col("has_banned_products", Bool, 0, notNull().byDefault(zero));
+        for (const char* c :
+             {"special_date_1", "special_date_2", "special_date_3", "special_date_4", "special_date_5"})
+            col(c, Txt, 4);
+        col("lat_lng", Txt, 30);
+        for (const char* c : {"phone_1", "phone_2", "phone_3", "phone_4"})
+            col(c, Txt, 15);
+        col("email", Txt, 75);
+        col("urn", Txt, 250);
+        col("issued_at", Ts, 0, notNull().byDefault(now));
+        return list;
+    }();
+    return columns;
+}
 } // namespace
 
 void CustomerDao::createTable()
@@ -15,33 +54,7 @@ void CustomerDao::createTable()
     {
         TableBuilder b(connectionName);
         b.createTable(QStringLiteral("POS_CUSTOMER"));
-        b.addColumn(QStringLiteral("code"), Txt, 20, primaryKey());
-        b.addColumn(QStringLiteral("type"), Dec, 2, notNull().byDefault(one));
-        b.addColumn(QStringLiteral("customer_number"), Txt, 6);
-        b.addColumn(QStringLiteral("title_address"), Txt, 80, notNull());
-        b.addColumn(QStringLiteral("tax_office"), Txt, 30);
-        b.addColumn(QStringLiteral("tax_number"), Txt, 15);
-        b.addColumn(QStringLiteral("mersis_no"), Txt, 20);
-        b.addColumn(QStringLiteral("bonus"), Amt, 0, notNull().byDefault(zero));
-        b.addColumn(QStringLiteral("discount_rate"), Dec, 3, notNull().byDefault(zero));
-        b.addColumn(QStringLiteral("special_price_number"), Num, 1);
-        b.addColumn(QStringLiteral("special_code"), Txt, 20);
-        b.addColumn(QStringLiteral("uses_einvoice"), Bool, 0, notNull().byDefault(zero));
-        b.addColumn(QStringLiteral("food_card_firm"), Bool, 0, notNull().byDefault(zero));
-        for (const char* c :
-             {"sale_limit", "risc_limit", "credit_limit", "sale_total", "initial_debt", "current_debt"})
-            b.addColumn(QLatin1String(c), Amt, 0, notNull().byDefault(zero));
-        b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, notNull().byDefault(zero));
-        b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
-        b.addColumn(QStringLiteral("has_banned_products"), Bool, 0, notNull().byDefault(zero));
-        for (int i = 1; i <= 5; ++i)
-            b.addColumn(QStringLiteral("special_date_%1").arg(i), Txt, 4);
-        b.addColumn(QStringLiteral("lat_lng"), Txt, 30);
-        for (int i = 1; i <= 4; ++i)
-            b.addColumn(QStringLiteral("phone_%1").arg(i), Txt, 15);
-        b.addColumn(QStringLiteral("email"), Txt, 75);
-        b.addColumn(QStringLiteral("urn"), Txt, 250);
-        b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
+        b.addColumns(customerTable());
         b.execute();
         b.createIndex(
             QStringLiteral("IDX_POSCUSTOMER_0"),
@@ -73,183 +86,102 @@ std::unique_ptr<CustomerEntity> CustomerDao::findCustomer(const QString& code)
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    QString columns = customerColumns;
-    columns.replace(QLatin1Char(','), QStringLiteral(",t.")).prepend(QStringLiteral("t."));
-    q.prepare(QStringLiteral("select ") + columns + QStringLiteral(" from POS_CUSTOMER t where t.code = ?"));
-    q.addBindValue(code);
+    q.prepare(QStringLiteral("select ") + selectList(customerTable(), QStringLiteral("t")) +
+              QStringLiteral(" from POS_CUSTOMER t where t.code = :code"));
+    q.bindValue(QStringLiteral(":code"), code);
     q.exec();
     if (!q.next())
         return nullptr;
     auto c = std::make_unique<CustomerEntity>();
-    int i = 0;
-    auto text = [&] { return q.value(i++).toString(); };
-    auto number = [&] { return q.value(i++).toLongLong(); };
-    auto flag = [&] { return q.value(i++).toInt() == 1; };
-    c->code = text();
-    c->type = int(number());
-    c->customer_number = text();
-    c->title_address = text();
-    c->tax_office = text();
-    c->tax_number = text();
-    c->mersis_no = text();
-    c->bonus = number();
-    c->discount_rate = int(number());
-    c->special_price_number = q.value(i).isNull() ? -1 : q.value(i).toInt();
-    ++i;
-    c->special_code = text();
-    c->uses_einvoice = flag();
-    c->food_card_firm = flag();
-    c->sale_limit = number();
-    c->risc_limit = number();
-    c->credit_limit = number();
-    c->sale_total = number();
-    c->initial_debt = number();
-    c->current_debt = number();
-    c->pos_inserted = flag();
-    c->active = flag();
-    c->has_banned_products = flag();
-    for (QString* d :
-         {&c->special_date_1, &c->special_date_2, &c->special_date_3, &c->special_date_4, &c->special_date_5,
-          &c->lat_lng, &c->phone_1, &c->phone_2, &c->phone_3, &c->phone_4, &c->email, &c->urn})
-        *d = text();
+    RowReader r(q);
+    c->code = r.text("code");
+    c->type = r.integer("type");
+    c->customer_number = r.text("customer_number");
+    c->title_address = r.text("title_address");
+    c->tax_office = r.text("tax_office");
+    c->tax_number = r.text("tax_number");
+    c->mersis_no = r.text("mersis_no");
+    c->bonus = r.number("bonus");
+    c->discount_rate = r.integer("discount_rate");
+    c->special_price_number = r.integer("special_price_number", -1);
+    c->special_code = r.text("special_code");
+    c->uses_einvoice = r.flag("uses_einvoice");
+    c->food_card_firm = r.flag("food_card_firm");
+    c->sale_limit = r.number("sale_limit");
+    c->risc_limit = r.number("risc_limit");
+    c->credit_limit = r.number("credit_limit");
+    c->sale_total = r.number("sale_total");
+    c->initial_debt = r.number("initial_debt");
+    c->current_debt = r.number("current_debt");
+    c->pos_inserted = r.flag("pos_inserted");
+    c->active = r.flag("active");
+    c->has_banned_products = r.flag("has_banned_products");
+    c->special_date_1 = r.text("special_date_1");
+    c->special_date_2 = r.text("special_date_2");
+    c->special_date_3 = r.text("special_date_3");
+    c->special_date_4 = r.text("special_date_4");
+    c->special_date_5 = r.text("special_date_5");
+    c->lat_lng = r.text("lat_lng");
+    c->phone_1 = r.text("phone_1");
+    c->phone_2 = r.text("phone_2");
+    c->phone_3 = r.text("phone_3");
+    c->phone_4 = r.text("phone_4");
+    c->email = r.text("email");
+    c->urn = r.text("urn");
     return c;
 }
 
 void CustomerDao::insert(const CustomerEntity& c)
 {
     DaoQuery q(connectionName);
-    q.prepare(
-        QStringLiteral("insert into POS_CUSTOMER (") + customerColumns +
-        QStringLiteral(") values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-    q.addBindValue(c.code);
-    q.addBindValue(c.type);
-    q.bindTextOrNull(c.customer_number);
-    q.addBindValue(c.title_address);
-    q.bindTextOrNull(c.tax_office);
-    q.bindTextOrNull(c.tax_number);
-    q.bindTextOrNull(c.mersis_no);
-    q.addBindValue(c.bonus);
-    q.addBindValue(c.discount_rate);
-    q.addBindValue(c.special_price_number < 0 ? QVariant(QVariant::Int) : QVariant(c.special_price_number));
-    q.bindTextOrNull(c.special_code);
-    q.addBindValue(c.uses_einvoice ? 1 : 0);
-    q.addBindValue(c.food_card_firm ? 1 : 0);
-    for (qint64 v :
-         {c.sale_limit, c.risc_limit, c.credit_limit, c.sale_total, c.initial_debt, c.current_debt})
-        q.addBindValue(v);
-    for (bool f : {c.pos_inserted, c.active, c.has_banned_products})
-        q.addBindValue(f ? 1 : 0);
-    for (const QString* d :
-         {&c.special_date_1, &c.special_date_2, &c.special_date_3, &c.special_date_4, &c.special_date_5,
-          &c.lat_lng, &c.phone_1, &c.phone_2, &c.phone_3, &c.phone_4, &c.email, &c.urn})
-        q.bindTextOrNull(*d);
+    QStringList names, placeholders;
+    for (const ColumnDef& d : customerTable())
+        if (qstrcmp(d.name, "issued_at") != 0) {
+            names << QLatin1String(d.name);
+            placeholders << QLatin1Char(':') + QLatin1String(d.name);
+        }
+    q.prepare(QStringLiteral("insert into POS_CUSTOMER (") + names.join(QLatin1Char(',')) +
+              QStringLiteral(") values (") + placeholders.join(QLatin1Char(',')) + QLatin1Char(')'));
+    auto bind = [&](const char* name, const QVariant& v) {
+        q.bindValue(QLatin1Char(':') + QLatin1String(name), v);
+    };
+    auto textOrNull = [&](const char* name, const QString& t) {
+        q.bindTextOrNull(QLatin1Char(':') + QLatin1String(name), t);
+    };
+    bind("code", c.code);
+    bind("type", c.type);
+    textOrNull("customer_number", c.customer_number);
+    bind("title_address", c.title_address);
+    textOrNull("tax_office", c.tax_office);
+    textOrNull("tax_number", c.tax_number);
+    textOrNull("mersis_no", c.mersis_no);
+    bind("bonus", c.bonus);
+    bind("discount_rate", c.discount_rate);
+    bind("special_price_number",
+         c.special_price_number < 0 ? QVariant(QVariant::Int) : QVariant(c.special_price_number));
+    textOrNull("special_code", c.special_code);
+    bind("uses_einvoice", c.uses_einvoice ? 1 : 0);
+    bind("food_card_firm", c.food_card_firm ? 1 : 0);
+    bind("sale_limit", c.sale_limit);
+    bind("risc_limit", c.risc_limit);
+    bind("credit_limit", c.credit_limit);
+    bind("sale_total", c.sale_total);
+    bind("initial_debt", c.initial_debt);
+    bind("current_debt", c.current_debt);
+    bind("pos_inserted", c.pos_inserted ? 1 : 0);
+    bind("active", c.active ? 1 : 0);
+    bind("has_banned_products", c.has_banned_products ? 1 : 0);
+    textOrNull("special_date_1", c.special_date_1);
+    textOrNull("special_date_2", c.special_date_2);
+    textOrNull("special_date_3", c.special_date_3);
+    textOrNull("special_date_4", c.special_date_4);
+    textOrNull("special_date_5", c.special_date_5);
+    textOrNull("lat_lng", c.lat_lng);
+    textOrNull("phone_1", c.phone_1);
+    textOrNull("phone_2", c.phone_2);
+    textOrNull("phone_3", c.phone_3);
+    textOrNull("phone_4", c.phone_4);
+    textOrNull("email", c.email);
+    textOrNull("urn", c.urn);
     q.exec();
-}
-
-void CustomerBannedProductDao::createTable()
-{
-    TableBuilder b(connectionName);
-    b.createTable(QStringLiteral("POS_CUSTOMER_BANNED_PRODUCT"));
-    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-    b.addColumn(QStringLiteral("customer_code"), Txt, 20, notNull());
-    b.addColumn(QStringLiteral("product_plu"), Txt, 6, notNull());
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
-    b.execute();
-    b.createIndex(QStringLiteral("UK_POSCUSTBANNEDPROD"), QStringLiteral("customer_code,product_plu"), true);
-}
-
-bool CustomerBannedProductDao::isBanned(const QString& customerCode, const QString& plu)
-{
-    DaoQuery q(connectionName);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "select id from POS_CUSTOMER_BANNED_PRODUCT t where t.customer_code=? and t.product_plu=? limit 1"));
-    q.addBindValue(customerCode);
-    q.addBindValue(plu);
-    q.exec();
-    return q.next();
-}
-
-QString CustomerBannedProductDao::insert(const QString& customerCode, const QString& plu)
-{
-    DaoQuery q(connectionName);
-    q.prepare(
-        QStringLiteral("insert into POS_CUSTOMER_BANNED_PRODUCT (customer_code,product_plu) values (?,?)"));
-    q.addBindValue(customerCode);
-    q.addBindValue(plu);
-    return q.execInsert() ? plu : QStringLiteral("!");
-}
-
-void CreditAccountDao::createTable()
-{
-    TableBuilder b(connectionName);
-    b.createTable(QStringLiteral("POS_CREDIT_ACCOUNT"));
-    b.addColumn(QStringLiteral("key"), Dec, 2, notNull());
-    b.addColumn(QStringLiteral("name"), Txt, 20, notNull());
-    b.addColumn(QStringLiteral("iban"), Txt, 26);
-    b.addColumn(QStringLiteral("bank_acquirer_id"), Txt, 4);
-    b.addColumn(QStringLiteral("no_card_payment"), Bool, 0, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("open_account"), Bool, 0, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("terminal_id"), Txt, 5);
-    b.addColumn(QStringLiteral("color"), Txt, 10);
-    b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
-    b.addColumn(QStringLiteral("pos_inserted"), Bool, 0, notNull().byDefault(one));
-    b.execute();
-    b.createIndex(QStringLiteral("UK_POSCREDITACCOUNT"), QStringLiteral("key,terminal_id"), true);
-}
-
-void PhoneCallDao::createTable()
-{
-    TableBuilder b(connectionName);
-    b.createTable(QStringLiteral("POS_PHONE_CALL"));
-    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-    b.addColumn(QStringLiteral("line_number"), Num, 1, notNull());
-    b.addColumn(QStringLiteral("caller_number"), Txt, 15, notNull());
-    b.addColumn(QStringLiteral("terminal_id"), Txt, 3, notNull());
-    b.addColumn(QStringLiteral("user_key"), Txt, userKeyLength, notNull());
-    b.addColumn(QStringLiteral("customer_code"), Txt, 20);
-    b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
-    b.execute();
-}
-
-void ReservationDao::createTable()
-{
-    {
-        TableBuilder b(connectionName);
-        b.createTable(QStringLiteral("POS_RESERVATION"));
-        b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-        b.addColumn(QStringLiteral("customer_code"), Txt, 15, notNull());
-        b.addColumn(QStringLiteral("terminal_id"), Txt, 3, notNull());
-        b.addColumn(QStringLiteral("user_key"), Txt, userKeyLength, notNull());
-        b.addColumn(QStringLiteral("phone_call_id"), Int, 0,
-                    ColumnOptions().references(QStringLiteral("POS_PHONE_CALL")));
-        b.addColumn(QStringLiteral("person_count"), Num, 3, notNull().byDefault(one));
-        b.addColumn(QStringLiteral("starts_at"), Ts, 0, notNull());
-        b.addColumn(QStringLiteral("canceled_at"), Ts);
-        b.addColumn(QStringLiteral("canceled_by"), Txt, userKeyLength);
-        b.addColumn(QStringLiteral("discount_rate"), Num, 2, notNull().byDefault(zero));
-        b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
-        b.execute();
-    }
-    {
-        TableBuilder b(connectionName);
-        b.createTable(QStringLiteral("POS_RESERVATION_TABLE"));
-        b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-        b.addColumn(QStringLiteral("reservation_id"), Int, 0,
-                    notNull().references(QStringLiteral("POS_RESERVATION")));
-        b.addColumn(QStringLiteral("section_table_id"), Int, 0,
-                    notNull().references(QStringLiteral("POS_SECTION_TABLE")));
-        b.execute();
-    }
-    TableBuilder b(connectionName);
-    b.createTable(QStringLiteral("POS_RESERVATION_ITEM"));
-    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-    b.addColumn(QStringLiteral("reservation_id"), Int, 0,
-                notNull().references(QStringLiteral("POS_RESERVATION")));
-    b.addColumn(QStringLiteral("barcode"), Txt, 20, notNull());
-    b.addColumn(QStringLiteral("quantity"), Dec, 6, notNull());
-    b.addColumn(QStringLiteral("quantity_multiplier"), Dec, 6);
-    b.addColumn(QStringLiteral("unit_price"), Amt, 0, notNull().byDefault(zero));
-    b.execute();
 }

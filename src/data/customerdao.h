@@ -31,35 +31,3 @@ public:
     std::unique_ptr<CustomerEntity> findCustomer(const QString& code);
     void insert(const CustomerEntity& entity);
 };
-
-class CustomerBannedProductDao : public BaseDao
-{
-public:
-    using BaseDao::BaseDao;
-    void createTable();
-    bool isBanned(const QString& customerCode, const QString& plu);
-    // "!" when the pair exists already.
-    QString insert(const QString& customerCode, const QString& plu);
-};
-
-class CreditAccountDao : public BaseDao
-{
-public:
-    using BaseDao::BaseDao;
-    void createTable();
-};
-
-class PhoneCallDao : public BaseDao
-{
-public:
-    using BaseDao::BaseDao;
-    void createTable();
-};
-
-class ReservationDao : public BaseDao
-{
-public:
-    using BaseDao::BaseDao;
-    // POS_RESERVATION with its tables and items; needs POS_PHONE_CALL and POS_SECTION_TABLE first.
-    void createTable();
-};

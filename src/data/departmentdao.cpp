@@ -32,11 +32,11 @@ QString DepartmentDao::codeForTaxRate(int taxRate, const QString& name)
     {
         DaoQuery q(connectionName);
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("select code from POS_DEPARTMENT where tax_rate=?"));
-        q.addBindValue(taxRate);
+        q.prepare(QStringLiteral("select code from POS_DEPARTMENT where tax_rate=:tax_rate"));
+        q.bindValue(QStringLiteral(":tax_rate"), taxRate);
         q.exec();
         if (q.next())
-            return q.value(0).toString();
+            return RowReader(q).text("code");
     }
     DepartmentEntity e;
     e.tax_rate = taxRate;
@@ -55,11 +55,11 @@ QString DepartmentDao::insert(const DepartmentEntity& e)
 {
     DaoQuery q(connectionName);
     q.prepare(QStringLiteral(
-        "insert into POS_DEPARTMENT (code, name, tax_rate, subtotal_for_food,subtotal_for_non_food) values (?,?,?,?,?)"));
-    q.addBindValue(e.code);
-    q.addBindValue(e.name);
-    q.addBindValue(e.tax_rate);
-    q.addBindValue(e.subtotal_for_food ? 1 : 0);
-    q.addBindValue(e.subtotal_for_non_food ? 1 : 0);
+        "insert into POS_DEPARTMENT (code, name, tax_rate, subtotal_for_food,subtotal_for_non_food) values (:code,:name,:tax_rate,:subtotal_for_food,:subtotal_for_non_food)"));
+    q.bindValue(QStringLiteral(":code"), e.code);
+    q.bindValue(QStringLiteral(":name"), e.name);
+    q.bindValue(QStringLiteral(":tax_rate"), e.tax_rate);
+    q.bindValue(QStringLiteral(":subtotal_for_food"), e.subtotal_for_food ? 1 : 0);
+    q.bindValue(QStringLiteral(":subtotal_for_non_food"), e.subtotal_for_non_food ? 1 : 0);
     return q.execInsert() ? e.code : QStringLiteral("!");
 }

@@ -132,31 +132,55 @@ void ProductDao::deleteImported()
 void ProductDao::prepareInsert(DaoQuery& query)
 {
     query.prepare(QStringLiteral(
-        "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, price, bulk_department_code, bulk_price, unit, sale_type, group_code, listing_order_no, active, has_notes, has_variants, has_bundles, has_images,uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,variant_color_code,variant_color_name,variant_size_code,variant_size_name,variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, price, bulk_department_code, bulk_price, unit, sale_type, group_code, listing_order_no, active, has_notes, has_variants, has_bundles, has_images,uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,variant_color_code,variant_color_name,variant_size_code,variant_size_name,variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) values (:barcode,:parent_barcode,:plu,:name,:department_code,:price,:bulk_department_code,:bulk_price,:unit,:sale_type,:group_code,:listing_order_no,:active,:has_notes,:has_variants,:has_bundles,:has_images,:uses_multiplier,:promotion_applicable,:bonus_applicable,:pos_inserted,:variant_color_code,:variant_color_name,:variant_size_code,:variant_size_name,:variant_drop_code,:variant_drop_name,:variant_capacity_code,:variant_capacity_name)"));
 }
 
 QString ProductDao::insert(DaoQuery& q, const ProductEntity& e)
 {
-    const QVariant nullText(QVariant::String);
-    q.addBindValue(e.barcode);
-    q.bindTextOrNull(e.parent_barcode.trimmed());
-    q.bindTextOrNull(e.plu);
-    q.addBindValue(e.name);
-    q.bindTextOrNull(e.department_code);
-    q.addBindValue(e.price);
-    q.bindTextOrNull(e.bulk_department_code);
-    q.addBindValue(e.bulk_price ? QVariant(*e.bulk_price) : QVariant(QVariant::Int));
-    q.addBindValue(e.unit);
-    q.addBindValue(e.sale_type);
-    q.bindTextOrNull(e.group_code);
-    q.addBindValue(e.listing_order_no);
-    for (bool flag : {e.active, e.has_notes, e.has_variants, e.has_bundles, e.has_images, e.uses_multiplier,
-                      e.promotion_applicable, e.bonus_applicable, e.pos_inserted})
-        q.addBindValue(flag ? 1 : 0);
-    for (const QString* v :
-         {&e.variant_color_code, &e.variant_color_name, &e.variant_size_code, &e.variant_size_name,
-          &e.variant_drop_code, &e.variant_drop_name, &e.variant_capacity_code, &e.variant_capacity_name})
-        q.bindTextOrNull(*v);
+    // An import binds this for every row: the placeholder names are built once.
+    static const QString barcode = QStringLiteral(":barcode"),
+                         parentBarcode = QStringLiteral(":parent_barcode"), plu = QStringLiteral(":plu"),
+                         name = QStringLiteral(":name"), departmentCode = QStringLiteral(":department_code"),
+                         price = QStringLiteral(":price"),
+                         bulkDepartmentCode = QStringLiteral(":bulk_department_code"),
+                         bulkPrice = QStringLiteral(":bulk_price"), unit = QStringLiteral(":unit"),
+                         saleType = QStringLiteral(":sale_type"), groupCode = QStringLiteral(":group_code"),
+                         listingOrderNo = QStringLiteral(":listing_order_no");
+    static const std::pair<QString, bool ProductEntity::*> flags[] = {
+        {QStringLiteral(":active"), &ProductEntity::active},
+        {QStringLiteral(":has_notes"), &ProductEntity::has_notes},
+        {QStringLiteral(":has_variants"), &ProductEntity::has_variants},
+        {QStringLiteral(":has_bundles"), &ProductEntity::has_bundles},
+        {QStringLiteral(":has_images"), &ProductEntity::has_images},
+        {QStringLiteral(":uses_multiplier"), &ProductEntity::uses_multiplier},
+        {QStringLiteral(":promotion_applicable"), &ProductEntity::promotion_applicable},
+        {QStringLiteral(":bonus_applicable"), &ProductEntity::bonus_applicable},
+        {QStringLiteral(":pos_inserted"), &ProductEntity::pos_inserted}};
+    static const std::pair<QString, QString ProductEntity::*> variants[] = {
+        {QStringLiteral(":variant_color_code"), &ProductEntity::variant_color_code},
+        {QStringLiteral(":variant_color_name"), &ProductEntity::variant_color_name},
+        {QStringLiteral(":variant_size_code"), &ProductEntity::variant_size_code},
+        {QStringLiteral(":variant_size_name"), &ProductEntity::variant_size_name},
+        {QStringLiteral(":variant_drop_code"), &ProductEntity::variant_drop_code},
+        {QStringLiteral(":variant_drop_name"), &ProductEntity::variant_drop_name},
+        {QStringLiteral(":variant_capacity_code"), &ProductEntity::variant_capacity_code},
+        {QStringLiteral(":variant_capacity_name"), &ProductEntity::variant_capacity_name}};
+    q.bindValue(barcode, e.barcode);
+    q.bindTextOrNull(parentBarcode, e.parent_barcode.trimmed());
+    q.bindTextOrNull(plu, e.plu);
+    q.bindValue(name, e.name);
+    q.bindTextOrNull(departmentCode, e.department_code);
+    q.bindValue(price, e.price);
+    q.bindTextOrNull(bulkDepartmentCode, e.bulk_department_code);
+    q.bindValue(bulkPrice, e.bulk_price ? QVariant(*e.bulk_price) : QVariant(QVariant::Int));
+    q.bindValue(unit, e.unit);
+    q.bindValue(saleType, e.sale_type);
+    q.bindTextOrNull(groupCode, e.group_code);
+    q.bindValue(listingOrderNo, e.listing_order_no);
+    for (const auto& f : flags)
+        q.bindValue(f.first, e.*f.second ? 1 : 0);
+    for (const auto& v : variants)
+        q.bindTextOrNull(v.first, e.*v.second);
     return q.execInsert() ? e.barcode : QStringLiteral("!");
 }
 
@@ -179,34 +203,36 @@ std::unique_ptr<ProductEntity> ProductDao::findProduct(const QString& code, bool
         q->prepare(
             QStringLiteral("select t.barcode,t.plu,t.department_code,t.name,t.unit,") + price +
             QStringLiteral(
-                ",t.sale_type,t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,t.has_bundles,t.has_prices,t.uses_multiplier,t.special_code,t.promotion_applicable,t.bonus_applicable,t.smilecard_applicable,d.tax_rate from POS_PRODUCT t left outer join POS_DEPARTMENT d on (") +
-            join + QStringLiteral(") where (t.barcode=? or t.plu=?) and t.active=1"));
+                " as price,t.sale_type,t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,t.has_bundles,t.has_prices,t.uses_multiplier,t.special_code,t.promotion_applicable,t.bonus_applicable,t.smilecard_applicable,d.tax_rate from POS_PRODUCT t left outer join POS_DEPARTMENT d on (") +
+            join + QStringLiteral(") where (t.barcode=:barcode or t.plu=:plu) and t.active=1"));
     }
-    q->addBindValue(code);
-    q->addBindValue(code.startsWith(QLatin1Char('?')) ? code.mid(1) : QStringLiteral("\u00e9"));
+    q->bindValue(QStringLiteral(":barcode"), code);
+    q->bindValue(QStringLiteral(":plu"),
+                 code.startsWith(QLatin1Char('?')) ? code.mid(1) : QStringLiteral("\u00e9"));
     q->exec();
     std::unique_ptr<ProductEntity> e;
     if (q->next()) {
         e = std::make_unique<ProductEntity>();
-        e->barcode = q->value(0).toString();
-        e->plu = q->value(1).toString();
-        e->department_code = q->value(2).toString();
-        e->name = q->value(3).toString();
-        e->unit = q->value(4).toString();
-        e->price = q->value(5).toInt();
-        e->sale_type = q->value(6).toString();
-        e->lane_number = q->value(7).toString();
-        e->group_code = q->value(8).toString();
-        e->no_sale_reason = q->value(9).toString();
-        e->has_variants = q->value(10).toInt() == 1;
-        e->has_bundles = q->value(11).toInt() == 1;
-        e->has_prices = q->value(12).toInt() == 1;
-        e->uses_multiplier = q->value(13).toInt() == 1;
-        e->special_code = q->value(14).toString();
-        e->promotion_applicable = q->value(15).toInt() == 1;
-        e->bonus_applicable = q->value(16).toInt() == 1;
-        e->smilecard_applicable = q->value(17).toInt() == 1;
-        e->tax_rate = q->value(18).toInt();
+        RowReader r(*q);
+        e->barcode = r.text("barcode");
+        e->plu = r.text("plu");
+        e->department_code = r.text("department_code");
+        e->name = r.text("name");
+        e->unit = r.text("unit");
+        e->price = r.integer("price");
+        e->sale_type = r.text("sale_type");
+        e->lane_number = r.text("lane_number");
+        e->group_code = r.text("group_code");
+        e->no_sale_reason = r.text("no_sale_reason");
+        e->has_variants = r.flag("has_variants");
+        e->has_bundles = r.flag("has_bundles");
+        e->has_prices = r.flag("has_prices");
+        e->uses_multiplier = r.flag("uses_multiplier");
+        e->special_code = r.text("special_code");
+        e->promotion_applicable = r.flag("promotion_applicable");
+        e->bonus_applicable = r.flag("bonus_applicable");
+        e->smilecard_applicable = r.flag("smilecard_applicable");
+        e->tax_rate = r.integer("tax_rate");
     }
     q->finish();
     return e;
@@ -219,20 +245,21 @@ bool ProductDao::prices(const QString& barcode, std::vector<ProductPriceEntity>&
     q.setForwardOnly(true);
     q.prepare(
         QStringLiteral(
-            "select t.id, t.barcode, t.price_number, t.price, t.instalment_count, t.valid_after from POS_PRODUCT_PRICE t where t.barcode=? and ") +
+            "select t.id, t.barcode, t.price_number, t.price, t.instalment_count, t.valid_after from POS_PRODUCT_PRICE t where t.barcode=:barcode and ") +
         Db::datetimeSql(connectionName, QStringLiteral("t.valid_after")) + QStringLiteral("<=") +
         Db::currentTimestampSql(connectionName) +
         QStringLiteral(" order by t.price_number,t.valid_after desc"));
-    q.addBindValue(barcode);
+    q.bindValue(QStringLiteral(":barcode"), barcode);
     q.exec();
     while (q.next()) {
         ProductPriceEntity p;
-        p.id = q.value(0).toInt();
-        p.barcode = q.value(1).toString();
-        p.price_number = q.value(2).toInt();
-        p.price = q.value(3).toInt();
-        p.instalment_count = q.value(4).toInt();
-        p.valid_after = q.value(5).toString();
+        RowReader r(q);
+        p.id = r.integer("id");
+        p.barcode = r.text("barcode");
+        p.price_number = r.integer("price_number");
+        p.price = r.integer("price");
+        p.instalment_count = r.integer("instalment_count");
+        p.valid_after = r.text("valid_after");
         list.push_back(p);
     }
     return !list.empty();
@@ -242,29 +269,12 @@ void ProductDao::insertPrice(const ProductPriceEntity& e)
 {
     DaoQuery q(connectionName);
     q.prepare(QStringLiteral(
-        "insert into POS_PRODUCT_PRICE (barcode,price_number,price,instalment_count,valid_after) values (?,?,?,?,?)"));
-    q.addBindValue(e.barcode);
-    q.addBindValue(e.price_number);
-    q.addBindValue(e.price);
-    q.addBindValue(e.instalment_count);
-    q.addBindValue(e.valid_after.isEmpty() ? VkPlatform::nowIso() : e.valid_after);
+        "insert into POS_PRODUCT_PRICE (barcode,price_number,price,instalment_count,valid_after) values (:barcode,:price_number,:price,:instalment_count,:valid_after)"));
+    q.bindValue(QStringLiteral(":barcode"), e.barcode);
+    q.bindValue(QStringLiteral(":price_number"), e.price_number);
+    q.bindValue(QStringLiteral(":price"), e.price);
+    q.bindValue(QStringLiteral(":instalment_count"), e.instalment_count);
+    q.bindValue(QStringLiteral(":valid_after"),
+                e.valid_after.isEmpty() ? VkPlatform::nowIso() : e.valid_after);
     q.exec();
-}
-
-void ProductBonusDao::createTable()
-{
-    TableBuilder b(connectionName);
-    b.createTable(QStringLiteral("POS_PRODUCT_BONUS"));
-    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-    b.addColumn(QStringLiteral("valid_from"), Ts, 0, notNull().byDefault(now));
-    b.addColumn(QStringLiteral("valid_until"), Ts, 0, notNull().byDefault(now));
-    b.addColumn(QStringLiteral("barcode"), Txt, 30,
-                ColumnOptions().references(QStringLiteral("POS_PRODUCT"), QStringLiteral("barcode")));
-    b.addColumn(QStringLiteral("plu"), Txt, 6);
-    for (int i = 1; i <= 5; ++i)
-        b.addColumn(QStringLiteral("bonus_%1").arg(i), Amt);
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
-    b.execute();
-    b.createIndex(QStringLiteral("IDX_POSPRODUCTBONUS_0"),
-                  QStringLiteral("valid_from,valid_until,barcode,plu"));
 }

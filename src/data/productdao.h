@@ -55,10 +55,3 @@ public:
 private:
     std::unique_ptr<DaoQuery> m_find[2];
 };
-
-class ProductBonusDao : public BaseDao
-{
-public:
-    using BaseDao::BaseDao;
-    void createTable();
-};

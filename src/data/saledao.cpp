@@ -4,8 +4,8 @@
 #include "customerdao.h"
 #include "db.h"
 #include "qslog.h"
+#include "session.h"
 #include "tablebuilder.h"
-#include "userdao.h"
 #include "vkexception.h"
 
 #include <QCoreApplication>
@@ -208,7 +208,7 @@ int SaleDao::nextDocumentNumber(int type)
         q.exec();
     }
     q.prepare(QStringLiteral(
-        "select coalesce(max(document_number)+1,1) from POS_SALE s where substr(cast(s.type as varchar),1,1)=:series and substr(cast(s.started_at as varchar),1,10)=:day"));
+        "select coalesce(max(document_number)+1,1) as next_number from POS_SALE s where substr(cast(s.type as varchar),1,1)=:series and substr(cast(s.started_at as varchar),1,10)=:day"));
     q.bindValue(QStringLiteral(":series"), series);
     q.bindValue(QStringLiteral(":day"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     q.exec();
@@ -216,7 +216,7 @@ int SaleDao::nextDocumentNumber(int type)
         throw VkDBException(
             QCoreApplication::translate("SaleDao", "The next document number could not be read"),
             connectionName, q.lastQuery());
-    return qMax(1, q.value(0).toInt());
+    return qMax(1, RowReader(q).integer("next_number"));
 }
 
 qint64 SaleDao::insertSale(const NewSale& n)
@@ -261,29 +261,29 @@ bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
         QStringLiteral("t.finished_at is null and t.canceled_at is null and t.paused_at is null");
     QString where;
     if (saleId >= 0)
-        where = QStringLiteral("t.id = ?");
+        where = QStringLiteral("t.id = :id");
     else if (sectionTableId < 0)
-        where = open + QStringLiteral(" and t.terminal_id=? limit 1");
+        where = open + QStringLiteral(" and t.terminal_id=:terminal_id limit 1");
     else
         // The user's own sale first, then this terminal's, then the oldest. Equality, not a substring
         // test: terminal "T10" must not take "T1"'s sale for its own (nor user "1.10" that of "1.1").
         where =
-            QStringLiteral("t.section_table_id=? and ") + open +
+            QStringLiteral("t.section_table_id=:section_table_id and ") + open +
             QStringLiteral(
-                " order by case when t.started_by=? then 0 else 1 end,case when t.terminal_id=? then 0 else 1 end,t.id limit 1");
+                " order by case when t.started_by=:started_by then 0 else 1 end,case when t.terminal_id=:terminal_id then 0 else 1 end,t.id limit 1");
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("select ") + selectList(saleTable(), QStringLiteral("t")) +
               QStringLiteral(" from POS_SALE t where ") + where);
     const QString terminal = AppSettings::getString(SettingKey::terminalId);
     if (saleId >= 0) {
-        q.addBindValue(saleId);
+        q.bindValue(QStringLiteral(":id"), saleId);
     } else if (sectionTableId < 0) {
-        q.addBindValue(terminal);
+        q.bindValue(QStringLiteral(":terminal_id"), terminal);
     } else {
-        q.addBindValue(sectionTableId);
-        q.addBindValue(Session::activeUserKey());
-        q.addBindValue(terminal);
+        q.bindValue(QStringLiteral(":section_table_id"), sectionTableId);
+        q.bindValue(QStringLiteral(":started_by"), Session::activeUserKey());
+        q.bindValue(QStringLiteral(":terminal_id"), terminal);
     }
     q.exec();
     if (!q.next())
@@ -337,32 +337,4 @@ void SaleDao::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
         q.bindValue(QStringLiteral(":user"), Session::activeUserKey());
     q.bindValue(QStringLiteral(":id"), saleId);
     q.exec();
-}
-
-void SalePaymentDao::createTable()
-{
-    TableBuilder b(connectionName);
-    b.createTable(QStringLiteral("POS_SALE_PAYMENT"));
-    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-    b.addColumn(QStringLiteral("sale_id"), Int, 0, notNull().references(QStringLiteral("POS_SALE")));
-    b.addColumn(QStringLiteral("type"), Num, 0, notNull());
-    b.addColumn(QStringLiteral("credit_key"), Num, 2, notNull());
-    b.addColumn(QStringLiteral("card_name"), Txt, 20, notNull());
-    b.addColumn(QStringLiteral("payment"), Int, 0, notNull());
-    b.addColumn(QStringLiteral("amount"), Int, 0, notNull());
-    b.addColumn(QStringLiteral("approval_code"), Txt, 64);
-    b.addColumn(QStringLiteral("instalment_count"), Num, 2, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("exchange_rate"), Int, 0, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("foreign_currency_amount"), Int, 0, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("description"), Txt, 250);
-    b.addColumn(QStringLiteral("food_card_code"), Txt, 20);
-    b.addColumn(QStringLiteral("open_account"), Bool, 0, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("issued_by"), Txt, userKeyLength, notNull());
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
-    b.addColumn(QStringLiteral("canceled_by"), Txt, userKeyLength);
-    b.addColumn(QStringLiteral("canceled_at"), Ts);
-    b.addColumn(QStringLiteral("open_account_customer_code"), Txt, 20);
-    b.addColumn(QStringLiteral("fmu_serial_no"), Txt, 16, notNull());
-    b.execute();
-    b.createIndex(QStringLiteral("IDX_POSSALEPAYMENT_0"), QStringLiteral("sale_id,issued_at"));
 }

@@ -37,10 +37,3 @@ public:
     // Does not commit.
     void setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted);
 };
-
-class SalePaymentDao : public BaseDao
-{
-public:
-    using BaseDao::BaseDao;
-    void createTable();
-};

@@ -2,8 +2,8 @@
 
 #include "db.h"
 #include "qslog.h"
+#include "session.h"
 #include "tablebuilder.h"
-#include "userdao.h"
 #include "vkexception.h"
 #include "vkmoney.h"
 
@@ -673,58 +673,4 @@ void SaleItemDao::addNote(qint64 itemId, const QString& noteCode, const QString&
     up.bindValue(QStringLiteral(":note"), noteName);
     up.bindValue(QStringLiteral(":id"), itemId);
     up.exec();
-}
-
-void SaleItemVariantDao::createTable()
-{
-    TableBuilder b(connectionName);
-    b.createTable(QStringLiteral("POS_SALE_ITEM_VARIANT"));
-    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
-    b.addColumn(QStringLiteral("sale_item_id"), Int, 0,
-                notNull().references(QStringLiteral("POS_SALE_ITEM")));
-    b.addColumn(QStringLiteral("variation_code"), Txt, 4, notNull());
-    b.addColumn(QStringLiteral("variation_name"), Txt, 40, notNull());
-    b.addColumn(QStringLiteral("price"), Int, 0, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("quantity"), Num, 6, notNull().byDefault(zero));
-    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
-    b.execute();
-}
-
-std::vector<SaleItemVariant> SaleItemVariantDao::variantsOfSale(qint64 saleId)
-{
-    DaoQuery q(connectionName);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "select v.id,v.sale_item_id,v.variation_code,v.variation_name,v.price,v.quantity,0,1,v.issued_at from POS_SALE_ITEM_VARIANT v,POS_SALE_ITEM i where i.sale_id=:sale_id and v.sale_item_id=i.id order by v.variation_name"));
-    q.bindValue(QStringLiteral(":sale_id"), saleId);
-    q.exec();
-    std::vector<SaleItemVariant> list;
-    while (q.next()) {
-        SaleItemVariant v;
-        v.id = q.value(0).toLongLong();
-        v.sale_item_id = q.value(1).toLongLong();
-        v.variation_code = q.value(2).toString();
-        v.variation_name = q.value(3).toString();
-        v.price = q.value(4).toLongLong();
-        v.quantity = q.value(5).toLongLong();
-        v.unused0 = q.value(6).toInt();
-        v.unused1 = q.value(7).toInt();
-        v.issued_at = q.value(8).toString();
-        list.push_back(v);
-    }
-    return list;
-}
-
-void SaleItemVariantDao::insert(qint64 saleItemId, const QString& code, const QString& name, qint64 price,
-                                qint64 quantity)
-{
-    DaoQuery q(connectionName);
-    q.prepare(QStringLiteral(
-        "insert into POS_SALE_ITEM_VARIANT (sale_item_id,variation_code,variation_name,price,quantity) values (:sale_item_id,:variation_code,:variation_name,:price,:quantity)"));
-    q.bindValue(QStringLiteral(":sale_item_id"), saleItemId);
-    q.bindValue(QStringLiteral(":variation_code"), code);
-    q.bindValue(QStringLiteral(":variation_name"), name);
-    q.bindValue(QStringLiteral(":price"), price);
-    q.bindValue(QStringLiteral(":quantity"), quantity);
-    q.exec();
 }

@@ -5,8 +5,13 @@ namespace
 SaleSyncDao::State stateOf(DaoQuery& q, qint64* saleId)
 {
     const bool found = q.next();
-    const qint64 id = found ? q.value(0).toLongLong() : -1;
-    const bool locked = found && q.value(1).toInt() == 1;
+    qint64 id = -1;
+    bool locked = false;
+    if (found) {
+        RowReader r(q);
+        id = r.number("id");
+        locked = r.flag("items_locked");
+    }
     q.finish();
     if (saleId)
         *saleId = id;

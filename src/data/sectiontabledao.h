@@ -49,39 +49,3 @@ public:
     int insert(const SectionTableEntity& entity);
     void grant(int sectionTableId, const QString& userKey);
 };
-
-class PrinterEntity : public BaseEntity
-{
-public:
-    int id = -1;
-    QString code, name, model_id, address;
-    bool active = true;
-};
-
-class PrinterDao : public BaseDao
-{
-public:
-    using BaseDao::BaseDao;
-    void createTable();
-    std::unique_ptr<PrinterEntity> findPrinter(const QString& code);
-    void insert(const PrinterEntity& entity);
-};
-
-class PrinterSelectionDao : public BaseDao
-{
-public:
-    using BaseDao::BaseDao;
-    void createTable();
-    // The printer that serves `whenPrinterCode` at the node of `treePath`: a rerouting rule or a node's
-    // own printer (answered with the prefix "é"), the deepest on the path winning.
-    QString resolvePrinter(const QString& whenPrinterCode, const QString& treePath);
-    // sectionTableId -1: sales without a table.
-    void insert(int sectionTableId, const QString& whenPrinterCode, const QString& usePrinterCode);
-};
-
-class ShiftDao : public BaseDao
-{
-public:
-    using BaseDao::BaseDao;
-    void createTable();
-};

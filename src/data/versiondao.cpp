@@ -20,20 +20,9 @@ void VersionDao::record(const QString& major, const QString& minor, const QStrin
     createTable();
     DaoQuery q(connectionName);
     q.exec(QStringLiteral("DELETE FROM POS_VERSION"));
-    q.prepare(QStringLiteral("INSERT INTO POS_VERSION (major,minor,patch) values (?,?,?)"));
-    q.addBindValue(major.toLongLong());
-    q.addBindValue(minor.toLongLong());
-    q.addBindValue(patch.toLongLong());
+    q.prepare(QStringLiteral("INSERT INTO POS_VERSION (major,minor,patch) values (:major,:minor,:patch)"));
+    q.bindValue(QStringLiteral(":major"), major.toLongLong());
+    q.bindValue(QStringLiteral(":minor"), minor.toLongLong());
+    q.bindValue(QStringLiteral(":patch"), patch.toLongLong());
     q.exec();
-}
-
-void ParameterDao::createTable()
-{
-    TableBuilder b(connectionName);
-    b.createTable(QStringLiteral("POS_PARAMETER"));
-    b.addColumn(QStringLiteral("code"), ColumnKind::Text, 50, Column::primaryKey());
-    b.addColumn(QStringLiteral("value"), ColumnKind::LongText, 0, Column::notNull());
-    b.addColumn(QStringLiteral("issued_at"), ColumnKind::Timestamp, 0,
-                Column::notNull().byDefault(QStringLiteral("now")));
-    b.execute();
 }

@@ -10,10 +10,3 @@ public:
     // Replaces the one row with the version that ran the schema set-up.
     void record(const QString& major, const QString& minor, const QString& patch);
 };
-
-class ParameterDao : public BaseDao
-{
-public:
-    using BaseDao::BaseDao;
-    void createTable();
-};

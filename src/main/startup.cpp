@@ -8,7 +8,7 @@
 #include "irepository.h"
 #include "logsetup.h"
 #include "qslog.h"
-#include "rdto.h"
+#include "rdtoproduct.h"
 #include "repositoryfactory.h"
 #include "theme.h"
 #include "updatecheck.h"

@@ -1,4 +1,5 @@
 #include "vkmainwindow.h"
+#include "session.h"
 
 #include "backofficesettingsview.h"
 #include "preferencesview.h"
@@ -8,7 +9,7 @@
 #include "appsettings.h"
 #include "backofficedataimport.h"
 #include "backofficefactory.h"
-#include "catalogdao.h"
+#include "bundledproductdao.h"
 #include "coderule.h"
 #include "customerdao.h"
 #include "devicefactory.h"

@@ -1,7 +1,7 @@
 #include "vknavlists.h"
 
 #include "appsettings.h"
-#include "rdto.h"
+#include "rdtoproduct.h"
 #include "theme.h"
 #include "vkimage.h"
 #include "vkmoney.h"

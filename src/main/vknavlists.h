@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rdtoproduct.h"
 #include "vktouchablelistview.h"
 
 #include <QAbstractItemDelegate>

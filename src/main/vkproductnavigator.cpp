@@ -1,6 +1,6 @@
 #include "vkproductnavigator.h"
 
-#include "rdto.h"
+#include "rdtoproduct.h"
 #include "vkimage.h"
 #include "vknavlists.h"
 #include "vkscreen.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rdtoproduct.h"
+
 #include <QHash>
 #include <QSet>
 #include <QWidget>

@@ -1,6 +1,13 @@
 #pragma once
 
-#include "rdto.h"
+#include <QString>
+
+// How a weighed, priced or counted in-store barcode is cut.
+struct RDtoCodeRule {
+    QString type; // "A", "G" or "T"
+    int prefixLength = 0;
+    int dataLength = 0;
+};
 
 // An in-store barcode cut by its rule: the product part and the weight, count or price it carries.
 struct CodeSplit {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rdto.h"
+#include "rdtoproduct.h"
 
 #include <QList>
 #include <QString>

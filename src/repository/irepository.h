@@ -1,8 +1,12 @@
 #pragma once
 
-#include "catalogdao.h"
+#include "authorizationdao.h"
+#include "bundledproductdao.h"
+#include "coderule.h"
+#include "extraauthorizationdao.h"
 #include "importrecords.h"
-#include "rdto.h"
+#include "rdtoproduct.h"
+#include "rdtosale.h"
 #include "sectiontabledao.h"
 #include "userdao.h"
 

@@ -1,24 +1,31 @@
 #include "rpbasesql.h"
 
 #include "appsettings.h"
-#include "catalogdao.h"
+#include "authorizationdao.h"
+#include "bundledproductdao.h"
+#include "coderule.h"
 #include "codewpqdao.h"
+#include "customerbannedproductdao.h"
 #include "customerdao.h"
 #include "db.h"
 #include "departmentdao.h"
+#include "extraauthorizationdao.h"
+#include "imagedao.h"
 #include "importcheck.h"
 #include "importprogress.h"
 #include "loginthrottle.h"
+#include "menugroupdao.h"
 #include "productdao.h"
 #include "qslog.h"
+#include "rdtoproduct.h"
 #include "saledao.h"
 #include "saleitemdao.h"
 #include "salesyncdao.h"
 #include "schema.h"
 #include "sectiontabledao.h"
+#include "session.h"
 #include "tablebuilder.h"
 #include "userdao.h"
-#include "versiondao.h"
 #include "vkcodes.h"
 #include "vkexception.h"
 #include "vktext.h"
@@ -110,16 +117,6 @@ LineValues pricedLine(const RDtoProduct& product, qint64 quantity)
     return v;
 }
 
-int RDtoProductCategory::productCount() const
-{
-    int n = 0;
-    for (const auto* c : categories)
-        n += c->productCount();
-    for (const auto* g : groups)
-        n += g->products.size();
-    return n;
-}
-
 RPBaseSql::RPBaseSql(const QString& connectionName) : m_connection(connectionName) {}
 
 RPBaseSql::~RPBaseSql()
@@ -132,8 +129,6 @@ RPBaseSql::~RPBaseSql()
 void RPBaseSql::resetDaos()
 {
     // Prepared statements go before their connection.
-    m_version.reset();
-    m_parameter.reset();
     m_bundledProduct.reset();
     m_product.reset();
     m_image.reset();
@@ -405,7 +400,7 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
     q.setForwardOnly(true);
     q.prepare(
         QStringLiteral(
-            "select g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when %1<=%2 then p.update_price_value else p.price end),d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier,g.order_no,g.active from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) order by g.group_path,i.order_no,p.name")
+            "select g.group_code as menu_group_code,g.name as menu_group_name,g.group_path,g.order_no as menu_group_order_no,g.active as menu_group_active,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when %1<=%2 then p.update_price_value else p.price end) as price,d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) order by g.group_path,i.order_no,p.name")
             .arg(d, Db::currentTimestampSql(m_connection)));
     q.exec();
     auto root = std::make_unique<RDtoProductCategory>();
@@ -416,11 +411,17 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
     // Other programs on a shared database switch a category off and leave its groups on.
     QSet<QString> switchedOff, leftOut;
     while (q.next()) {
-        const QString code = q.value(0).toString();
-        const QString path = q.value(2).toString();
+        // The group's columns in the same order on every row; the product's follow when there is one.
+        RowReader r(q);
+        const QString code = r.text("menu_group_code");
+        const QString name = r.text("menu_group_name");
+        const QString path = r.text("group_path");
+        const int orderNo = r.integer("menu_group_order_no");
+        const bool active = r.flag("menu_group_active");
+        const QString barcode = r.text("barcode");
         const int dots = path.count(QLatin1Char('.'));
         RDtoProductGroup* target = nullptr;
-        if (q.value(23).toInt() != 1) {
+        if (!active) {
             if (dots == 2)
                 switchedOff.insert(code);
             continue;
@@ -428,7 +429,7 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
         if (dots <= 1) {
             if (root->group_code.isEmpty()) {
                 root->group_code = code;
-                root->name = q.value(1).toString();
+                root->name = name;
                 root->group_path = path;
             }
             continue;
@@ -438,12 +439,12 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
             if (!cat) {
                 cat = new RDtoProductCategory;
                 cat->group_code = code;
-                cat->name = q.value(1).toString();
+                cat->name = name;
                 cat->group_path = path;
                 root->categories.append(cat);
-                order.insert(cat, q.value(22).toInt());
+                order.insert(cat, orderNo);
             }
-            if (q.value(3).toString().isEmpty())
+            if (barcode.isEmpty())
                 continue;
             // A product placed straight in a category goes to a group of the category's own name.
             RDtoProductGroup*& own = groups[code];
@@ -472,34 +473,34 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
             if (!grp) {
                 grp = new RDtoProductGroup;
                 grp->group_code = code;
-                grp->name = q.value(1).toString();
+                grp->name = name;
                 cat->groups.append(grp);
-                order.insert(grp, q.value(22).toInt());
+                order.insert(grp, orderNo);
             }
             target = grp;
         }
-        if (q.value(3).toString().isEmpty())
+        if (barcode.isEmpty())
             continue;
         auto* p = new RDtoProduct;
-        p->barcode = q.value(3).toString();
-        p->name = q.value(4).toString();
-        p->plu = q.value(5).toString();
-        p->unit = q.value(6).toString();
-        p->sale_type = q.value(7).toString();
-        p->department_code = q.value(8).toString();
-        p->price = q.value(9).toInt();
-        p->tax_rate = q.value(10).toInt();
-        p->lane_number = q.value(11).toString();
-        p->group_code = q.value(12).toString();
-        p->no_sale_reason = q.value(13).toString();
-        p->special_code = q.value(14).toString();
-        p->promotion_applicable = q.value(15).toInt() == 1;
-        p->bonus_applicable = q.value(16).toInt() == 1;
-        p->smilecard_applicable = q.value(17).toInt() == 1;
-        p->has_bundles = q.value(18).toInt() == 1;
-        p->has_variants = q.value(19).toInt() == 1;
-        p->has_prices = q.value(20).toInt() == 1;
-        p->uses_multiplier = q.value(21).toInt() == 1;
+        p->barcode = barcode;
+        p->name = r.text("name");
+        p->plu = r.text("plu");
+        p->unit = r.text("unit");
+        p->sale_type = r.text("sale_type");
+        p->department_code = r.text("department_code");
+        p->price = r.integer("price");
+        p->tax_rate = r.integer("tax_rate");
+        p->lane_number = r.text("lane_number");
+        p->group_code = r.text("group_code");
+        p->no_sale_reason = r.text("no_sale_reason");
+        p->special_code = r.text("special_code");
+        p->promotion_applicable = r.flag("promotion_applicable");
+        p->bonus_applicable = r.flag("bonus_applicable");
+        p->smilecard_applicable = r.flag("smilecard_applicable");
+        p->has_bundles = r.flag("has_bundles");
+        p->has_variants = r.flag("has_variants");
+        p->has_prices = r.flag("has_prices");
+        p->uses_multiplier = r.flag("uses_multiplier");
         target->products.append(p);
     }
     auto byOrder = [&order](const void* a, const void* b) { return order.value(a) < order.value(b); };

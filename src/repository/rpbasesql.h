@@ -5,8 +5,6 @@
 #include <QObject>
 #include <memory>
 
-class VersionDao;
-class ParameterDao;
 class BundledProductDao;
 class ProductDao;
 class ImageDao;
@@ -15,22 +13,12 @@ class MenuGroupDao;
 class UserDao;
 class AuthorizationDao;
 class ExtraAuthorizationDao;
-class ShiftDao;
 class SaleDao;
 class SaleItemDao;
 class SaleSyncDao;
-class SaleItemVariantDao;
 class SectionTableDao;
 class CodeWPQDao;
-class CreditAccountDao;
 class CustomerBannedProductDao;
-class ProductBonusDao;
-class PhoneCallDao;
-class ReservationDao;
-class CustomerDao;
-class SalePaymentDao;
-class PrinterDao;
-class PrinterSelectionDao;
 
 // Every repository operation over one named Qt SQL connection, on either dialect.
 class RPBaseSql : public QObject, public IRepository
@@ -113,8 +101,6 @@ private:
 
     QString m_connection;
     int m_local = -1; // 1: an SQLite file, 0: a server connection, -1: not asked yet
-    std::unique_ptr<VersionDao> m_version;
-    std::unique_ptr<ParameterDao> m_parameter;
     std::unique_ptr<BundledProductDao> m_bundledProduct;
     std::unique_ptr<ProductDao> m_product;
     std::unique_ptr<ImageDao> m_image;

@@ -8,6 +8,7 @@
 #include "repositoryfactory.h"
 #include "rpbasesql.h"
 #include "scriptedprompt.h"
+#include "session.h"
 #include "vkexception.h"
 #include "vktestenv.h"
 

@@ -3,9 +3,9 @@
 #include "rdtosale.h"
 #include "saledao.h"
 #include "saleitemdao.h"
+#include "saleitemvariantdao.h"
 #include "schema.h"
 #include "scriptedprompt.h"
-#include "userdao.h"
 #include "vkmoney.h"
 #include "vktestenv.h"
 

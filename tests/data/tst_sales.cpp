@@ -7,7 +7,6 @@
 #include "schema.h"
 #include "scriptedprompt.h"
 #include "sectiontabledao.h"
-#include "userdao.h"
 #include "vktestenv.h"
 
 #include <QSqlQuery>

@@ -1,9 +1,12 @@
 #include "appsettings.h"
+#include "authorizationdao.h"
 #include "db.h"
 #include "dbfixture.h"
+#include "extraauthorizationdao.h"
 #include "schema.h"
 #include "scriptedprompt.h"
 #include "serviceaccount.h"
+#include "session.h"
 #include "userdao.h"
 #include "vktestenv.h"
 

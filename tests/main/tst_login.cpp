@@ -5,7 +5,7 @@
 #include "loginview.h"
 #include "rpbasesql.h"
 #include "scriptedprompt.h"
-#include "userdao.h"
+#include "session.h"
 #include "vkscreen.h"
 #include "vktestenv.h"
 #include "vktouchkeyboard.h"

@@ -12,6 +12,7 @@
 #include "productdao.h"
 #include "repositoryfactory.h"
 #include "scriptedprompt.h"
+#include "session.h"
 #include "startup.h"
 #include "userdao.h"
 #include "vkcodes.h"

@@ -1,6 +1,6 @@
 #include "appsettings.h"
 #include "guitest.h"
-#include "rdto.h"
+#include "rdtoproduct.h"
 #include "theme.h"
 #include "vknavlists.h"
 #include "vkproductnavigator.h"

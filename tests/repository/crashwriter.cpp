@@ -8,7 +8,9 @@
 // sale after each change, as terminal VK_WRITER_TERMINAL) and exits; a failure is reported, not fatal.
 #include "appsettings.h"
 #include "db.h"
+#include "rdtoproduct.h"
 #include "rpbasesql.h"
+#include "session.h"
 #include "vkprompt.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 #include "db.h"
 #include "dbfixture.h"
 #include "privatepgserver.h"
+#include "rdtoproduct.h"
 #include "rpbasesql.h"
 #include "salechecks.h"
 #include "saledao.h"

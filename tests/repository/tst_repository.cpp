@@ -4,11 +4,13 @@
 #include "dbfixture.h"
 #include "httptestserver.h"
 #include "loginthrottle.h"
+#include "rdtoproduct.h"
 #include "repositoryfactory.h"
 #include "rpbasesql.h"
 #include "saleitemdao.h"
 #include "scriptedprompt.h"
 #include "serviceaccount.h"
+#include "session.h"
 #include "vkexception.h"
 #include "vktestenv.h"
 

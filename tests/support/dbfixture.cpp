@@ -2,7 +2,7 @@
 
 #include "db.h"
 #include "saledao.h"
-#include "userdao.h"
+#include "session.h"
 
 #include <QCoreApplication>
 #include <QFile>

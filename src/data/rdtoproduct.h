@@ -1,7 +1,5 @@
 #pragma once
 
-#include "rdtosale.h"
-
 #include <QList>
 #include <QString>
 
@@ -41,13 +39,6 @@ public:
         qDeleteAll(groups);
     }
     int productCount() const;
-};
-
-// How a weighed, priced or counted in-store barcode is cut.
-struct RDtoCodeRule {
-    QString type; // "A", "G" or "T"
-    int prefixLength = 0;
-    int dataLength = 0;
 };
 
 struct RDtoProductPrice {

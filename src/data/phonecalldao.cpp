@@ -1,0 +1,20 @@
+#include "phonecalldao.h"
+
+#include "tablebuilder.h"
+
+using namespace Column;
+
+void PhoneCallDao::createTable()
+{
+    TableBuilder b(connectionName);
+    b.createTable(QStringLiteral("POS_PHONE_CALL"));
+    b.addColumn(QStringLiteral("id"), Int, 0, primaryKey());
+    b.addColumn(QStringLiteral("line_number"), Num, 1, notNull());
+    b.addColumn(QStringLiteral("caller_number"), Txt, 15, notNull());
+    b.addColumn(QStringLiteral("terminal_id"), Txt, 3, notNull());
+    b.addColumn(QStringLiteral("user_key"), Txt, userKeyLength, notNull());
+    b.addColumn(QStringLiteral("customer_code"), Txt, 20);
+    b.addColumn(QStringLiteral("active"), Bool, 0, notNull().byDefault(one));
+    b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
+    b.execute();
+}

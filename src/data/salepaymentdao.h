@@ -1,0 +1,10 @@
+#pragma once
+
+#include "basedao.h"
+
+class SalePaymentDao : public BaseDao
+{
+public:
+    using BaseDao::BaseDao;
+    void createTable();
+};
