@@ -229,100 +229,95 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
                      << line.initial_quantity << line.total_price;
         return SaleItemCode::Failed;
     }
-    try {
-        // The cancellation and the insert happen together or not at all. A lone insert needs no
-        // savepoint on SQLite (a failed statement undoes itself there); PostgreSQL always needs one.
-        const bool cancelling = line.initial_quantity < 0 && saleType != 11 && saleType != 12;
-        std::optional<Savepoint> sp;
-        if (cancelling || !isSqlite())
-            sp.emplace(connectionName, "vk_item");
-        qint64 matched = -1;
-        if (cancelling) {
-            const qint64 code = cancel(saleId, line, &matched);
-            if (code < 0)
-                return code;
-        }
-        DaoQuery& q = prepared(QStringLiteral(
-            "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,medicine_last_date,medicine_special_code,issued_by) values (:sale_id,:product_barcode,:product_name,:product_plu,:entered_barcode,:department_code,:lane_number,:group_code,:special_code,:selection_type,:tax_rate,:unit,:initial_quantity,:quantity_multiplier,:summarized_quantity,:initial_unit_price,:variants_total_price,:unit_price,:total_price,:amount,:vat_total,:discount_rate,:discount_total,:price_number,:instalment_count,:was_promotion_applicable,:was_bonus_applicable,:was_smilecard_applicable,:serial_no,:sale_type,:edited_item,:extratip_item,:salesclerk,:parent_id,:delivery_type,:section_table_id,:section_table_chair,:kitchen_printed_at,:kitchen_printed_by,:medicine_order_number,:medicine_part_number,:medicine_last_date,:medicine_special_code,:issued_by)"));
-        q.bindValue(QStringLiteral(":sale_id"), saleId);
-        q.bindValue(QStringLiteral(":product_barcode"), line.product_barcode);
-        // Names are kept to their column so a long product name never stops a sale.
-        q.bindValue(QStringLiteral(":product_name"), line.product_name.left(20));
-        q.bindValue(QStringLiteral(":product_plu"), textOrNull(line.product_plu));
-        q.bindValue(QStringLiteral(":entered_barcode"), line.entered_barcode == line.product_barcode
-                                                            ? QVariant(QVariant::String)
-                                                            : textOrNull(line.entered_barcode));
-        q.bindValue(QStringLiteral(":department_code"), line.department_code);
-        q.bindValue(QStringLiteral(":lane_number"), textOrNull(line.lane_number));
-        q.bindValue(QStringLiteral(":group_code"), textOrNull(line.group_code));
-        q.bindValue(QStringLiteral(":special_code"), textOrNull(line.special_code));
-        q.bindValue(QStringLiteral(":selection_type"), line.selection_type);
-        q.bindValue(QStringLiteral(":tax_rate"), line.tax_rate);
-        q.bindValue(QStringLiteral(":unit"), line.unit.left(4));
-        q.bindValue(QStringLiteral(":initial_quantity"), line.initial_quantity);
-        q.bindValue(QStringLiteral(":quantity_multiplier"), special ? QVariant(1)
-                                                            : line.quantity_multiplier < 1
-                                                                ? QVariant(QVariant::LongLong)
-                                                                : QVariant(line.quantity_multiplier));
-        q.bindValue(QStringLiteral(":summarized_quantity"), qMax<qint64>(line.initial_quantity, 0));
-        q.bindValue(QStringLiteral(":initial_unit_price"), line.initial_unit_price);
-        q.bindValue(QStringLiteral(":variants_total_price"), line.variants_total_price);
-        q.bindValue(QStringLiteral(":unit_price"), special ? 0 : line.unit_price);
-        q.bindValue(QStringLiteral(":total_price"), special ? 0 : line.total_price);
-        q.bindValue(QStringLiteral(":amount"), amount);
-        q.bindValue(QStringLiteral(":vat_total"), special ? 0 : line.vat_total);
-        q.bindValue(QStringLiteral(":discount_rate"), line.discount_rate);
-        q.bindValue(QStringLiteral(":discount_total"), line.discount_total);
-        q.bindValue(QStringLiteral(":price_number"), line.price_number);
-        q.bindValue(QStringLiteral(":instalment_count"), line.instalment_count);
-        q.bindValue(QStringLiteral(":was_promotion_applicable"), line.was_promotion_applicable ? 1 : 0);
-        q.bindValue(QStringLiteral(":was_bonus_applicable"), line.was_bonus_applicable ? 1 : 0);
-        q.bindValue(QStringLiteral(":was_smilecard_applicable"), line.was_smilecard_applicable ? 1 : 0);
-        q.bindValue(QStringLiteral(":serial_no"), textOrNull(line.serial_no));
-        q.bindValue(QStringLiteral(":sale_type"),
-                    line.sale_type.isEmpty() ? QStringLiteral("H") : line.sale_type);
-        q.bindValue(QStringLiteral(":edited_item"), line.edited_item ? 1 : 0);
-        q.bindValue(QStringLiteral(":extratip_item"), line.extratip_item ? 1 : 0);
-        q.bindValue(QStringLiteral(":salesclerk"), textOrNull(line.salesclerk));
-        q.bindValue(QStringLiteral(":parent_id"), idOrNull(line.parent_id));
-        q.bindValue(QStringLiteral(":delivery_type"),
-                    line.delivery_type < 0 ? QVariant(QVariant::Int) : QVariant(line.delivery_type));
-        q.bindValue(QStringLiteral(":section_table_id"), idOrNull(line.section_table_id));
-        q.bindValue(QStringLiteral(":section_table_chair"), line.section_table_chair < 0
-                                                                ? QVariant(QVariant::Int)
-                                                                : QVariant(line.section_table_chair));
-        q.bindValue(QStringLiteral(":kitchen_printed_at"), textOrNull(line.kitchen_printed_at));
-        q.bindValue(QStringLiteral(":kitchen_printed_by"), textOrNull(line.kitchen_printed_by));
-        q.bindValue(QStringLiteral(":medicine_order_number"), textOrNull(line.medicine_order_number));
-        q.bindValue(QStringLiteral(":medicine_part_number"), textOrNull(line.medicine_part_number));
-        q.bindValue(QStringLiteral(":medicine_last_date"), textOrNull(line.medicine_last_date));
-        q.bindValue(QStringLiteral(":medicine_special_code"), textOrNull(line.medicine_special_code));
-        q.bindValue(QStringLiteral(":issued_by"), Session::activeUserKey());
-        q.exec();
-        const qint64 id = q.lastInsertId().toLongLong();
-        if (matched >= 0) {
-            // The cancelling line offsets the matched one exactly, discount and VAT included.
-            auto m = readItem(matched);
-            DaoQuery up(connectionName);
-            up.prepare(QStringLiteral(
-                "update POS_SALE_ITEM set discount_rate=:discount_rate,discount_total=:discount_total,initial_unit_price=:initial_unit_price,variants_total_price=:variants_total_price,unit_price=:unit_price,total_price=:total_price,amount=:amount,vat_total=:vat_total where id=:id"));
-            up.bindValue(QStringLiteral(":discount_rate"), -m->discount_rate);
-            up.bindValue(QStringLiteral(":discount_total"), -m->discount_total);
-            up.bindValue(QStringLiteral(":initial_unit_price"), m->initial_unit_price);
-            up.bindValue(QStringLiteral(":variants_total_price"), m->variants_total_price);
-            up.bindValue(QStringLiteral(":unit_price"), m->unit_price);
-            up.bindValue(QStringLiteral(":total_price"), -m->total_price);
-            up.bindValue(QStringLiteral(":amount"), -m->amount);
-            up.bindValue(QStringLiteral(":vat_total"), -m->vat_total);
-            up.bindValue(QStringLiteral(":id"), id);
-            up.exec();
-        }
-        if (sp)
-            sp->release();
-        return id;
-    } catch (const VkDBException&) {
-        return SaleItemCode::Failed;
+    // The cancellation and the insert happen together or not at all. A lone insert needs no
+    // savepoint on SQLite (a failed statement undoes itself there); PostgreSQL always needs one.
+    const bool cancelling = line.initial_quantity < 0 && saleType != 11 && saleType != 12;
+    std::optional<Savepoint> sp;
+    if (cancelling || !isSqlite())
+        sp.emplace(connectionName, "vk_item");
+    qint64 matched = -1;
+    if (cancelling) {
+        const qint64 code = cancel(saleId, line, &matched);
+        if (code < 0)
+            return code;
     }
+    DaoQuery& q = prepared(QStringLiteral(
+        "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,medicine_last_date,medicine_special_code,issued_by) values (:sale_id,:product_barcode,:product_name,:product_plu,:entered_barcode,:department_code,:lane_number,:group_code,:special_code,:selection_type,:tax_rate,:unit,:initial_quantity,:quantity_multiplier,:summarized_quantity,:initial_unit_price,:variants_total_price,:unit_price,:total_price,:amount,:vat_total,:discount_rate,:discount_total,:price_number,:instalment_count,:was_promotion_applicable,:was_bonus_applicable,:was_smilecard_applicable,:serial_no,:sale_type,:edited_item,:extratip_item,:salesclerk,:parent_id,:delivery_type,:section_table_id,:section_table_chair,:kitchen_printed_at,:kitchen_printed_by,:medicine_order_number,:medicine_part_number,:medicine_last_date,:medicine_special_code,:issued_by)"));
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.bindValue(QStringLiteral(":product_barcode"), line.product_barcode);
+    // Names are kept to their column so a long product name never stops a sale.
+    q.bindValue(QStringLiteral(":product_name"), line.product_name.left(20));
+    q.bindValue(QStringLiteral(":product_plu"), textOrNull(line.product_plu));
+    q.bindValue(QStringLiteral(":entered_barcode"), line.entered_barcode == line.product_barcode
+                                                        ? QVariant(QVariant::String)
+                                                        : textOrNull(line.entered_barcode));
+    q.bindValue(QStringLiteral(":department_code"), line.department_code);
+    q.bindValue(QStringLiteral(":lane_number"), textOrNull(line.lane_number));
+    q.bindValue(QStringLiteral(":group_code"), textOrNull(line.group_code));
+    q.bindValue(QStringLiteral(":special_code"), textOrNull(line.special_code));
+    q.bindValue(QStringLiteral(":selection_type"), line.selection_type);
+    q.bindValue(QStringLiteral(":tax_rate"), line.tax_rate);
+    q.bindValue(QStringLiteral(":unit"), line.unit.left(4));
+    q.bindValue(QStringLiteral(":initial_quantity"), line.initial_quantity);
+    q.bindValue(QStringLiteral(":quantity_multiplier"), special ? QVariant(1)
+                                                        : line.quantity_multiplier < 1
+                                                            ? QVariant(QVariant::LongLong)
+                                                            : QVariant(line.quantity_multiplier));
+    q.bindValue(QStringLiteral(":summarized_quantity"), qMax<qint64>(line.initial_quantity, 0));
+    q.bindValue(QStringLiteral(":initial_unit_price"), line.initial_unit_price);
+    q.bindValue(QStringLiteral(":variants_total_price"), line.variants_total_price);
+    q.bindValue(QStringLiteral(":unit_price"), special ? 0 : line.unit_price);
+    q.bindValue(QStringLiteral(":total_price"), special ? 0 : line.total_price);
+    q.bindValue(QStringLiteral(":amount"), amount);
+    q.bindValue(QStringLiteral(":vat_total"), special ? 0 : line.vat_total);
+    q.bindValue(QStringLiteral(":discount_rate"), line.discount_rate);
+    q.bindValue(QStringLiteral(":discount_total"), line.discount_total);
+    q.bindValue(QStringLiteral(":price_number"), line.price_number);
+    q.bindValue(QStringLiteral(":instalment_count"), line.instalment_count);
+    q.bindValue(QStringLiteral(":was_promotion_applicable"), line.was_promotion_applicable ? 1 : 0);
+    q.bindValue(QStringLiteral(":was_bonus_applicable"), line.was_bonus_applicable ? 1 : 0);
+    q.bindValue(QStringLiteral(":was_smilecard_applicable"), line.was_smilecard_applicable ? 1 : 0);
+    q.bindValue(QStringLiteral(":serial_no"), textOrNull(line.serial_no));
+    q.bindValue(QStringLiteral(":sale_type"),
+                line.sale_type.isEmpty() ? QStringLiteral("H") : line.sale_type);
+    q.bindValue(QStringLiteral(":edited_item"), line.edited_item ? 1 : 0);
+    q.bindValue(QStringLiteral(":extratip_item"), line.extratip_item ? 1 : 0);
+    q.bindValue(QStringLiteral(":salesclerk"), textOrNull(line.salesclerk));
+    q.bindValue(QStringLiteral(":parent_id"), idOrNull(line.parent_id));
+    q.bindValue(QStringLiteral(":delivery_type"),
+                line.delivery_type < 0 ? QVariant(QVariant::Int) : QVariant(line.delivery_type));
+    q.bindValue(QStringLiteral(":section_table_id"), idOrNull(line.section_table_id));
+    q.bindValue(QStringLiteral(":section_table_chair"),
+                line.section_table_chair < 0 ? QVariant(QVariant::Int) : QVariant(line.section_table_chair));
+    q.bindValue(QStringLiteral(":kitchen_printed_at"), textOrNull(line.kitchen_printed_at));
+    q.bindValue(QStringLiteral(":kitchen_printed_by"), textOrNull(line.kitchen_printed_by));
+    q.bindValue(QStringLiteral(":medicine_order_number"), textOrNull(line.medicine_order_number));
+    q.bindValue(QStringLiteral(":medicine_part_number"), textOrNull(line.medicine_part_number));
+    q.bindValue(QStringLiteral(":medicine_last_date"), textOrNull(line.medicine_last_date));
+    q.bindValue(QStringLiteral(":medicine_special_code"), textOrNull(line.medicine_special_code));
+    q.bindValue(QStringLiteral(":issued_by"), Session::activeUserKey());
+    q.exec();
+    const qint64 id = q.lastInsertId().toLongLong();
+    if (matched >= 0) {
+        // The cancelling line offsets the matched one exactly, discount and VAT included.
+        auto m = readItem(matched);
+        DaoQuery up(connectionName);
+        up.prepare(QStringLiteral(
+            "update POS_SALE_ITEM set discount_rate=:discount_rate,discount_total=:discount_total,initial_unit_price=:initial_unit_price,variants_total_price=:variants_total_price,unit_price=:unit_price,total_price=:total_price,amount=:amount,vat_total=:vat_total where id=:id"));
+        up.bindValue(QStringLiteral(":discount_rate"), -m->discount_rate);
+        up.bindValue(QStringLiteral(":discount_total"), -m->discount_total);
+        up.bindValue(QStringLiteral(":initial_unit_price"), m->initial_unit_price);
+        up.bindValue(QStringLiteral(":variants_total_price"), m->variants_total_price);
+        up.bindValue(QStringLiteral(":unit_price"), m->unit_price);
+        up.bindValue(QStringLiteral(":total_price"), -m->total_price);
+        up.bindValue(QStringLiteral(":amount"), -m->amount);
+        up.bindValue(QStringLiteral(":vat_total"), -m->vat_total);
+        up.bindValue(QStringLiteral(":id"), id);
+        up.exec();
+    }
+    if (sp)
+        sp->release();
+    return id;
 }
 
 qint64 SaleItemDao::findMergeCandidate(qint64 saleId, const QString& barcode, qint64 multiplier)
@@ -360,91 +355,87 @@ void SaleItemDao::writeQuantities(const RDtoSaleItem& i)
 
 qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines, TotalsDelta* moved)
 {
-    try {
-        auto line = readForQuantity(itemId);
-        if (!line)
-            return -1;
-        // Quantities stay within their column and never fall below zero.
-        const qint64 newSummarized = line->summarized_quantity + delta;
-        if (newSummarized < 0 || line->initial_quantity + delta < 0 ||
-            std::llabs(line->initial_quantity + delta) > maxQuantity)
-            return -1;
-        struct Sub {
-            qint64 id, initial, summarized, unitPrice;
-            int taxRate;
-            qint64 amount, vat;
-        };
-        std::vector<Sub> subs;
-        if (!skipSubLines) {
-            // Sub-lines (menu parts) whose quantity still equals the parent's follow it, each by its own
-            // per-parent quantity. Rounded and priced here so both dialects store whole kuruş and the
-            // VAT keeps up with the amount.
-            DaoQuery& q = prepared(QStringLiteral(
-                "select id,initial_quantity,summarized_quantity,unit_price,tax_rate,amount,vat_total from POS_SALE_ITEM where parent_id=:parent_id and summarized_quantity=:summarized_quantity"));
-            q.bindValue(QStringLiteral(":parent_id"), itemId);
-            q.bindValue(QStringLiteral(":summarized_quantity"), line->summarized_quantity);
-            q.exec();
-            while (q.next()) {
-                RowReader r(q);
-                Sub sub;
-                sub.id = r.number("id");
-                sub.initial = r.number("initial_quantity");
-                sub.summarized = r.number("summarized_quantity");
-                sub.unitPrice = r.number("unit_price");
-                sub.taxRate = r.integer("tax_rate");
-                sub.amount = r.number("amount");
-                sub.vat = r.number("vat_total");
-                subs.push_back(sub);
-            }
-            q.finish();
-        }
-        // Several rows change together only with sub-lines; PostgreSQL needs the savepoint anyway.
-        std::optional<Savepoint> sp;
-        if (!subs.empty() || !isSqlite())
-            sp.emplace(connectionName, "vk_quantity");
-        TotalsDelta change;
-        change.saleId = line->sale_id;
-        {
-            const double factor = double(delta) / 1000.0;
-            for (const Sub& sub : subs) {
-                const qint64 summarized =
-                    sub.summarized + VkPlatform::roundHalfAway(double(sub.initial) * factor);
-                const qint64 total =
-                    VkPlatform::roundHalfAway(double(sub.unitPrice) * double(summarized) / 1000.0);
-                DaoQuery& up = prepared(QStringLiteral(
-                    "update POS_SALE_ITEM set summarized_quantity=:summarized_quantity,total_price=:total_price,amount=:amount,vat_total=:vat_total where id=:id"));
-                const qint64 vat = VkPlatform::includedTax(double(total), sub.taxRate, 2);
-                up.bindValue(QStringLiteral(":summarized_quantity"), summarized);
-                up.bindValue(QStringLiteral(":total_price"), total);
-                up.bindValue(QStringLiteral(":amount"), total);
-                up.bindValue(QStringLiteral(":vat_total"), vat);
-                up.bindValue(QStringLiteral(":id"), sub.id);
-                up.exec();
-                change.amount += total - sub.amount;
-                change.vat += vat - sub.vat;
-            }
-        }
-        const qint64 oldAmount = line->amount, oldVat = line->vat_total;
-        line->initial_quantity += delta;
-        line->summarized_quantity = newSummarized;
-        if (delta < 0)
-            line->discount_total = 0;
-        line->computePrices();
-        line->computeAmounts();
-        if (!fitsColumn(line->total_price) || !fitsColumn(line->amount) || !fitsColumn(line->vat_total))
-            return -1;
-        writeQuantities(*line);
-        if (sp)
-            sp->release();
-        if (moved) {
-            change.amount += line->amount - oldAmount;
-            change.vat += line->vat_total - oldVat;
-            *moved = change;
-        }
-        return itemId;
-    } catch (const VkDBException&) {
+    auto line = readForQuantity(itemId);
+    if (!line)
         return -1;
+    // Quantities stay within their column and never fall below zero.
+    const qint64 newSummarized = line->summarized_quantity + delta;
+    if (newSummarized < 0 || line->initial_quantity + delta < 0 ||
+        std::llabs(line->initial_quantity + delta) > maxQuantity)
+        return -1;
+    struct Sub {
+        qint64 id, initial, summarized, unitPrice;
+        int taxRate;
+        qint64 amount, vat;
+    };
+    std::vector<Sub> subs;
+    if (!skipSubLines) {
+        // Sub-lines (menu parts) whose quantity still equals the parent's follow it, each by its own
+        // per-parent quantity. Rounded and priced here so both dialects store whole kuruş and the
+        // VAT keeps up with the amount.
+        DaoQuery& q = prepared(QStringLiteral(
+            "select id,initial_quantity,summarized_quantity,unit_price,tax_rate,amount,vat_total from POS_SALE_ITEM where parent_id=:parent_id and summarized_quantity=:summarized_quantity"));
+        q.bindValue(QStringLiteral(":parent_id"), itemId);
+        q.bindValue(QStringLiteral(":summarized_quantity"), line->summarized_quantity);
+        q.exec();
+        while (q.next()) {
+            RowReader r(q);
+            Sub sub;
+            sub.id = r.number("id");
+            sub.initial = r.number("initial_quantity");
+            sub.summarized = r.number("summarized_quantity");
+            sub.unitPrice = r.number("unit_price");
+            sub.taxRate = r.integer("tax_rate");
+            sub.amount = r.number("amount");
+            sub.vat = r.number("vat_total");
+            subs.push_back(sub);
+        }
+        q.finish();
     }
+    // Several rows change together only with sub-lines; PostgreSQL needs the savepoint anyway.
+    std::optional<Savepoint> sp;
+    if (!subs.empty() || !isSqlite())
+        sp.emplace(connectionName, "vk_quantity");
+    TotalsDelta change;
+    change.saleId = line->sale_id;
+    {
+        const double factor = double(delta) / 1000.0;
+        for (const Sub& sub : subs) {
+            const qint64 summarized =
+                sub.summarized + VkPlatform::roundHalfAway(double(sub.initial) * factor);
+            const qint64 total =
+                VkPlatform::roundHalfAway(double(sub.unitPrice) * double(summarized) / 1000.0);
+            DaoQuery& up = prepared(QStringLiteral(
+                "update POS_SALE_ITEM set summarized_quantity=:summarized_quantity,total_price=:total_price,amount=:amount,vat_total=:vat_total where id=:id"));
+            const qint64 vat = VkPlatform::includedTax(double(total), sub.taxRate, 2);
+            up.bindValue(QStringLiteral(":summarized_quantity"), summarized);
+            up.bindValue(QStringLiteral(":total_price"), total);
+            up.bindValue(QStringLiteral(":amount"), total);
+            up.bindValue(QStringLiteral(":vat_total"), vat);
+            up.bindValue(QStringLiteral(":id"), sub.id);
+            up.exec();
+            change.amount += total - sub.amount;
+            change.vat += vat - sub.vat;
+        }
+    }
+    const qint64 oldAmount = line->amount, oldVat = line->vat_total;
+    line->initial_quantity += delta;
+    line->summarized_quantity = newSummarized;
+    if (delta < 0)
+        line->discount_total = 0;
+    line->computePrices();
+    line->computeAmounts();
+    if (!fitsColumn(line->total_price) || !fitsColumn(line->amount) || !fitsColumn(line->vat_total))
+        return -1;
+    writeQuantities(*line);
+    if (sp)
+        sp->release();
+    if (moved) {
+        change.amount += line->amount - oldAmount;
+        change.vat += line->vat_total - oldVat;
+        *moved = change;
+    }
+    return itemId;
 }
 
 qint64 SaleItemDao::changeQuantity(qint64 itemId, qint64 delta, bool skipSubLines)

@@ -57,14 +57,10 @@ void UserDao::createTable()
 
 int UserDao::activeUserCount()
 {
-    try {
-        DaoQuery q(connectionName);
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("select count(code) as users from POS_USER where active=1"));
-        return q.next() ? RowReader(q).integer("users") : 0;
-    } catch (const VkException&) {
-        return -1;
-    }
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("select count(code) as users from POS_USER where active=1"));
+    return q.next() ? RowReader(q).integer("users") : 0;
 }
 
 void UserDao::deleteImported(int type)

@@ -23,7 +23,6 @@ class UserDao : public BaseDao
 public:
     using BaseDao::BaseDao;
     void createTable();
-    // -1 when the statement fails.
     int activeUserCount();
     void deleteImported(int type = -1);
     // "1.0042": type 1, code "0042". Null for an empty or malformed key.
