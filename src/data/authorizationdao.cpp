@@ -106,13 +106,13 @@ void AuthorizationDao::prepareInsert(DaoQuery& query)
                   Db::currentTimestampSql(connectionName) + QLatin1Char(')'));
 }
 
-QString AuthorizationDao::insert(DaoQuery& q, const AuthorizationEntity& e)
+InsertResult AuthorizationDao::insert(DaoQuery& q, const AuthorizationEntity& e)
 {
     q.bindValue(QStringLiteral(":code"), e.code);
     const auto& names = AuthorizationEntity::rightNames();
     for (size_t i = 0; i < names.size(); ++i)
         q.bindValue(QLatin1Char(':') + QLatin1String(names[i]), e.rights[i] ? 1 : 0);
-    return q.execInsert() ? e.code : QStringLiteral("!");
+    return q.execInsert() ? InsertResult::stored(e.code) : InsertResult::taken();
 }
 
 std::unique_ptr<AuthorizationEntity> AuthorizationDao::find(const QString& code)

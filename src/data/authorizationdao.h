@@ -24,6 +24,6 @@ public:
     void createTable();
     void deleteAll();
     void prepareInsert(DaoQuery& query);
-    QString insert(DaoQuery& query, const AuthorizationEntity& entity);
+    InsertResult insert(DaoQuery& query, const AuthorizationEntity& entity);
     std::unique_ptr<AuthorizationEntity> find(const QString& code);
 };

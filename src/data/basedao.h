@@ -16,6 +16,15 @@ public:
     virtual ~BaseEntity() = default;
 };
 
+// What an insert that may meet a row with the same key did: stored it (its key), or found the key
+// taken. Other failures throw.
+struct InsertResult {
+    QString key; // the stored row's key; empty when the key was taken
+    bool duplicate = false;
+    static InsertResult stored(const QString& key) { return {key, false}; }
+    static InsertResult taken() { return {QString(), true}; }
+};
+
 // A query on a named connection whose failures throw VkDBException.
 class DaoQuery : public QSqlQuery
 {

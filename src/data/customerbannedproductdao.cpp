@@ -28,12 +28,12 @@ bool CustomerBannedProductDao::isBanned(const QString& customerCode, const QStri
     return q.next();
 }
 
-QString CustomerBannedProductDao::insert(const QString& customerCode, const QString& plu)
+InsertResult CustomerBannedProductDao::insert(const QString& customerCode, const QString& plu)
 {
     DaoQuery q(connectionName);
     q.prepare(QStringLiteral(
         "insert into POS_CUSTOMER_BANNED_PRODUCT (customer_code,product_plu) values (:customer_code,:product_plu)"));
     q.bindValue(QStringLiteral(":customer_code"), customerCode);
     q.bindValue(QStringLiteral(":product_plu"), plu);
-    return q.execInsert() ? plu : QStringLiteral("!");
+    return q.execInsert() ? InsertResult::stored(plu) : InsertResult::taken();
 }

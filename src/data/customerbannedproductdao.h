@@ -8,6 +8,6 @@ public:
     using BaseDao::BaseDao;
     void createTable();
     bool isBanned(const QString& customerCode, const QString& plu);
-    // "!" when the pair exists already.
-    QString insert(const QString& customerCode, const QString& plu);
+    // Reports a taken key when the pair exists already.
+    InsertResult insert(const QString& customerCode, const QString& plu);
 };

@@ -44,14 +44,14 @@ QString DepartmentDao::codeForTaxRate(int taxRate, const QString& name)
     // Random codes can collide with an existing department; draw again rather than fail.
     for (int attempt = 0; attempt < 50; ++attempt) {
         e.code = VkPlatform::randomCode(2);
-        const QString code = insert(e);
-        if (code != QLatin1String("!"))
-            return code;
+        const InsertResult r = insert(e);
+        if (!r.duplicate)
+            return r.key;
     }
     throw VkException(QStringLiteral("No free department code for tax rate %1").arg(taxRate));
 }
 
-QString DepartmentDao::insert(const DepartmentEntity& e)
+InsertResult DepartmentDao::insert(const DepartmentEntity& e)
 {
     DaoQuery q(connectionName);
     q.prepare(QStringLiteral(
@@ -61,5 +61,5 @@ QString DepartmentDao::insert(const DepartmentEntity& e)
     q.bindValue(QStringLiteral(":tax_rate"), e.tax_rate);
     q.bindValue(QStringLiteral(":subtotal_for_food"), e.subtotal_for_food ? 1 : 0);
     q.bindValue(QStringLiteral(":subtotal_for_non_food"), e.subtotal_for_non_food ? 1 : 0);
-    return q.execInsert() ? e.code : QStringLiteral("!");
+    return q.execInsert() ? InsertResult::stored(e.code) : InsertResult::taken();
 }

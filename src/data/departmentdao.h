@@ -18,6 +18,6 @@ public:
     void deleteAll();
     // The department of a VAT rate (percent), created with a new random code when there is none.
     QString codeForTaxRate(int taxRate, const QString& name);
-    // "!" when the code exists already.
-    QString insert(const DepartmentEntity& entity);
+    // Reports a taken key when the code exists already.
+    InsertResult insert(const DepartmentEntity& entity);
 };

@@ -50,7 +50,7 @@ void MenuGroupDao::prepareInsertGroup(DaoQuery& query)
         "insert into POS_MENU_GROUP (group_code,name,group_path,order_no,sub_group,pos_inserted,has_image) values (:group_code,:name,:group_path,:order_no,:sub_group,:pos_inserted,:has_image)"));
 }
 
-QString MenuGroupDao::insertGroup(DaoQuery& q, const MenuGroupEntity& e)
+InsertResult MenuGroupDao::insertGroup(DaoQuery& q, const MenuGroupEntity& e)
 {
     q.bindValue(QStringLiteral(":group_code"), e.group_code);
     q.bindValue(QStringLiteral(":name"), e.name);
@@ -60,7 +60,7 @@ QString MenuGroupDao::insertGroup(DaoQuery& q, const MenuGroupEntity& e)
     q.bindValue(QStringLiteral(":sub_group"), e.sub_group ? 1 : 0);
     q.bindValue(QStringLiteral(":pos_inserted"), e.pos_inserted ? 1 : 0);
     q.bindValue(QStringLiteral(":has_image"), e.has_image ? 1 : 0);
-    return q.execInsert() ? e.group_code : QStringLiteral("!");
+    return q.execInsert() ? InsertResult::stored(e.group_code) : InsertResult::taken();
 }
 
 void MenuGroupDao::prepareInsertItem(DaoQuery& query)

@@ -17,7 +17,7 @@ public:
     void createTable();
     void deleteImported();
     void prepareInsertGroup(DaoQuery& query);
-    QString insertGroup(DaoQuery& query, const MenuGroupEntity& entity);
+    InsertResult insertGroup(DaoQuery& query, const MenuGroupEntity& entity);
     void prepareInsertItem(DaoQuery& query);
     QString insertItem(DaoQuery& query, const QString& groupCode, const QString& barcode, int orderNo);
 };

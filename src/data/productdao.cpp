@@ -135,7 +135,7 @@ void ProductDao::prepareInsert(DaoQuery& query)
         "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, price, bulk_department_code, bulk_price, unit, sale_type, group_code, listing_order_no, active, has_notes, has_variants, has_bundles, has_images,uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,variant_color_code,variant_color_name,variant_size_code,variant_size_name,variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) values (:barcode,:parent_barcode,:plu,:name,:department_code,:price,:bulk_department_code,:bulk_price,:unit,:sale_type,:group_code,:listing_order_no,:active,:has_notes,:has_variants,:has_bundles,:has_images,:uses_multiplier,:promotion_applicable,:bonus_applicable,:pos_inserted,:variant_color_code,:variant_color_name,:variant_size_code,:variant_size_name,:variant_drop_code,:variant_drop_name,:variant_capacity_code,:variant_capacity_name)"));
 }
 
-QString ProductDao::insert(DaoQuery& q, const ProductEntity& e)
+InsertResult ProductDao::insert(DaoQuery& q, const ProductEntity& e)
 {
     // An import binds this for every row: the placeholder names are built once.
     static const QString barcode = QStringLiteral(":barcode"),
@@ -181,7 +181,7 @@ QString ProductDao::insert(DaoQuery& q, const ProductEntity& e)
         q.bindValue(f.first, e.*f.second ? 1 : 0);
     for (const auto& v : variants)
         q.bindTextOrNull(v.first, e.*v.second);
-    return q.execInsert() ? e.barcode : QStringLiteral("!");
+    return q.execInsert() ? InsertResult::stored(e.barcode) : InsertResult::taken();
 }
 
 std::unique_ptr<ProductEntity> ProductDao::findProduct(const QString& code, bool bulk)

@@ -43,8 +43,8 @@ public:
     void createTable();
     void deleteImported();
     void prepareInsert(DaoQuery& query);
-    // "!" when the barcode exists already.
-    QString insert(DaoQuery& query, const ProductEntity& entity);
+    // Reports a taken key when the barcode exists already.
+    InsertResult insert(DaoQuery& query, const ProductEntity& entity);
     // A barcode, or "?" followed by a PLU; only active products. Bulk mode takes the bulk price and
     // the bulk department's tax rate where they are set.
     std::unique_ptr<ProductEntity> findProduct(const QString& code, bool bulk);

@@ -122,7 +122,7 @@ void UserDao::prepareInsert(DaoQuery& query)
         "insert into POS_USER (code,name,password,type,authorization_level,discount_percent_limit,pos_inserted,active,gmaps_api_key) values (:code,:name,:password,:type,:authorization_level,:discount_percent_limit,:pos_inserted,:active,:gmaps_api_key)"));
 }
 
-QString UserDao::insert(DaoQuery& q, const UserEntity& e)
+InsertResult UserDao::insert(DaoQuery& q, const UserEntity& e)
 {
     q.bindTextOrNull(QStringLiteral(":code"), e.code.trimmed());
     q.bindTextOrNull(QStringLiteral(":name"), e.name.trimmed());
@@ -135,7 +135,7 @@ QString UserDao::insert(DaoQuery& q, const UserEntity& e)
     q.bindValue(QStringLiteral(":pos_inserted"), e.posInserted ? 1 : 0);
     q.bindValue(QStringLiteral(":active"), e.active ? 1 : 0);
     q.bindTextOrNull(QStringLiteral(":gmaps_api_key"), e.gmapsApiKey.trimmed());
-    return q.execInsert() ? e.code : QStringLiteral("!");
+    return q.execInsert() ? InsertResult::stored(e.code) : InsertResult::taken();
 }
 
 std::unique_ptr<ActiveUser> UserDao::login(const QString& code, const QString& password)

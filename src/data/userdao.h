@@ -29,8 +29,8 @@ public:
     std::unique_ptr<UserEntity> findUser(const QString& userKey);
     void users(int type, std::vector<UserEntity>& list);
     void prepareInsert(DaoQuery& query);
-    // "!" when type and code exist already.
-    QString insert(DaoQuery& query, const UserEntity& entity);
+    // Reports a taken key when type and code exist already.
+    InsertResult insert(DaoQuery& query, const UserEntity& entity);
     std::unique_ptr<ActiveUser> login(const QString& code, const QString& password);
     static QString userKey(const UserEntity& entity);
     // Lower-case hexadecimal MD5 of the trimmed password.

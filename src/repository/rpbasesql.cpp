@@ -312,7 +312,7 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
                         e.department_code = departments.value(p.tax_rate);
                         e.sale_type = QStringLiteral("H");
                         e.has_images = !p.image.isEmpty();
-                        if (dao(m_product).insert(productQ, e) == QLatin1String("!")) {
+                        if (dao(m_product).insert(productQ, e).duplicate) {
                             notes << QCoreApplication::translate(
                                          "RPBaseSql",
                                          "Product %1 exists on this terminal; the terminal's record is kept")
@@ -365,7 +365,7 @@ void RPBaseSql::importUsers(const std::vector<UserEntity>& users,
     }
     dao(m_user).prepareInsert(uq);
     for (const UserEntity& u : users)
-        if (dao(m_user).insert(uq, u) == QLatin1String("!"))
+        if (dao(m_user).insert(uq, u).duplicate)
             QLOG_WARN() << "User kept from this terminal:" << UserDao::userKey(u);
 }
 

@@ -32,7 +32,7 @@ class TstCatalogue : public QObject
         d.code = code;
         d.name = QStringLiteral("KDV %1").arg(rate);
         d.tax_rate = rate;
-        QCOMPARE(DepartmentDao(conn).insert(d), code);
+        QCOMPARE(DepartmentDao(conn).insert(d).key, code);
     }
 
     static ProductEntity product(const QString& barcode, const QString& plu, int price, const QString& dept)
@@ -54,7 +54,7 @@ class TstCatalogue : public QObject
         DaoQuery q(conn);
         dao.prepareInsert(q);
         for (const auto& p : products)
-            QCOMPARE(dao.insert(q, p), p.barcode);
+            QCOMPARE(dao.insert(q, p).key, p.barcode);
     }
 
     static void exec(const QString& conn, const QString& sql, const QVariantList& values = {})
@@ -179,7 +179,7 @@ private slots:
         dao.prepareInsert(q);
         if (Db::isSqlite(conn)) {
             // SQLite keeps the text whole.
-            QCOMPARE(dao.insert(q, product(longCode, QString(), 1, QStringLiteral("D1"))), longCode);
+            QCOMPARE(dao.insert(q, product(longCode, QString(), 1, QStringLiteral("D1"))).key, longCode);
             QCOMPARE(dao.findProduct(longCode, false)->barcode, longCode);
         } else {
             try {
@@ -205,12 +205,11 @@ private slots:
         ProductDao dao(conn);
         DaoQuery q(conn);
         dao.prepareInsert(q);
-        QCOMPARE(dao.insert(q, product(QStringLiteral("55"), QString(), 1, QStringLiteral("D1"))),
+        QCOMPARE(dao.insert(q, product(QStringLiteral("55"), QString(), 1, QStringLiteral("D1"))).key,
                  QStringLiteral("55"));
-        QCOMPARE(dao.insert(q, product(QStringLiteral("55"), QString(), 2, QStringLiteral("D1"))),
-                 QStringLiteral("!"));
+        QVERIFY(dao.insert(q, product(QStringLiteral("55"), QString(), 2, QStringLiteral("D1"))).duplicate);
         // The transaction is still usable (PostgreSQL would otherwise refuse every later statement).
-        QCOMPARE(dao.insert(q, product(QStringLiteral("56"), QString(), 3, QStringLiteral("D1"))),
+        QCOMPARE(dao.insert(q, product(QStringLiteral("56"), QString(), 3, QStringLiteral("D1"))).key,
                  QStringLiteral("56"));
         QCOMPARE(dao.findProduct(QStringLiteral("55"), false)->price, 1);
     }
@@ -368,8 +367,8 @@ private slots:
         MenuGroupEntity g;
         g.group_code = QStringLiteral("G1");
         g.name = QStringLiteral("Çorbalar");
-        QCOMPARE(groups.insertGroup(gq, g), QStringLiteral("G1"));
-        QCOMPARE(groups.insertGroup(gq, g), QStringLiteral("!"));
+        QCOMPARE(groups.insertGroup(gq, g).key, QStringLiteral("G1"));
+        QVERIFY(groups.insertGroup(gq, g).duplicate);
         groups.insertItem(iq, QStringLiteral("G1"), QStringLiteral("IMP"), 1);
         DaoQuery q(conn);
         q.exec(QStringLiteral("select group_path from POS_MENU_GROUP where group_code='G1'"));

@@ -225,10 +225,10 @@ private slots:
 
         CustomerBannedProductDao banned(conn);
         QVERIFY(!banned.isBanned(QStringLiteral("C1"), QStringLiteral("101")));
-        QCOMPARE(banned.insert(QStringLiteral("C1"), QStringLiteral("101")), QStringLiteral("101"));
+        QCOMPARE(banned.insert(QStringLiteral("C1"), QStringLiteral("101")).key, QStringLiteral("101"));
         QVERIFY(banned.isBanned(QStringLiteral("C1"), QStringLiteral("101")));
         QVERIFY(!banned.isBanned(QStringLiteral("C2"), QStringLiteral("101")));
-        QCOMPARE(banned.insert(QStringLiteral("C1"), QStringLiteral("101")), QStringLiteral("!"));
+        QVERIFY(banned.insert(QStringLiteral("C1"), QStringLiteral("101")).duplicate);
 
         CustomerEntity c;
         c.code = QStringLiteral("C1");

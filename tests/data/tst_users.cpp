@@ -34,15 +34,15 @@ class TstUsers : public QObject
         UserDao dao(conn);
         DaoQuery q(conn);
         dao.prepareInsert(q);
-        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0042"), QStringLiteral(" 1234 "))),
+        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0042"), QStringLiteral(" 1234 "))).key,
                  QStringLiteral("0042"));
-        QCOMPARE(dao.insert(q, user(2, QStringLiteral("0042"), QStringLiteral("1234"))),
+        QCOMPARE(dao.insert(q, user(2, QStringLiteral("0042"), QStringLiteral("1234"))).key,
                  QStringLiteral("0042"));
-        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0007"), QStringLiteral("gizli'--"))),
+        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0007"), QStringLiteral("gizli'--"))).key,
                  QStringLiteral("0007"));
-        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0008"), QStringLiteral("pass"), false)),
+        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0008"), QStringLiteral("pass"), false)).key,
                  QStringLiteral("0008"));
-        QCOMPARE(dao.insert(q, user(9, QStringLiteral("0042"), QStringLiteral("şifre"))),
+        QCOMPARE(dao.insert(q, user(9, QStringLiteral("0042"), QStringLiteral("şifre"))).key,
                  QStringLiteral("0042"));
     }
 
@@ -233,8 +233,9 @@ private slots:
         // A duplicate type and code answers "!" and leaves the rest usable.
         DaoQuery q(conn);
         dao.prepareInsert(q);
-        QCOMPARE(dao.insert(q, user(1, QStringLiteral("0042"), QStringLiteral("x"))), QStringLiteral("!"));
-        QCOMPARE(dao.insert(q, user(3, QStringLiteral("0042"), QStringLiteral("x"))), QStringLiteral("0042"));
+        QVERIFY(dao.insert(q, user(1, QStringLiteral("0042"), QStringLiteral("x"))).duplicate);
+        QCOMPARE(dao.insert(q, user(3, QStringLiteral("0042"), QStringLiteral("x"))).key,
+                 QStringLiteral("0042"));
         dao.deleteImported(1);
         QCOMPARE(dao.activeUserCount(), 3);
         dao.deleteImported();
@@ -274,8 +275,8 @@ private slots:
         a.right("edit_customer_account") = true;
         DaoQuery q(conn);
         auth.prepareInsert(q);
-        QCOMPARE(auth.insert(q, a), QStringLiteral("A"));
-        QCOMPARE(auth.insert(q, a), QStringLiteral("!"));
+        QCOMPARE(auth.insert(q, a).key, QStringLiteral("A"));
+        QVERIFY(auth.insert(q, a).duplicate);
         auto stored = auth.find(QStringLiteral("A"));
         QVERIFY(stored);
         QVERIFY(stored->right("cancel_document") && stored->right("edit_customer_account"));
