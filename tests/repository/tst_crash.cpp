@@ -4,6 +4,7 @@
 #include "salechecks.h"
 #include "scriptedprompt.h"
 #include "vktestenv.h"
+#include "writermenu.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -32,23 +33,7 @@ private slots:
                      QString(), 0, QString(), QString(), true);
         RPBaseSql repo(QStringLiteral("setup"));
         repo.createSchema();
-        ImportSource s;
-        s.code = QStringLiteral("C");
-        s.name = QStringLiteral("Crash");
-        ImportCategory c;
-        ImportGroup g;
-        for (int i = 0; i < 20; ++i) {
-            ImportProduct p;
-            p.product.barcode = QStringLiteral("P%1").arg(i);
-            p.product.name = QStringLiteral("Ürün %1").arg(i);
-            p.product.unit = QStringLiteral("Adet");
-            p.product.price = 999 + i * 137;
-            p.product.tax_rate = i % 2 ? 10 : 20;
-            g.products.push_back(p);
-        }
-        c.groups.push_back(g);
-        s.categories.push_back(c);
-        repo.importMenu(s);
+        repo.importMenu(writerMenu());
     }
 
     void killsLoseNothingCommitted()

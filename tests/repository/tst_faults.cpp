@@ -10,6 +10,7 @@
 #include "scriptedprompt.h"
 #include "vkexception.h"
 #include "vktestenv.h"
+#include "writermenu.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -332,23 +333,7 @@ private slots:
                          QString(), 0, QString(), QString(), true);
             RPBaseSql repo(QStringLiteral("setup"));
             repo.createSchema();
-            ImportSource s;
-            s.code = QStringLiteral("C");
-            s.name = QStringLiteral("Shared");
-            ImportCategory c;
-            ImportGroup g;
-            for (int i = 0; i < 20; ++i) {
-                ImportProduct p;
-                p.product.barcode = QStringLiteral("P%1").arg(i);
-                p.product.name = QStringLiteral("Ürün %1").arg(i);
-                p.product.unit = QStringLiteral("Adet");
-                p.product.price = 500 + i;
-                p.product.tax_rate = 10;
-                g.products.push_back(p);
-            }
-            c.groups.push_back(g);
-            s.categories.push_back(c);
-            repo.importMenu(s);
+            repo.importMenu(writerMenu());
         }
         Db::setDataDirectory(env.dir());
         QProcess writers[2];
