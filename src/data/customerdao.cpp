@@ -11,10 +11,7 @@ const ColumnList& customerTable()
 {
     static const ColumnList columns = [] {
         ColumnList list;
-        auto col = [&](const char* name, ColumnKind kind, int size = 0,
-                       const ColumnOptions& options = ColumnOptions()) {
-            list.push_back({name, kind, size, options});
-        };
+        const ColumnCollector col{list};
         col("code", Txt, 20, primaryKey());
         col("type", Dec, 2, notNull().byDefault(one));
         col("customer_number", Txt, 6);

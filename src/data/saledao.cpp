@@ -20,10 +20,7 @@ const ColumnList& saleTable()
 {
     static const ColumnList columns = [] {
         ColumnList list;
-        auto col = [&](const char* name, ColumnKind kind, int size = 0,
-                       const ColumnOptions& options = ColumnOptions()) {
-            list.push_back({name, kind, size, options});
-        };
+        const ColumnCollector col{list};
         col("id", Int, 0, primaryKey());
         col("started_at", Ts, 0, notNull().byDefault(now));
         col("started_by", Txt, userKeyLength, notNull());

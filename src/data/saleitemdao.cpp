@@ -21,10 +21,7 @@ const ColumnList& saleItemTable()
 {
     static const ColumnList columns = [] {
         ColumnList list;
-        auto col = [&](const char* name, ColumnKind kind, int size = 0,
-                       const ColumnOptions& options = ColumnOptions()) {
-            list.push_back({name, kind, size, options});
-        };
+        const ColumnCollector col{list};
         col("id", Int, 0, primaryKey());
         col("sale_id", Int, 0, notNull().references(QStringLiteral("POS_SALE")));
         col("product_barcode", Txt, 20, notNull());

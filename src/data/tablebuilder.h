@@ -77,6 +77,16 @@ struct ColumnDef {
 };
 using ColumnList = std::vector<ColumnDef>;
 
+// Collects a table's columns with the call shape of TableBuilder::addColumn, for lists built in code.
+struct ColumnCollector {
+    ColumnList& list;
+    void operator()(const char* name, ColumnKind kind, int size = 0,
+                    const ColumnOptions& options = ColumnOptions()) const
+    {
+        list.push_back({name, kind, size, options});
+    }
+};
+
 // "alias.a,alias.b,…" for every column of the list (no alias: bare names).
 QString selectList(const ColumnList& columns, const QString& alias = QString());
 
