@@ -65,6 +65,19 @@ void BcNimbora::takeSession(QNetworkReply* reply)
     }
 }
 
+QByteArray BcNimbora::answerBody(QNetworkReply* reply, const QString& noAnswerText)
+{
+    if (!reply)
+        throw VkException(noAnswerText);
+    if (reply->error() != QNetworkReply::NoError)
+        throw VkException(clean(reply->errorString()));
+    takeSession(reply);
+    QByteArray body = reply->readAll();
+    if (body.isEmpty())
+        throw VkException(QStringLiteral("Nimbora den boş cevap alındı"));
+    return body;
+}
+
 void BcNimbora::login(const QString& email, const QString& apiKey)
 {
     m_apiKey = apiKey;
@@ -73,15 +86,8 @@ void BcNimbora::login(const QString& email, const QString& apiKey)
     const QString path = QStringLiteral("/pos/login?email=%1&apikey=%2")
                              .arg(QString::fromLatin1(QUrl::toPercentEncoding(email)),
                                   QString::fromLatin1(QUrl::toPercentEncoding(apiKey)));
-    QNetworkReply* reply = Rest::get(m_apiBaseUrl, path, nullptr, timeoutMs);
-    if (!reply)
-        throw VkException(QStringLiteral("Nimbora den cevap alınamadı"));
-    if (reply->error() != QNetworkReply::NoError)
-        throw VkException(clean(reply->errorString()));
-    takeSession(reply);
-    const QByteArray body = reply->readAll();
-    if (body.isEmpty())
-        throw VkException(QStringLiteral("Nimbora den boş cevap alındı"));
+    const QByteArray body = answerBody(Rest::get(m_apiBaseUrl, path, nullptr, timeoutMs),
+                                       QStringLiteral("Nimbora den cevap alınamadı"));
 
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
@@ -121,17 +127,10 @@ void BcNimbora::importMenu()
     session.kind = 2;
     session.name = QStringLiteral("Cookie");
     session.value = m_sessionHeader;
-    QNetworkReply* reply =
-        Rest::post(m_apiBaseUrl, QStringLiteral("/satis/menu"),
-                   m_sessionHeader.isEmpty() ? nullptr : &session, QJsonDocument(ask), timeoutMs);
-    if (!reply)
-        throw VkException(QStringLiteral("Nimbora den boş cevap alınamadı"));
-    if (reply->error() != QNetworkReply::NoError)
-        throw VkException(clean(reply->errorString()));
-    takeSession(reply);
-    const QByteArray body = reply->readAll();
-    if (body.isEmpty())
-        throw VkException(QStringLiteral("Nimbora den boş cevap alındı"));
+    const QByteArray body =
+        answerBody(Rest::post(m_apiBaseUrl, QStringLiteral("/satis/menu"),
+                              m_sessionHeader.isEmpty() ? nullptr : &session, QJsonDocument(ask), timeoutMs),
+                   QStringLiteral("Nimbora den boş cevap alınamadı"));
 
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);

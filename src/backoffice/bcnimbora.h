@@ -35,6 +35,8 @@ public:
 
 private:
     void takeSession(QNetworkReply* reply);
+    // The body of a finished reply; a missing, failed or empty answer throws.
+    QByteArray answerBody(QNetworkReply* reply, const QString& noAnswerText);
     QString clean(QString text) const;
 
     QString m_apiBaseUrl;
