@@ -35,6 +35,8 @@ inline QString saveShot(QWidget* widget, const QString& name)
 {
     QDir().mkpath(QStringLiteral(VK_SCREENSHOT_DIR));
     const QString path = QStringLiteral(VK_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+    // Layouts settle through posted events: a grab straight after a change shows half-laid-out columns.
+    QApplication::processEvents();
     widget->grab().save(path);
     return path;
 }
