@@ -12,16 +12,16 @@
 //   vkbench --screen      the sale screen with its real widgets (offscreen): scan to painted line,
 //                         opening a group, start-up to the login dialog (with --quick: 10,000 products)
 
-#include "appsettings.h"
-#include "db.h"
-#include "rdtoproduct.h"
-#include "rpbasesql.h"
-#include "saleitemdao.h"
-#include "schema.h"
-#include "serviceaccount.h"
-#include "session.h"
-#include "vkexception.h"
-#include "vkprompt.h"
+#include "core/appsettings.h"
+#include "core/db.h"
+#include "core/serviceaccount.h"
+#include "core/vkexception.h"
+#include "core/vkprompt.h"
+#include "data/rdtoproduct.h"
+#include "data/saleitemdao.h"
+#include "data/schema.h"
+#include "data/session.h"
+#include "repository/rpbasesql.h"
 #include "vkscreenbench.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@ function(vk_add_test name)
     add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:vk_resources>)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
     target_link_libraries(${name} PRIVATE vk_testsupport ${T_LIBS} Qt5::Test vk_common)
+    target_compile_definitions(${name} PRIVATE ${VK_SOURCE_DIR_DEFINE})
     set(home ${CMAKE_BINARY_DIR}/tests/run/${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

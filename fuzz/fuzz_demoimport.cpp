@@ -1,12 +1,12 @@
 // The whole menu import: demo content parsed, stored into a scratch SQLite database and read back as
 // the menu. Content the import refuses is fine; the database refusing what the import let through is
 // not, nor a stored menu that cannot be loaded.
-#include "appsettings.h"
-#include "bcdemo.h"
-#include "db.h"
-#include "qslog.h"
-#include "rpbasesql.h"
-#include "vkexception.h"
+#include "backoffice/bcdemo.h"
+#include "core/appsettings.h"
+#include "core/db.h"
+#include "core/qslog.h"
+#include "core/vkexception.h"
+#include "repository/rpbasesql.h"
 
 #include <QCoreApplication>
 #include <QDir>

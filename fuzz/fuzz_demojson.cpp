@@ -1,5 +1,5 @@
-#include "bcdemo.h"
-#include "vkexception.h"
+#include "backoffice/bcdemo.h"
+#include "core/vkexception.h"
 
 #include <cstdint>
 

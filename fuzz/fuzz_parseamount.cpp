@@ -1,4 +1,4 @@
-#include "vkmoney.h"
+#include "core/vkmoney.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "updatecheck.h"
+#include "core/updatecheck.h"
 
 #include <QCryptographicHash>
 #include <openssl/evp.h>

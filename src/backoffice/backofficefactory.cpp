@@ -1,10 +1,10 @@
-#include "backofficefactory.h"
+#include "backoffice/backofficefactory.h"
 
-#include "appsettings.h"
-#include "bcdemo.h"
-#include "bcnimbora.h"
-#include "qslog.h"
-#include "vkcodes.h"
+#include "backoffice/bcdemo.h"
+#include "backoffice/bcnimbora.h"
+#include "core/appsettings.h"
+#include "core/qslog.h"
+#include "core/vkcodes.h"
 
 namespace BackOffice
 {

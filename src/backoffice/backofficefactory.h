@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vkcodes.h"
+#include "core/vkcodes.h"
 
 class IBackOffice;
 

@@ -1,11 +1,11 @@
-#include "backofficesync.h"
+#include "backoffice/backofficesync.h"
 
-#include "ibackoffice.h"
-#include "importprogress.h"
-#include "irepository.h"
-#include "qslog.h"
-#include "session.h"
-#include "userdao.h"
+#include "backoffice/ibackoffice.h"
+#include "core/qslog.h"
+#include "data/session.h"
+#include "data/userdao.h"
+#include "repository/importprogress.h"
+#include "repository/irepository.h"
 
 #include <QCoreApplication>
 

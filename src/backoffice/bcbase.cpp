@@ -1,8 +1,8 @@
-#include "bcbase.h"
+#include "backoffice/bcbase.h"
 
-#include "irepository.h"
-#include "repositoryfactory.h"
-#include "vkexception.h"
+#include "core/vkexception.h"
+#include "repository/irepository.h"
+#include "repository/repositoryfactory.h"
 
 BcBase::BcBase(IRepository* repository, QObject* parent) : QObject(parent), m_repository(repository) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ibackoffice.h"
+#include "backoffice/ibackoffice.h"
 
 #include <QObject>
 

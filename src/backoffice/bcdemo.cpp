@@ -1,13 +1,13 @@
-#include "bcdemo.h"
+#include "backoffice/bcdemo.h"
 
-#include "appsettings.h"
-#include "authorizationdao.h"
-#include "extraauthorizationdao.h"
-#include "irepository.h"
-#include "menurecordcheck.h"
-#include "rest.h"
-#include "vkdates.h"
-#include "vkexception.h"
+#include "backoffice/menurecordcheck.h"
+#include "core/appsettings.h"
+#include "core/rest.h"
+#include "core/vkdates.h"
+#include "core/vkexception.h"
+#include "data/authorizationdao.h"
+#include "data/extraauthorizationdao.h"
+#include "repository/irepository.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

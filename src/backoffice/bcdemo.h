@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bcbase.h"
-#include "importrecords.h"
+#include "backoffice/bcbase.h"
+#include "repository/importrecords.h"
 
 #include <QByteArray>
 

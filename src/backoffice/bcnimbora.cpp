@@ -1,12 +1,12 @@
-#include "bcnimbora.h"
+#include "backoffice/bcnimbora.h"
 
-#include "appsettings.h"
-#include "irepository.h"
-#include "menurecordcheck.h"
-#include "qslog.h"
-#include "rest.h"
-#include "vkdates.h"
-#include "vkexception.h"
+#include "backoffice/menurecordcheck.h"
+#include "core/appsettings.h"
+#include "core/qslog.h"
+#include "core/rest.h"
+#include "core/vkdates.h"
+#include "core/vkexception.h"
+#include "repository/irepository.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

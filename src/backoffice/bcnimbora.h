@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bcbase.h"
+#include "backoffice/bcbase.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "menurecordcheck.h"
+#include "backoffice/menurecordcheck.h"
 
-#include "rdtoproduct.h"
-#include "vkmoney.h"
-#include "vktext.h"
+#include "core/vkmoney.h"
+#include "core/vktext.h"
+#include "data/rdtoproduct.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>

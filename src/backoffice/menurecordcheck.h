@@ -1,6 +1,6 @@
 #pragma once
 
-#include "importrecords.h"
+#include "repository/importrecords.h"
 
 #include <QJsonArray>
 

@@ -1,4 +1,4 @@
-#include "basedialog.h"
+#include "component/basedialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>

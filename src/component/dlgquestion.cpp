@@ -1,8 +1,8 @@
-#include "dlgquestion.h"
+#include "component/dlgquestion.h"
 
+#include "component/vkkeymapping.h"
+#include "component/vkscreen.h"
 #include "ui_dlgquestion.h"
-#include "vkkeymapping.h"
-#include "vkscreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basedialog.h"
+#include "component/basedialog.h"
 
 namespace Ui
 {

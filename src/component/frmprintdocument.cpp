@@ -1,8 +1,8 @@
-#include "frmprintdocument.h"
+#include "component/frmprintdocument.h"
 
-#include "iport.h"
-#include "iprinterdevice.h"
-#include "qslog.h"
+#include "core/qslog.h"
+#include "device/iport.h"
+#include "device/iprinterdevice.h"
 #include "ui_frmprintdocument.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "vkdialogprompt.h"
+#include "component/vkdialogprompt.h"
 
-#include "dlgquestion.h"
+#include "component/dlgquestion.h"
 
 #include <QApplication>
 #include <QProgressDialog>

@@ -1,4 +1,4 @@
-#include "vkdigitalclock.h"
+#include "component/vkdigitalclock.h"
 
 #include <QTime>
 #include <QTimer>

@@ -1,9 +1,9 @@
-#include "vkgmaps.h"
+#include "component/vkgmaps.h"
 
-#include "appsettings.h"
-#include "rest.h"
-#include "vkiconpainter.h"
-#include "vkscreen.h"
+#include "component/vkiconpainter.h"
+#include "component/vkscreen.h"
+#include "core/appsettings.h"
+#include "core/rest.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "vkiconpainter.h"
+#include "component/vkiconpainter.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "vkimage.h"
+#include "component/vkimage.h"
 
 #include <QCache>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "vkkeymapping.h"
+#include "component/vkkeymapping.h"
 
 #include <QKeyEvent>
 

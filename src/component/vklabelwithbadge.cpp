@@ -1,7 +1,7 @@
-#include "vklabelwithbadge.h"
+#include "component/vklabelwithbadge.h"
 
-#include "theme.h"
-#include "vkscreenmetrics.h"
+#include "core/theme.h"
+#include "core/vkscreenmetrics.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,12 +1,12 @@
-#include "vknumericentry.h"
+#include "component/vknumericentry.h"
 
+#include "component/vkiconpainter.h"
+#include "component/vkscreen.h"
+#include "component/vktouchablepushbutton.h"
+#include "core/vkmoney.h"
+#include "core/vkprompt.h"
+#include "core/vkscreenmetrics.h"
 #include "ui_vknumericentry.h"
-#include "vkiconpainter.h"
-#include "vkmoney.h"
-#include "vkprompt.h"
-#include "vkscreen.h"
-#include "vkscreenmetrics.h"
-#include "vktouchablepushbutton.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -1,6 +1,6 @@
-#include "vkscreen.h"
+#include "component/vkscreen.h"
 
-#include "vklocale.h"
+#include "core/vklocale.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vkscreenmetrics.h"
+#include "core/vkscreenmetrics.h"
 
 class QComboBox;
 class QScreen;

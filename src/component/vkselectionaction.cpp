@@ -1,8 +1,8 @@
-#include "vkselectionaction.h"
+#include "component/vkselectionaction.h"
 
-#include "vkiconpainter.h"
-#include "vkscreen.h"
-#include "vkscreenmetrics.h"
+#include "component/vkiconpainter.h"
+#include "component/vkscreen.h"
+#include "core/vkscreenmetrics.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vktouchableframe.h"
+#include "component/vktouchableframe.h"
 
 class QLabel;
 

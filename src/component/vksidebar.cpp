@@ -1,6 +1,6 @@
-#include "vksidebar.h"
+#include "component/vksidebar.h"
 
-#include "vkscreen.h"
+#include "component/vkscreen.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "vktouchableframe.h"
+#include "component/vktouchableframe.h"
 
 #include <QApplication>
 #include <QMouseEvent>

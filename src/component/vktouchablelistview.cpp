@@ -1,7 +1,7 @@
-#include "vktouchablelistview.h"
+#include "component/vktouchablelistview.h"
 
-#include "qslog.h"
-#include "vkscreen.h"
+#include "component/vkscreen.h"
+#include "core/qslog.h"
 
 #include <QMouseEvent>
 #include <QScroller>

@@ -1,4 +1,4 @@
-#include "vktouchablepushbutton.h"
+#include "component/vktouchablepushbutton.h"
 
 #include <QMouseEvent>
 

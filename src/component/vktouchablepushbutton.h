@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vktouchtracker.h"
+#include "component/vktouchtracker.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
-#include "vktouchkeyboard.h"
+#include "component/vktouchkeyboard.h"
 
-#include "qslog.h"
-#include "vkscreen.h"
-#include "vktouchkeyboardkey.h"
+#include "component/vkscreen.h"
+#include "component/vktouchkeyboardkey.h"
+#include "core/qslog.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "vktouchkeyboardkey.h"
+#include "component/vktouchkeyboardkey.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "vktouchtracker.h"
+#include "component/vktouchtracker.h"
 
 #include <chrono>
 #include <cstdlib>

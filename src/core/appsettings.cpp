@@ -1,6 +1,6 @@
-#include "appsettings.h"
+#include "core/appsettings.h"
 
-#include "qslog.h"
+#include "core/qslog.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
-#include "db.h"
+#include "core/db.h"
 
-#include "appsettings.h"
-#include "qslog.h"
-#include "vkexception.h"
-#include "vkfiles.h"
-#include "vkprompt.h"
+#include "core/appsettings.h"
+#include "core/qslog.h"
+#include "core/vkexception.h"
+#include "core/vkfiles.h"
+#include "core/vkprompt.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "logsetup.h"
+#include "core/logsetup.h"
 
-#include "appsettings.h"
-#include "qslog.h"
-#include "qslogdest.h"
-#include "vkfiles.h"
+#include "core/appsettings.h"
+#include "core/qslog.h"
+#include "core/qslogdest.h"
+#include "core/vkfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

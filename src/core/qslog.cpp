@@ -1,4 +1,4 @@
-#include "qslog.h"
+#include "core/qslog.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "qslogdest.h"
+#include "core/qslogdest.h"
 
-#include "vkfiles.h"
+#include "core/vkfiles.h"
 
 #include <cstdio>
 

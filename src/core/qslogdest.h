@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qslog.h"
+#include "core/qslog.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,7 +1,7 @@
-#include "rest.h"
+#include "core/rest.h"
 
-#include "appsettings.h"
-#include "qslog.h"
+#include "core/appsettings.h"
+#include "core/qslog.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "serviceaccount.h"
+#include "core/serviceaccount.h"
 
-#include "appsettings.h"
-#include "qslog.h"
+#include "core/appsettings.h"
+#include "core/qslog.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>

@@ -1,7 +1,7 @@
-#include "theme.h"
+#include "core/theme.h"
 
-#include "qslog.h"
-#include "vkscreenmetrics.h"
+#include "core/qslog.h"
+#include "core/vkscreenmetrics.h"
 
 #include <QFile>
 #include <QRegExp>

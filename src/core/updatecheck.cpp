@@ -1,10 +1,10 @@
-#include "updatecheck.h"
+#include "core/updatecheck.h"
 
-#include "appsettings.h"
-#include "qslog.h"
-#include "rest.h"
-#include "vkprompt.h"
-#include "vksignature.h"
+#include "core/appsettings.h"
+#include "core/qslog.h"
+#include "core/rest.h"
+#include "core/vkprompt.h"
+#include "core/vksignature.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

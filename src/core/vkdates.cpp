@@ -1,4 +1,4 @@
-#include "vkdates.h"
+#include "core/vkdates.h"
 
 namespace VkPlatform
 {

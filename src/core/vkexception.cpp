@@ -1,4 +1,4 @@
-#include "vkexception.h"
+#include "core/vkexception.h"
 
 VkException::VkException(const QString& msg) : message(msg), m_utf8(msg.toStdString()) {}
 

@@ -1,4 +1,4 @@
-#include "vkfiles.h"
+#include "core/vkfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "vklocale.h"
+#include "core/vklocale.h"
 
-#include "qslog.h"
+#include "core/qslog.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

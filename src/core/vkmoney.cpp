@@ -1,6 +1,6 @@
-#include "vkmoney.h"
+#include "core/vkmoney.h"
 
-#include "vklocale.h"
+#include "core/vklocale.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The platform services by topic, for callers that use several of them.
-#include "vkdates.h"
-#include "vklocale.h"
-#include "vkmoney.h"
-#include "vkscreenmetrics.h"
-#include "vktext.h"
+#include "core/vkdates.h"
+#include "core/vklocale.h"
+#include "core/vkmoney.h"
+#include "core/vkscreenmetrics.h"
+#include "core/vktext.h"

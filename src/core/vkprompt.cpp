@@ -1,6 +1,6 @@
-#include "vkprompt.h"
+#include "core/vkprompt.h"
 
-#include "qslog.h"
+#include "core/qslog.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "vkscreenmetrics.h"
+#include "core/vkscreenmetrics.h"
 
-#include "appsettings.h"
-#include "vkmoney.h"
+#include "core/appsettings.h"
+#include "core/vkmoney.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "vksignature.h"
+#include "core/vksignature.h"
 
 #include <openssl/evp.h>
 

@@ -1,4 +1,4 @@
-#include "vktext.h"
+#include "core/vktext.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
-#include "authorizationdao.h"
+#include "data/authorizationdao.h"
 
-#include "db.h"
-#include "tablebuilder.h"
+#include "core/db.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,7 +1,7 @@
-#include "basedao.h"
+#include "data/basedao.h"
 
-#include "db.h"
-#include "vkexception.h"
+#include "core/db.h"
+#include "core/vkexception.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>

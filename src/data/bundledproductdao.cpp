@@ -1,6 +1,6 @@
-#include "bundledproductdao.h"
+#include "data/bundledproductdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,6 +1,6 @@
-#include "codewpqdao.h"
+#include "data/codewpqdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "creditaccountdao.h"
+#include "data/creditaccountdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,6 +1,6 @@
-#include "customerbannedproductdao.h"
+#include "data/customerbannedproductdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,6 +1,6 @@
-#include "customerdao.h"
+#include "data/customerdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,8 +1,8 @@
-#include "departmentdao.h"
+#include "data/departmentdao.h"
 
-#include "tablebuilder.h"
-#include "vkexception.h"
-#include "vktext.h"
+#include "core/vkexception.h"
+#include "core/vktext.h"
+#include "data/tablebuilder.h"
 
 void DepartmentDao::createTable()
 {

@@ -1,6 +1,6 @@
-#include "extraauthorizationdao.h"
+#include "data/extraauthorizationdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

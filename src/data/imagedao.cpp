@@ -1,6 +1,6 @@
-#include "imagedao.h"
+#include "data/imagedao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

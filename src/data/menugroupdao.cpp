@@ -1,6 +1,6 @@
-#include "menugroupdao.h"
+#include "data/menugroupdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,6 +1,6 @@
-#include "parameterdao.h"
+#include "data/parameterdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 void ParameterDao::createTable()
 {

@@ -1,6 +1,6 @@
-#include "phonecalldao.h"
+#include "data/phonecalldao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,6 +1,6 @@
-#include "printerdao.h"
+#include "data/printerdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,6 +1,6 @@
-#include "printerselectiondao.h"
+#include "data/printerselectiondao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,6 +1,6 @@
-#include "productbonusdao.h"
+#include "data/productbonusdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

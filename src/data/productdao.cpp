@@ -1,8 +1,8 @@
-#include "productdao.h"
+#include "data/productdao.h"
 
-#include "db.h"
-#include "tablebuilder.h"
-#include "vkdates.h"
+#include "core/db.h"
+#include "core/vkdates.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,4 +1,4 @@
-#include "rdtoproduct.h"
+#include "data/rdtoproduct.h"
 
 int RDtoProductCategory::productCount() const
 {

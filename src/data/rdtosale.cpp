@@ -1,6 +1,6 @@
-#include "rdtosale.h"
+#include "data/rdtosale.h"
 
-#include "vkmoney.h"
+#include "core/vkmoney.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basedao.h"
+#include "data/basedao.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "reservationdao.h"
+#include "data/reservationdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,12 +1,12 @@
-#include "saledao.h"
+#include "data/saledao.h"
 
-#include "appsettings.h"
-#include "customerdao.h"
-#include "db.h"
-#include "qslog.h"
-#include "session.h"
-#include "tablebuilder.h"
-#include "vkexception.h"
+#include "core/appsettings.h"
+#include "core/db.h"
+#include "core/qslog.h"
+#include "core/vkexception.h"
+#include "data/customerdao.h"
+#include "data/session.h"
+#include "data/tablebuilder.h"
 
 #include <QCoreApplication>
 

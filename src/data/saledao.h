@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basedao.h"
-#include "rdtosale.h"
+#include "data/basedao.h"
+#include "data/rdtosale.h"
 
 class CustomerEntity;
 

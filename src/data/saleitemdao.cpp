@@ -1,11 +1,11 @@
-#include "saleitemdao.h"
+#include "data/saleitemdao.h"
 
-#include "db.h"
-#include "qslog.h"
-#include "session.h"
-#include "tablebuilder.h"
-#include "vkexception.h"
-#include "vkmoney.h"
+#include "core/db.h"
+#include "core/qslog.h"
+#include "core/vkexception.h"
+#include "core/vkmoney.h"
+#include "data/session.h"
+#include "data/tablebuilder.h"
 
 #include <limits>
 #include <optional>

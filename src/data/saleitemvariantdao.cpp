@@ -1,6 +1,6 @@
-#include "saleitemvariantdao.h"
+#include "data/saleitemvariantdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

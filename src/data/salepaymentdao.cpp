@@ -1,6 +1,6 @@
-#include "salepaymentdao.h"
+#include "data/salepaymentdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,4 +1,4 @@
-#include "salesyncdao.h"
+#include "data/salesyncdao.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basedao.h"
-#include "vkexception.h"
+#include "core/vkexception.h"
+#include "data/basedao.h"
 
 // A change refused because the sale's items are locked (its bill was printed, possibly on another
 // terminal): the user is told so instead of seeing an ordinary failure.

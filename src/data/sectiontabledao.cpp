@@ -1,9 +1,9 @@
-#include "sectiontabledao.h"
+#include "data/sectiontabledao.h"
 
-#include "db.h"
+#include "core/db.h"
 
-#include "session.h"
-#include "tablebuilder.h"
+#include "data/session.h"
+#include "data/tablebuilder.h"
 #include <QDateTime>
 
 using namespace Column;

@@ -1,4 +1,4 @@
-#include "session.h"
+#include "data/session.h"
 
 namespace Session
 {

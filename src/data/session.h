@@ -1,6 +1,6 @@
 #pragma once
 
-#include "userdao.h"
+#include "data/userdao.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "shiftdao.h"
+#include "data/shiftdao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 using namespace Column;
 

@@ -1,7 +1,7 @@
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
-#include "basedao.h"
-#include "db.h"
+#include "core/db.h"
+#include "data/basedao.h"
 
 #include <QSqlDatabase>
 

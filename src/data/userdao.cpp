@@ -1,10 +1,10 @@
-#include "userdao.h"
+#include "data/userdao.h"
 
-#include "db.h"
-#include "serviceaccount.h"
-#include "session.h"
-#include "tablebuilder.h"
-#include "vkexception.h"
+#include "core/db.h"
+#include "core/serviceaccount.h"
+#include "core/vkexception.h"
+#include "data/session.h"
+#include "data/tablebuilder.h"
 
 #include <QCryptographicHash>
 

@@ -1,6 +1,6 @@
-#include "versiondao.h"
+#include "data/versiondao.h"
 
-#include "tablebuilder.h"
+#include "data/tablebuilder.h"
 
 void VersionDao::createTable()
 {

@@ -1,7 +1,7 @@
-#include "basedevice.h"
+#include "device/basedevice.h"
 
-#include "iport.h"
-#include "vktext.h"
+#include "core/vktext.h"
+#include "device/iport.h"
 
 BaseDevice::BaseDevice(QObject* parent) : QObject(parent) {}
 

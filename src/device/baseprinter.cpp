@@ -1,9 +1,9 @@
-#include "baseprinter.h"
+#include "device/baseprinter.h"
 
-#include "appsettings.h"
-#include "iport.h"
-#include "printermarkup.h"
-#include "qslog.h"
+#include "core/appsettings.h"
+#include "core/qslog.h"
+#include "device/iport.h"
+#include "device/printermarkup.h"
 
 #include <QElapsedTimer>
 

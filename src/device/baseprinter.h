@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basedevice.h"
-#include "iprinterdevice.h"
+#include "device/basedevice.h"
+#include "device/iprinterdevice.h"
 
 #include <QVector>
 

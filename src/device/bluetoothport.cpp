@@ -1,6 +1,6 @@
-#include "bluetoothport.h"
+#include "device/bluetoothport.h"
 
-#include "qslog.h"
+#include "core/qslog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "cashdrawer_fmu.h"
+#include "device/cashdrawer_fmu.h"
 
 void CashDrawerFMU::openWith(QString model, QString port)
 {

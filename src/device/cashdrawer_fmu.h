@@ -1,6 +1,6 @@
 #pragma once
 
-#include "icashdrawerdevice.h"
+#include "device/icashdrawerdevice.h"
 
 #include <QObject>
 

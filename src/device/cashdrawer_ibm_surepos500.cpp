@@ -1,8 +1,8 @@
-#include "cashdrawer_ibm_surepos500.h"
+#include "device/cashdrawer_ibm_surepos500.h"
 
-#include "appsettings.h"
-#include "qslog.h"
-#include "vkexception.h"
+#include "core/appsettings.h"
+#include "core/qslog.h"
+#include "core/vkexception.h"
 
 CashDrawerIbmSurePos500::CashDrawerIbmSurePos500(const QString& port)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basedevice.h"
-#include "icashdrawerdevice.h"
+#include "device/basedevice.h"
+#include "device/icashdrawerdevice.h"
 
 // The drawer behind the SurePOS 500 display: it shares the display's port and opens on one byte.
 class CashDrawerIbmSurePos500 : public BaseDevice, public ICashDrawerDevice

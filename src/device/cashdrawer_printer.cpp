@@ -1,8 +1,8 @@
-#include "cashdrawer_printer.h"
+#include "device/cashdrawer_printer.h"
 
-#include "devicefactory.h"
-#include "iprinterdevice.h"
-#include "vkexception.h"
+#include "core/vkexception.h"
+#include "device/devicefactory.h"
+#include "device/iprinterdevice.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "iport.h"
+#include "device/iport.h"
 
-#include "bluetoothport.h"
-#include "ipport.h"
-#include "parallelport.h"
-#include "serialport.h"
+#include "device/bluetoothport.h"
+#include "device/ipport.h"
+#include "device/parallelport.h"
+#include "device/serialport.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

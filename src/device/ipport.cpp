@@ -1,6 +1,6 @@
-#include "ipport.h"
+#include "device/ipport.h"
 
-#include "qslog.h"
+#include "core/qslog.h"
 
 IpPort::IpPort(QObject* parent) : QObject(parent)
 {

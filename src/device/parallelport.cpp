@@ -1,6 +1,6 @@
-#include "parallelport.h"
+#include "device/parallelport.h"
 
-#include "qslog.h"
+#include "core/qslog.h"
 
 #include <QDir>
 #include <QElapsedTimer>

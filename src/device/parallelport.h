@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iport.h"
+#include "device/iport.h"
 
 #include <QObject>
 

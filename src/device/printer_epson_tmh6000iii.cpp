@@ -1,6 +1,6 @@
-#include "printer_epson_tmh6000iii.h"
+#include "device/printer_epson_tmh6000iii.h"
 
-#include "qslog.h"
+#include "core/qslog.h"
 
 PrinterEpsonTMH6000III::PrinterEpsonTMH6000III(const QString& port) : BasePrinter(port)
 {

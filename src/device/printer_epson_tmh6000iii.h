@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baseprinter.h"
+#include "device/baseprinter.h"
 
 // Receipt and slip station in one printer; the station is chosen by initialize.
 class PrinterEpsonTMH6000III : public BasePrinter

@@ -1,7 +1,7 @@
-#include "printer_generic_thermal.h"
+#include "device/printer_generic_thermal.h"
 
-#include "qslog.h"
-#include "vktext.h"
+#include "core/qslog.h"
+#include "core/vktext.h"
 
 #include <QTextCodec>
 

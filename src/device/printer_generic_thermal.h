@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baseprinter.h"
+#include "device/baseprinter.h"
 
 // An ESC/POS receipt printer without a slip station.
 class PrinterGenericThermal : public BasePrinter

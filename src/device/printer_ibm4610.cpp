@@ -1,7 +1,7 @@
-#include "printer_ibm4610.h"
+#include "device/printer_ibm4610.h"
 
-#include "qslog.h"
-#include "vktext.h"
+#include "core/qslog.h"
+#include "core/vktext.h"
 
 #include <QRegularExpression>
 #include <QTextCodec>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baseprinter.h"
+#include "device/baseprinter.h"
 
 // Receipt and slip station, IBM command set.
 class PrinterIbm4610 : public BasePrinter

@@ -1,6 +1,6 @@
-#include "printer_kozen_d0.h"
+#include "device/printer_kozen_d0.h"
 
-#include "appsettings.h"
+#include "core/appsettings.h"
 
 const char* const PrinterKozenD0::BuiltInAddress = "BLocal Device~11:22:33:44:55:66";
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printer_generic_thermal.h"
+#include "device/printer_generic_thermal.h"
 
 // The handheld's built-in printer, reached over its local Bluetooth link.
 class PrinterKozenD0 : public PrinterGenericThermal

@@ -1,8 +1,8 @@
-#include "printer_star_sp298.h"
+#include "device/printer_star_sp298.h"
 
-#include "iport.h"
-#include "qslog.h"
-#include "vkprompt.h"
+#include "core/qslog.h"
+#include "core/vkprompt.h"
+#include "device/iport.h"
 
 #include <QElapsedTimer>
 

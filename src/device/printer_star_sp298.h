@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baseprinter.h"
+#include "device/baseprinter.h"
 
 // A slip printer with its own command set and character table (model code INTER_INT295).
 class PrinterStarSp298 : public BasePrinter

@@ -1,4 +1,4 @@
-#include "printermarkup.h"
+#include "device/printermarkup.h"
 
 namespace PrinterMarkup
 {

@@ -1,6 +1,6 @@
-#include "serialport.h"
+#include "device/serialport.h"
 
-#include "qslog.h"
+#include "core/qslog.h"
 
 SerialPort::SerialPort(QObject* parent) : QObject(parent)
 {

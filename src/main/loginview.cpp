@@ -1,14 +1,14 @@
-#include "loginview.h"
+#include "main/loginview.h"
 
-#include "appsettings.h"
-#include "irepository.h"
-#include "repositoryfactory.h"
-#include "rest.h"
+#include "component/vkscreen.h"
+#include "component/vktouchkeyboard.h"
+#include "core/appsettings.h"
+#include "core/rest.h"
+#include "core/vkexception.h"
+#include "core/vkprompt.h"
+#include "repository/irepository.h"
+#include "repository/repositoryfactory.h"
 #include "ui_loginview.h"
-#include "vkexception.h"
-#include "vkprompt.h"
-#include "vkscreen.h"
-#include "vktouchkeyboard.h"
 
 #include <QApplication>
 

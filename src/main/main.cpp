@@ -1,5 +1,5 @@
-#include "startup.h"
-#include "vkdialogprompt.h"
+#include "component/vkdialogprompt.h"
+#include "main/startup.h"
 
 int main(int argc, char** argv)
 {

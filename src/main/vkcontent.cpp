@@ -1,4 +1,4 @@
-#include "vkcontent.h"
+#include "main/vkcontent.h"
 
 VkContent::VkContent(QWidget* parent) : QStackedWidget(parent)
 {

@@ -1,11 +1,11 @@
-#include "vknavlists.h"
+#include "main/vknavlists.h"
 
-#include "appsettings.h"
-#include "rdtoproduct.h"
-#include "theme.h"
-#include "vkimage.h"
-#include "vkmoney.h"
-#include "vkscreen.h"
+#include "component/vkimage.h"
+#include "component/vkscreen.h"
+#include "core/appsettings.h"
+#include "core/theme.h"
+#include "core/vkmoney.h"
+#include "data/rdtoproduct.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rdtoproduct.h"
-#include "vktouchablelistview.h"
+#include "component/vktouchablelistview.h"
+#include "data/rdtoproduct.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractListModel>

@@ -1,6 +1,6 @@
-#include "vkpausedsalelistview.h"
+#include "main/vkpausedsalelistview.h"
 
-#include "qslog.h"
+#include "core/qslog.h"
 
 VkPausedSaleListView::VkPausedSaleListView(QWidget* parent) : VkSaledItemListView(parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vksaleditemlistview.h"
+#include "main/vksaleditemlistview.h"
 
 class VkPausedSaleListModel : public VkSaledItemListModel
 {

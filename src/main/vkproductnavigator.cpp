@@ -1,9 +1,9 @@
-#include "vkproductnavigator.h"
+#include "main/vkproductnavigator.h"
 
-#include "rdtoproduct.h"
-#include "vkimage.h"
-#include "vknavlists.h"
-#include "vkscreen.h"
+#include "component/vkimage.h"
+#include "component/vkscreen.h"
+#include "data/rdtoproduct.h"
+#include "main/vknavlists.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
-#include "vksaleditemlistview.h"
+#include "main/vksaleditemlistview.h"
 
-#include "appsettings.h"
-#include "qslog.h"
-#include "rdtosale.h"
-#include "theme.h"
-#include "vkiconpainter.h"
-#include "vkmoney.h"
-#include "vkscreenmetrics.h"
+#include "component/vkiconpainter.h"
+#include "core/appsettings.h"
+#include "core/qslog.h"
+#include "core/theme.h"
+#include "core/vkmoney.h"
+#include "core/vkscreenmetrics.h"
+#include "data/rdtosale.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vktouchablelistview.h"
+#include "component/vktouchablelistview.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractListModel>

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "data/rdtocoderule.h"
 
-// How a weighed, priced or counted in-store barcode is cut.
-struct RDtoCodeRule {
-    QString type; // "A", "G" or "T"
-    int prefixLength = 0;
-    int dataLength = 0;
-};
+#include <QString>
 
 // An in-store barcode cut by its rule: the product part and the weight, count or price it carries.
 struct CodeSplit {

@@ -1,6 +1,6 @@
-#include "importcheck.h"
+#include "repository/importcheck.h"
 
-#include "vktext.h"
+#include "core/vktext.h"
 
 namespace ImportCheck
 {

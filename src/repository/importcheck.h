@@ -1,6 +1,6 @@
 #pragma once
 
-#include "importrecords.h"
+#include "repository/importrecords.h"
 
 // What the menu import does to a back office's records before it stores them: whatever back office
 // delivered them, they are outside input.

@@ -1,4 +1,4 @@
-#include "importprogress.h"
+#include "repository/importprogress.h"
 
 namespace ImportProgress
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rdtoproduct.h"
+#include "data/rdtoproduct.h"
 
 #include <QList>
 #include <QString>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "authorizationdao.h"
-#include "bundledproductdao.h"
-#include "coderule.h"
-#include "extraauthorizationdao.h"
-#include "importrecords.h"
-#include "rdtoproduct.h"
-#include "rdtosale.h"
-#include "sectiontabledao.h"
-#include "userdao.h"
+#include "data/authorizationdao.h"
+#include "data/bundledproductdao.h"
+#include "data/extraauthorizationdao.h"
+#include "data/rdtoproduct.h"
+#include "data/rdtosale.h"
+#include "data/sectiontabledao.h"
+#include "data/userdao.h"
+#include "repository/coderule.h"
+#include "repository/importrecords.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "loginthrottle.h"
+#include "repository/loginthrottle.h"
 
-#include "qslog.h"
+#include "core/qslog.h"
 
 #include <QElapsedTimer>
 #include <memory>

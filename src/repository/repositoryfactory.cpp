@@ -1,12 +1,12 @@
-#include "repositoryfactory.h"
+#include "repository/repositoryfactory.h"
 
-#include "appsettings.h"
-#include "db.h"
-#include "rpbasesql.h"
-#include "rpterminal.h"
-#include "vkcodes.h"
-#include "vkexception.h"
-#include "vkprompt.h"
+#include "core/appsettings.h"
+#include "core/db.h"
+#include "core/vkcodes.h"
+#include "core/vkexception.h"
+#include "core/vkprompt.h"
+#include "repository/rpbasesql.h"
+#include "repository/rpterminal.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

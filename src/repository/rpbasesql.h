@@ -1,6 +1,6 @@
 #pragma once
 
-#include "irepository.h"
+#include "repository/irepository.h"
 
 #include <QObject>
 #include <memory>

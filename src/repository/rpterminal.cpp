@@ -1,6 +1,6 @@
-#include "rpterminal.h"
+#include "repository/rpterminal.h"
 
-#include "vkexception.h"
+#include "core/vkexception.h"
 
 #include <QCoreApplication>
 

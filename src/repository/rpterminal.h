@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rpbasesql.h"
+#include "repository/rpbasesql.h"
 
 // A terminal on a database that the main terminal owns: the same operations, but the tables are never
 // created or changed from here (another version's terminal would otherwise alter them under the rest).

@@ -1,12 +1,12 @@
-#include "appsettings.h"
-#include "backofficefactory.h"
-#include "bcnimbora.h"
-#include "dbfixture.h"
-#include "httptestserver.h"
-#include "rpbasesql.h"
-#include "scriptedprompt.h"
-#include "vkexception.h"
-#include "vktestenv.h"
+#include "backoffice/backofficefactory.h"
+#include "backoffice/bcnimbora.h"
+#include "core/appsettings.h"
+#include "core/vkexception.h"
+#include "repository/rpbasesql.h"
+#include "support/dbfixture.h"
+#include "support/httptestserver.h"
+#include "support/scriptedprompt.h"
+#include "support/vktestenv.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

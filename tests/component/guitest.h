@@ -1,7 +1,7 @@
 #pragma once
 
-#include "theme.h"
-#include "vkiconpainter.h"
+#include "component/vkiconpainter.h"
+#include "core/theme.h"
 
 #include <QAbstractButton>
 #include <QApplication>

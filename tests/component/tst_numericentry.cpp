@@ -1,9 +1,9 @@
+#include "component/vknumericentry.h"
+#include "component/vkscreen.h"
+#include "core/vkmoney.h"
 #include "guitest.h"
-#include "scriptedprompt.h"
-#include "vkmoney.h"
-#include "vknumericentry.h"
-#include "vkscreen.h"
-#include "vktestenv.h"
+#include "support/scriptedprompt.h"
+#include "support/vktestenv.h"
 
 #include <QLineEdit>
 #include <QPushButton>

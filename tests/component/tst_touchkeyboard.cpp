@@ -1,8 +1,8 @@
+#include "component/vkscreen.h"
+#include "component/vktouchkeyboard.h"
+#include "component/vktouchkeyboardkey.h"
 #include "guitest.h"
-#include "vkscreen.h"
-#include "vktestenv.h"
-#include "vktouchkeyboard.h"
-#include "vktouchkeyboardkey.h"
+#include "support/vktestenv.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "appsettings.h"
-#include "logsetup.h"
-#include "qslog.h"
-#include "qslogdest.h"
-#include "vktestenv.h"
+#include "core/appsettings.h"
+#include "core/logsetup.h"
+#include "core/qslog.h"
+#include "core/qslogdest.h"
+#include "support/vktestenv.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "appsettings.h"
-#include "vkplatform.h"
-#include "vktestenv.h"
+#include "core/appsettings.h"
+#include "core/vkplatform.h"
+#include "support/vktestenv.h"
 
 #include <QTextCodec>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "httptestserver.h"
-#include "rest.h"
-#include "vktestenv.h"
+#include "core/rest.h"
+#include "support/httptestserver.h"
+#include "support/vktestenv.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "appsettings.h"
-#include "vkfiles.h"
-#include "vktestenv.h"
+#include "core/appsettings.h"
+#include "core/vkfiles.h"
+#include "support/vktestenv.h"
 
 #include <QtTest>
 

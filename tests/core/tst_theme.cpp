@@ -1,5 +1,5 @@
-#include "theme.h"
-#include "vktestenv.h"
+#include "core/theme.h"
+#include "support/vktestenv.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
-#include "appsettings.h"
-#include "httptestserver.h"
-#include "rest.h"
-#include "scriptedprompt.h"
-#include "testsigner.h"
-#include "updatecheck.h"
-#include "vktestenv.h"
+#include "core/appsettings.h"
+#include "core/rest.h"
+#include "core/updatecheck.h"
+#include "support/httptestserver.h"
+#include "support/scriptedprompt.h"
+#include "support/testsigner.h"
+#include "support/vktestenv.h"
 #include "vkversion.h"
 
 #include <QCryptographicHash>

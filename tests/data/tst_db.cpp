@@ -1,10 +1,10 @@
-#include "appsettings.h"
-#include "basedao.h"
-#include "db.h"
-#include "dbfixture.h"
-#include "scriptedprompt.h"
-#include "vkexception.h"
-#include "vktestenv.h"
+#include "core/appsettings.h"
+#include "core/db.h"
+#include "core/vkexception.h"
+#include "data/basedao.h"
+#include "support/dbfixture.h"
+#include "support/scriptedprompt.h"
+#include "support/vktestenv.h"
 
 #include <QSqlQuery>
 #include <QtTest>

@@ -1,13 +1,13 @@
-#include "db.h"
-#include "dbfixture.h"
-#include "rdtosale.h"
-#include "saledao.h"
-#include "saleitemdao.h"
-#include "saleitemvariantdao.h"
-#include "schema.h"
-#include "scriptedprompt.h"
-#include "vkmoney.h"
-#include "vktestenv.h"
+#include "core/db.h"
+#include "core/vkmoney.h"
+#include "data/rdtosale.h"
+#include "data/saledao.h"
+#include "data/saleitemdao.h"
+#include "data/saleitemvariantdao.h"
+#include "data/schema.h"
+#include "support/dbfixture.h"
+#include "support/scriptedprompt.h"
+#include "support/vktestenv.h"
 
 #include <QSqlQuery>
 #include <QtTest>

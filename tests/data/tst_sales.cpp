@@ -1,13 +1,13 @@
-#include "appsettings.h"
-#include "customerdao.h"
-#include "db.h"
-#include "dbfixture.h"
-#include "saledao.h"
-#include "saleitemdao.h"
-#include "schema.h"
-#include "scriptedprompt.h"
-#include "sectiontabledao.h"
-#include "vktestenv.h"
+#include "core/appsettings.h"
+#include "core/db.h"
+#include "data/customerdao.h"
+#include "data/saledao.h"
+#include "data/saleitemdao.h"
+#include "data/schema.h"
+#include "data/sectiontabledao.h"
+#include "support/dbfixture.h"
+#include "support/scriptedprompt.h"
+#include "support/vktestenv.h"
 
 #include <QSqlQuery>
 #include <QtTest>

@@ -1,10 +1,10 @@
-#include "db.h"
-#include "dbfixture.h"
-#include "schema.h"
-#include "scriptedprompt.h"
-#include "tablebuilder.h"
-#include "vkexception.h"
-#include "vktestenv.h"
+#include "core/db.h"
+#include "core/vkexception.h"
+#include "data/schema.h"
+#include "data/tablebuilder.h"
+#include "support/dbfixture.h"
+#include "support/scriptedprompt.h"
+#include "support/vktestenv.h"
 
 #include <QSqlQuery>
 #include <QtTest>

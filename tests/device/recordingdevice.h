@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basedevice.h"
+#include "device/basedevice.h"
 
 #include <QList>
 

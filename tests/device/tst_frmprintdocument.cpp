@@ -1,8 +1,8 @@
-#include "devicesimulator.h"
-#include "frmprintdocument.h"
-#include "printer_generic_thermal.h"
-#include "printermodels.h"
-#include "vktestenv.h"
+#include "component/frmprintdocument.h"
+#include "device/printer_generic_thermal.h"
+#include "devsim/devicesimulator.h"
+#include "devsim/printermodels.h"
+#include "support/vktestenv.h"
 
 #include <QLabel>
 #include <QProgressBar>

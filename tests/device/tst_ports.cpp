@@ -1,11 +1,11 @@
-#include "bluetoothport.h"
-#include "devicesimulator.h"
-#include "iport.h"
-#include "ipport.h"
-#include "parallelport.h"
+#include "device/bluetoothport.h"
+#include "device/iport.h"
+#include "device/ipport.h"
+#include "device/parallelport.h"
+#include "device/serialport.h"
+#include "devsim/devicesimulator.h"
 #include "recordingdevice.h"
-#include "serialport.h"
-#include "vktestenv.h"
+#include "support/vktestenv.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The real start-up sequence with a scripted prompt, so a test can answer the update questions.
-#include "scriptedprompt.h"
-#include "startup.h"
-#include "updatecheck.h"
+#include "core/updatecheck.h"
+#include "main/startup.h"
+#include "support/scriptedprompt.h"
 
 int main(int argc, char** argv)
 {

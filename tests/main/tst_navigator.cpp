@@ -1,10 +1,10 @@
-#include "appsettings.h"
+#include "core/appsettings.h"
+#include "core/theme.h"
+#include "data/rdtoproduct.h"
 #include "guitest.h"
-#include "rdtoproduct.h"
-#include "theme.h"
-#include "vknavlists.h"
-#include "vkproductnavigator.h"
-#include "vktestenv.h"
+#include "main/vknavlists.h"
+#include "main/vkproductnavigator.h"
+#include "support/vktestenv.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
-#include "appsettings.h"
+#include "component/vkiconpainter.h"
+#include "core/appsettings.h"
+#include "data/rdtosale.h"
 #include "guitest.h"
-#include "rdtosale.h"
-#include "vkiconpainter.h"
-#include "vkpausedsalelistview.h"
-#include "vksaleditemlistview.h"
-#include "vktestenv.h"
+#include "main/vkpausedsalelistview.h"
+#include "main/vksaleditemlistview.h"
+#include "support/vktestenv.h"
 
 class TstSaleLists : public QObject
 {

@@ -1,10 +1,10 @@
-#include "appsettings.h"
-#include "httptestserver.h"
-#include "startup.h"
-#include "testsigner.h"
-#include "vkiconpainter.h"
-#include "vktestenv.h"
-#include "vktouchkeyboard.h"
+#include "component/vkiconpainter.h"
+#include "component/vktouchkeyboard.h"
+#include "core/appsettings.h"
+#include "main/startup.h"
+#include "support/httptestserver.h"
+#include "support/testsigner.h"
+#include "support/vktestenv.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

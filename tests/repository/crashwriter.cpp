@@ -6,12 +6,12 @@
 // The crash test kills it at random moments and checks that every reported change survived.
 // With VK_WRITER_SECONDS it rings up for that long like a screen would (a pause and a reload of the
 // sale after each change, as terminal VK_WRITER_TERMINAL) and exits; a failure is reported, not fatal.
-#include "appsettings.h"
-#include "db.h"
-#include "rdtoproduct.h"
-#include "rpbasesql.h"
-#include "session.h"
-#include "vkprompt.h"
+#include "core/appsettings.h"
+#include "core/db.h"
+#include "core/vkprompt.h"
+#include "data/rdtoproduct.h"
+#include "data/session.h"
+#include "repository/rpbasesql.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

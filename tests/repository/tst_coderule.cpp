@@ -1,4 +1,4 @@
-#include "coderule.h"
+#include "repository/coderule.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
-#include "appsettings.h"
-#include "db.h"
-#include "rpbasesql.h"
-#include "salechecks.h"
-#include "scriptedprompt.h"
-#include "vktestenv.h"
+#include "core/appsettings.h"
+#include "core/db.h"
+#include "repository/rpbasesql.h"
+#include "support/salechecks.h"
+#include "support/scriptedprompt.h"
+#include "support/vktestenv.h"
 #include "writermenu.h"
 
 #include <QProcess>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "importrecords.h"
+#include "repository/importrecords.h"
 
 // The twenty products P0…P19 that the crash writer rings up, in one category and group.
 inline ImportSource writerMenu()

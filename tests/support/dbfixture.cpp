@@ -1,8 +1,8 @@
-#include "dbfixture.h"
+#include "support/dbfixture.h"
 
-#include "db.h"
-#include "saledao.h"
-#include "session.h"
+#include "core/db.h"
+#include "data/saledao.h"
+#include "data/session.h"
 
 #include <QCoreApplication>
 #include <QFile>

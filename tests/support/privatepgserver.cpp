@@ -1,4 +1,4 @@
-#include "privatepgserver.h"
+#include "support/privatepgserver.h"
 
 #include <QFile>
 #include <QProcess>

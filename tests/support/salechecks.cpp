@@ -1,4 +1,4 @@
-#include "salechecks.h"
+#include "support/salechecks.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,4 +1,4 @@
-#include "scriptedprompt.h"
+#include "support/scriptedprompt.h"
 
 ScriptedPrompt* ScriptedPrompt::install()
 {

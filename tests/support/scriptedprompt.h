@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vkprompt.h"
+#include "core/vkprompt.h"
 
 #include <QQueue>
 #include <QStringList>

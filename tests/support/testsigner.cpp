@@ -1,4 +1,4 @@
-#include "testsigner.h"
+#include "support/testsigner.h"
 
 #include <openssl/evp.h>
 

@@ -1,8 +1,8 @@
-#include "vktestenv.h"
+#include "support/vktestenv.h"
 
-#include "appsettings.h"
-#include "logsetup.h"
-#include "qslog.h"
+#include "core/appsettings.h"
+#include "core/logsetup.h"
+#include "core/qslog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // vkdevsim: plays one peripheral on a pseudo-terminal or a loopback TCP port, prints what the POS
 // sends and takes operator commands on standard input.
-#include "devicesimulator.h"
+#include "devsim/devicesimulator.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "printermodels.h"
+#include "devsim/printermodels.h"
 
-#include "receiptpreview.h"
+#include "devsim/receiptpreview.h"
 
 #include <QTextCodec>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simmodel.h"
+#include "devsim/simmodel.h"
 
 #include <QMutex>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "receiptpreview.h"
+#include "devsim/receiptpreview.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printermodels.h"
+#include "devsim/printermodels.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "simmodel.h"
+#include "devsim/simmodel.h"
 
-#include "printermodels.h"
+#include "devsim/printermodels.h"
 
 #include <QRegularExpression>
 

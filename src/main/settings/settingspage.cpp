@@ -1,4 +1,4 @@
-#include "settingspage.h"
+#include "main/settings/settingspage.h"
 
 #include <QEvent>
 #include <QFormLayout>

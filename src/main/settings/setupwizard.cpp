@@ -1,11 +1,11 @@
-#include "setupwizard.h"
+#include "main/settings/setupwizard.h"
 
-#include "appsettings.h"
-#include "backofficesettingsview.h"
-#include "preferencesview.h"
-#include "repositorysettingsview.h"
-#include "vklocale.h"
-#include "vkscreen.h"
+#include "component/vkscreen.h"
+#include "core/appsettings.h"
+#include "core/vklocale.h"
+#include "main/settings/backofficesettingsview.h"
+#include "main/settings/preferencesview.h"
+#include "main/settings/repositorysettingsview.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

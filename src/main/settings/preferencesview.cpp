@@ -1,11 +1,11 @@
-#include "preferencesview.h"
+#include "main/settings/preferencesview.h"
 
-#include "appsettings.h"
-#include "logsetup.h"
-#include "qslog.h"
-#include "serviceaccount.h"
-#include "vkprompt.h"
-#include "vkscreen.h"
+#include "component/vkscreen.h"
+#include "core/appsettings.h"
+#include "core/logsetup.h"
+#include "core/qslog.h"
+#include "core/serviceaccount.h"
+#include "core/vkprompt.h"
 #include "vkversion.h"
 
 #include <QBluetoothLocalDevice>

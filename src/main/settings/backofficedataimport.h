@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backofficesync.h"
-#include "basedialog.h"
+#include "backoffice/backofficesync.h"
+#include "component/basedialog.h"
 
 class IBackOffice;
 class IRepository;

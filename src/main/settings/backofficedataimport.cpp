@@ -1,11 +1,11 @@
-#include "backofficedataimport.h"
+#include "main/settings/backofficedataimport.h"
 
-#include "backofficefactory.h"
-#include "ibackoffice.h"
-#include "irepository.h"
-#include "repositoryfactory.h"
-#include "vkexception.h"
-#include "vkimage.h"
+#include "backoffice/backofficefactory.h"
+#include "backoffice/ibackoffice.h"
+#include "component/vkimage.h"
+#include "core/vkexception.h"
+#include "repository/irepository.h"
+#include "repository/repositoryfactory.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settingspage.h"
+#include "main/settings/settingspage.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,14 +1,14 @@
-#include "backofficesettingsview.h"
+#include "main/settings/backofficesettingsview.h"
 
-#include "appsettings.h"
-#include "backofficedataimport.h"
-#include "backofficefactory.h"
-#include "bcdemo.h"
-#include "bcnimbora.h"
-#include "repositoryfactory.h"
-#include "vkcodes.h"
-#include "vkexception.h"
-#include "vkprompt.h"
+#include "backoffice/backofficefactory.h"
+#include "backoffice/bcdemo.h"
+#include "backoffice/bcnimbora.h"
+#include "core/appsettings.h"
+#include "core/vkcodes.h"
+#include "core/vkexception.h"
+#include "core/vkprompt.h"
+#include "main/settings/backofficedataimport.h"
+#include "repository/repositoryfactory.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

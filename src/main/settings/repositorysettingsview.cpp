@@ -1,14 +1,14 @@
-#include "repositorysettingsview.h"
+#include "main/settings/repositorysettingsview.h"
 
-#include "appsettings.h"
-#include "backofficefactory.h"
-#include "db.h"
-#include "irepository.h"
-#include "qslog.h"
-#include "repositoryfactory.h"
-#include "vkcodes.h"
-#include "vkexception.h"
-#include "vkprompt.h"
+#include "backoffice/backofficefactory.h"
+#include "core/appsettings.h"
+#include "core/db.h"
+#include "core/qslog.h"
+#include "core/vkcodes.h"
+#include "core/vkexception.h"
+#include "core/vkprompt.h"
+#include "repository/irepository.h"
+#include "repository/repositoryfactory.h"
 
 #include <QCheckBox>
 #include <QDir>
