@@ -18,11 +18,13 @@ static QWidget* front()
     return QApplication::activeWindow();
 }
 
-bool VkDialogPrompt::question(const QString& title, const QString& text)
+bool VkDialogPrompt::question(const QString& title, const QString& text, const QuestionOptions& options)
 {
     DlgQuestion dlg(front(), 0, true);
     dlg.setTitle(title);
     dlg.setMessage(text);
+    if (options.keyGuide)
+        dlg.setKeyGuide(DlgQuestion::tr("[İptal] tuşu Vazgeç, [Enter] tuşu Tamam"));
     return dlg.exec() == QDialog::Accepted;
 }
 

@@ -12,7 +12,7 @@ class VkDialogPrompt : public VkPrompt
 {
 public:
     ~VkDialogPrompt() override;
-    bool question(const QString& title, const QString& text) override;
+    bool question(const QString& title, const QString& text, const QuestionOptions& options) override;
     void warning(const QString& title, const QString& text) override;
     void information(const QString& title, const QString& text) override;
     void progressStart(const QString& label, const QString& cancelText, int maximum) override;

@@ -1,18 +1,12 @@
 #include "component/vklabelwithbadge.h"
 
-#include "core/theme.h"
+#include "component/vkthemecolor.h"
 #include "core/vkscreenmetrics.h"
 
 #include <QPainter>
 #include <QStyle>
 #include <QVariant>
 #include <cmath>
-
-static QColor themeColor(const char* name, const char* fallback)
-{
-    const QString value = Theme::variable(QLatin1String(name));
-    return QColor(value.startsWith(QLatin1Char('#')) ? value : QLatin1String(fallback));
-}
 
 VkLabelWithBadge::VkLabelWithBadge(QWidget* parent)
     : QLabel(parent), m_textColor(themeColor("badgeTextColor", "white")),

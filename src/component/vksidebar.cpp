@@ -1,5 +1,6 @@
 #include "component/vksidebar.h"
 
+#include "component/vkcontentid.h"
 #include "component/vkscreen.h"
 
 #include <QScrollArea>
@@ -106,19 +107,19 @@ void VkSidebar::on_btFisKopya_clicked()
 }
 void VkSidebar::on_btVeritabani_clicked()
 {
-    choose("btVeritabani", 800);
+    choose("btVeritabani", Content::RepositorySettings);
 }
 void VkSidebar::on_btArkaOfis_clicked()
 {
-    choose("btArkaOfis", 801);
+    choose("btArkaOfis", Content::BackOfficeSettings);
 }
 void VkSidebar::on_btBagliAygitlar_clicked()
 {
-    choose("btBagliAygitlar", 802);
+    choose("btBagliAygitlar", Content::DeviceSettings);
 }
 void VkSidebar::on_btPreferences_clicked()
 {
-    emit onContentChanged(999);
+    emit onContentChanged(Content::Preferences);
 }
 void VkSidebar::on_btLogoff_clicked()
 {

@@ -23,7 +23,7 @@ void VkPrompt::install(std::unique_ptr<VkPrompt> prompt)
     g_prompt = std::move(prompt);
 }
 
-bool VkLoggingPrompt::question(const QString& title, const QString& text)
+bool VkLoggingPrompt::question(const QString& title, const QString& text, const QuestionOptions&)
 {
     QLOG_WARN() << "Unanswered question (answered no):" << title << text;
     return false;

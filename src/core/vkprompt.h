@@ -3,13 +3,20 @@
 #include <QString>
 #include <memory>
 
+struct VkQuestionOptions {
+    // Shows which keys of a POS keyboard answer, for questions asked while a keyboard is in use.
+    bool keyGuide = false;
+};
+
 // How GUI-free code asks or tells the user. The application installs a dialog-backed prompt at
 // start-up, tests a scripted one; without either, the default logs and answers "no".
 class VkPrompt
 {
 public:
+    using QuestionOptions = VkQuestionOptions;
+
     virtual ~VkPrompt() = default;
-    virtual bool question(const QString& title, const QString& text) = 0;
+    virtual bool question(const QString& title, const QString& text, const QuestionOptions& options = {}) = 0;
     virtual void warning(const QString& title, const QString& text) = 0;
     virtual void information(const QString& title, const QString& text) = 0;
     // A modal progress indicator for a blocking operation; the default ignores it.
@@ -25,7 +32,7 @@ public:
 class VkLoggingPrompt : public VkPrompt
 {
 public:
-    bool question(const QString& title, const QString& text) override;
+    bool question(const QString& title, const QString& text, const QuestionOptions& options) override;
     void warning(const QString& title, const QString& text) override;
     void information(const QString& title, const QString& text) override;
 };

@@ -83,7 +83,7 @@ namespace
 class UnattendedPrompt : public VkLoggingPrompt
 {
 public:
-    bool question(const QString& title, const QString& text) override
+    bool question(const QString& title, const QString& text, const QuestionOptions&) override
     {
         QLOG_INFO() << "unattended yes to" << title << text;
         return true;

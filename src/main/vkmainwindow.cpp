@@ -1,4 +1,5 @@
 #include "main/vkmainwindow.h"
+#include "component/vkcontentid.h"
 #include "data/session.h"
 
 #include "main/settings/backofficesettingsview.h"
@@ -8,7 +9,6 @@
 
 #include "backoffice/backofficefactory.h"
 #include "component/dlgquestion.h"
-#include "component/vkdialogprompt.h"
 #include "component/vkiconpainter.h"
 #include "component/vknumericentry.h"
 #include "component/vkscreen.h"
@@ -198,10 +198,9 @@ bool VkMainWindow::event(QEvent* event)
 
 bool VkMainWindow::question(const QString& text, bool keyGuide)
 {
-    // The touch dialog can show the POS key guide; any other prompt (a test's) answers by itself.
-    if (dynamic_cast<VkDialogPrompt*>(&VkPrompt::current()))
-        return VkMessages::question(this, text, keyGuide);
-    return VkPrompt::current().question(QString(), text);
+    VkPrompt::QuestionOptions options;
+    options.keyGuide = keyGuide;
+    return VkPrompt::current().question(QString(), text, options);
 }
 
 void VkMainWindow::warning(const QString& text)
@@ -238,12 +237,12 @@ void VkMainWindow::initialize()
 
         const int repositoryType = AppSettings::value(SettingKey::repositoryType, NotSet).toInt();
         if (repositoryType == NotSet) {
-            activateContent(800, true);
+            activateContent(Content::RepositorySettings, true);
             return;
         }
         IRepository* repository = Repository::openRepository(QStringLiteral("main"), false, repositoryType);
         if (!repository || !repository->isInitialized()) {
-            activateContent(800, true);
+            activateContent(Content::RepositorySettings, true);
             return;
         }
         if (!Session::activeUser() && repository->isInitialized() && repository->activeUserCount() > 0) {
@@ -253,14 +252,14 @@ void VkMainWindow::initialize()
         if (repository->needsBackOffice()) {
             const int type = AppSettings::value(SettingKey::backofficeType, NotSet).toInt();
             if (type == NotSet) {
-                activateContent(801, true);
+                activateContent(Content::BackOfficeSettings, true);
                 return;
             }
             if (!BackOffice::openBackOffice(type) &&
                 !question(tr("Arka Ofis bağlantısı sağlanamadı, senkronizasyonu gözardı ederek\ndevam etmek "
                              "istiyor musunuz?"),
                           true)) {
-                activateContent(801, true);
+                activateContent(Content::BackOfficeSettings, true);
                 return;
             }
         }
@@ -336,7 +335,7 @@ void VkMainWindow::menuCheck()
                 m_initialized = false;
                 information(tr("Uyarı"), tr("Arka Ofis bağlantısı yok ve veritabanı üzerinde menü de "
                                             "bulunmuyor.\nLütfen ayarları kontrol ediniz."));
-                activateContent(801, true);
+                activateContent(Content::BackOfficeSettings, true);
             }
         }
         return;
@@ -350,7 +349,7 @@ QWidget* VkMainWindow::createSettingsContent(int contentId)
 {
     SettingsPage* page = nullptr;
     switch (contentId) {
-    case 800: {
+    case Content::RepositorySettings: {
         auto* view = new RepositorySettingsView;
         // The page closes the repository and back office itself; what hangs on them here goes first.
         connect(view, &RepositorySettingsView::resetRequested, this, [this] {
@@ -362,19 +361,19 @@ QWidget* VkMainWindow::createSettingsContent(int contentId)
         page = view;
         break;
     }
-    case 801: {
+    case Content::BackOfficeSettings: {
         auto* view = new BackOfficeSettingsView;
         connect(view, &BackOfficeSettingsView::resetRequested, this, [this] {
             ui->productNavigator->clearMenu();
             m_menu.reset();
         });
         connect(view, &BackOfficeSettingsView::repositorySettingsRequested, this,
-                [this] { activateContent(800, true); });
+                [this] { activateContent(Content::RepositorySettings, true); });
         connect(view, &BackOfficeSettingsView::imported, this, [this] { menuCheck(); });
         page = view;
         break;
     }
-    case 999:
+    case Content::Preferences:
         page = new PreferencesView;
         break;
     default: // the device page (802) is not built yet
@@ -400,8 +399,13 @@ void VkMainWindow::closeSidebar()
     disconnect(m_sidebar, &VkSidebar::onContentChanged, this, nullptr);
     disconnect(m_sidebar, &VkSidebar::onLogoff, this, nullptr);
     ui->leftcontainer->removeWidget(m_sidebar);
-    delete m_sidebar;
+    // The sidebar asks for its own closing from inside its button's click: destroying it here would
+    // return into a deleted object.
+    m_sidebar->hide();
+    m_sidebar->deleteLater();
     m_sidebar = nullptr;
+    const QSignalBlocker blocker(ui->btMenu);
+    ui->btMenu->setChecked(false);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     policy.setHorizontalStretch(6);
     ui->left->setSizePolicy(policy);
@@ -425,20 +429,20 @@ void VkMainWindow::activateContent(int contentId, bool checked)
         policy.setHorizontalStretch(3);
         ui->left->setSizePolicy(policy);
     }
-    if (contentId == -1) {
+    if (contentId == Content::None) {
         ui->content->clear();
         return;
     }
     QWidget* page = nullptr;
     switch (contentId) {
-    case 1:
-    case 10:
+    case Content::SlipActions:
+    case Content::ItemActions:
         page = createActionsContent(contentId);
         break;
-    case 800:
-    case 801:
-    case 802:
-    case 999:
+    case Content::RepositorySettings:
+    case Content::BackOfficeSettings:
+    case Content::DeviceSettings:
+    case Content::Preferences:
         page = createSettingsContent(contentId);
         break;
     default:
@@ -480,7 +484,7 @@ void VkMainWindow::on_btSlipActions_clicked(bool checked)
     resetActionPages();
     ui->content->clear();
     if (checked) {
-        if (QWidget* page = createActionsContent(1)) {
+        if (QWidget* page = createActionsContent(Content::SlipActions)) {
             connect(page, SIGNAL(onActionClick(QString&, bool)), this,
                     SLOT(on_slipActions_click(QString&, bool)));
             ui->content->push(page);
@@ -501,7 +505,7 @@ void VkMainWindow::on_saledItems_selected(QList<RDtoSaleItem*>& selecteds)
         ui->btSlipActions->setEnabled(true);
         return;
     }
-    if (QWidget* page = createActionsContent(10)) {
+    if (QWidget* page = createActionsContent(Content::ItemActions)) {
         connect(page, SIGNAL(onActionClick(QString&, bool)), this,
                 SLOT(on_saledItemActions_click(QString&, bool)));
         ui->content->push(page);

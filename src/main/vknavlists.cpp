@@ -1,7 +1,9 @@
 #include "main/vknavlists.h"
 
 #include "component/vkimage.h"
+#include "component/vkoffscreenlabel.h"
 #include "component/vkscreen.h"
+#include "component/vkthemecolor.h"
 #include "core/appsettings.h"
 #include "core/theme.h"
 #include "core/vkmoney.h"
@@ -76,12 +78,6 @@ QVariant VkNavProductListModel::data(const QModelIndex& index, int role) const
 
 // ---- views ----
 
-QColor navThemeColor(const char* variable, const char* fallback)
-{
-    const QString value = Theme::variable(QLatin1String(variable));
-    return QColor(value.startsWith(QLatin1Char('#')) ? value : QLatin1String(fallback));
-}
-
 static void touchListSettings(QListView* view)
 {
     view->setFrameShape(QFrame::NoFrame);
@@ -96,32 +92,6 @@ static void touchListSettings(QListView* view)
     view->setViewMode(QListView::IconMode);
     view->setMovement(QListView::Static);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-}
-
-static QLabel* offscreenLabel(const char* name, Qt::Alignment alignment, bool wrap)
-{
-    auto* label = new QLabel;
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(alignment);
-    label->setWordWrap(wrap);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->ensurePolished();
-    return label;
-}
-
-static void renderLabel(QPainter* painter, QLabel* label, const QRect& area)
-{
-    if (area.width() <= 0 || area.height() <= 0)
-        return;
-    label->resize(area.size());
-    // Through a pixmap: rendering a widget straight into the painter of another widget's paint event
-    // loses the painter's offset.
-    const qreal dpr = painter->device()->devicePixelRatioF();
-    QPixmap pm(area.size() * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    label->render(&pm, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter->drawPixmap(area.topLeft(), pm);
 }
 
 static void roundedTile(QPainter* painter, const QRect& rect, const QColor& pen, const QColor& fill)
@@ -322,9 +292,9 @@ void VkNavProductListView::onSelectionChanged(const QItemSelection&, const QItem
 
 VkNavCategoryListDelegate::VkNavCategoryListDelegate(VkNavCategoryListView* view)
     : QAbstractItemDelegate(view), m_view(view),
-      m_background(navThemeColor("navCategoryBackgroundColor", "#1b2027")),
-      m_selected(navThemeColor("navCategorySelectedBackgroundColor", "#ecedee")),
-      m_border(navThemeColor("navCategoryBorderColor", "#272b20")),
+      m_background(themeColor("navCategoryBackgroundColor", "#1b2027")),
+      m_selected(themeColor("navCategorySelectedBackgroundColor", "#ecedee")),
+      m_border(themeColor("navCategoryBorderColor", "#272b20")),
       m_name(offscreenLabel("categoryList_name", Qt::AlignCenter, true)),
       m_nameActive(offscreenLabel("categoryList_nameActive", Qt::AlignCenter, true))
 {
@@ -355,9 +325,9 @@ void VkNavCategoryListDelegate::paint(QPainter* painter, const QStyleOptionViewI
 
 VkNavGroupListDelegate::VkNavGroupListDelegate(VkNavGroupListView* view)
     : QAbstractItemDelegate(view), m_view(view),
-      m_background(navThemeColor("navCategoryBackgroundColor", "#1b2027")),
-      m_selected(navThemeColor("navGroupSelectedBackgroundColor", "#cc8400")),
-      m_border(navThemeColor("navCategoryBorderColor", "#272b20")),
+      m_background(themeColor("navCategoryBackgroundColor", "#1b2027")),
+      m_selected(themeColor("navGroupSelectedBackgroundColor", "#cc8400")),
+      m_border(themeColor("navCategoryBorderColor", "#272b20")),
       m_name(offscreenLabel("groupList_name", Qt::AlignCenter, true)),
       m_nameActive(offscreenLabel("groupList_nameActive", Qt::AlignCenter, true))
 {
@@ -394,8 +364,8 @@ void VkNavGroupListDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 }
 
 VkNavProductListDelegate::VkNavProductListDelegate(VkNavProductListView* view)
-    : QAbstractItemDelegate(view), m_view(view), m_border(navThemeColor("navProductBorderColor", "#ecedee")),
-      m_background(navThemeColor("navProductBackgroundColor", "#ecedee")),
+    : QAbstractItemDelegate(view), m_view(view), m_border(themeColor("navProductBorderColor", "#ecedee")),
+      m_background(themeColor("navProductBackgroundColor", "#ecedee")),
       m_displayMode(AppSettings::getInt(SettingKey::navProductItemDisplayMode))
 {
     if (m_displayMode == 0) {

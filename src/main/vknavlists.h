@@ -61,9 +61,6 @@ private:
     RDtoProductGroup* m_group = nullptr;
 };
 
-// A colour of the theme, or the default when the theme gives none in "#" form.
-QColor navThemeColor(const char* variable, const char* fallback);
-
 class VkNavCategoryListView : public VkTouchableListView
 {
     Q_OBJECT

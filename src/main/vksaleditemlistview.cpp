@@ -1,6 +1,8 @@
 #include "main/vksaleditemlistview.h"
 
 #include "component/vkiconpainter.h"
+#include "component/vkoffscreenlabel.h"
+#include "component/vkthemecolor.h"
 #include "core/appsettings.h"
 #include "core/qslog.h"
 #include "core/theme.h"
@@ -19,36 +21,6 @@ constexpr int top = 9;
 constexpr int lineHeight = 28;
 constexpr int oldPriceHeight = 14;
 constexpr int extraHeight = 20;
-
-QColor themeColor(const char* name, const char* fallback)
-{
-    const QString value = Theme::variable(QLatin1String(name));
-    return QColor(value.startsWith(QLatin1Char('#')) ? value : QLatin1String(fallback));
-}
-
-QLabel* offscreenLabel(const char* name, Qt::Alignment alignment, bool wrap)
-{
-    auto* label = new QLabel;
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(alignment);
-    label->setWordWrap(wrap);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->ensurePolished();
-    return label;
-}
-
-void renderLabel(QPainter* painter, QLabel* label, const QRect& area)
-{
-    if (area.width() <= 0 || area.height() <= 0)
-        return;
-    label->resize(area.size());
-    const qreal dpr = painter->device()->devicePixelRatioF();
-    QPixmap pm(area.size() * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    label->render(&pm, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter->drawPixmap(area.topLeft(), pm);
-}
 
 int textHeight(const QLabel* label, const QString& text, int width)
 {

@@ -473,7 +473,7 @@ private slots:
         QVERIFY(!gone);
         QCOMPARE(content->currentWidget(), first);
         QTest::mouseClick(menu, Qt::LeftButton);
-        QVERIFY(!window->findChild<VkSidebar*>());
+        QTRY_VERIFY(!window->findChild<VkSidebar*>());
         QCOMPARE(left->sizePolicy().horizontalStretch(), 6);
         QCOMPARE(content->count(), 1);
         QVERIFY(window->findChild<QWidget*>(QStringLiteral("pnlBelgeBilgi"))->isVisible());
@@ -582,7 +582,7 @@ private slots:
         auto* left = window->findChild<QStackedWidget*>(QStringLiteral("leftcontainer"));
         if (window->isInitialized()) {
             QVERIFY(prompt->asked.isEmpty());
-            QVERIFY(!window->findChild<VkSidebar*>());
+            QTRY_VERIFY(!window->findChild<VkSidebar*>());
             QVERIFY(window->menu());
         } else {
             // The missing setting's page is shown, beside the sidebar.

@@ -1,3 +1,4 @@
+#include "component/vkthemecolor.h"
 #include "core/appsettings.h"
 #include "core/theme.h"
 #include "data/rdtoproduct.h"
@@ -250,10 +251,10 @@ private slots:
     void themeColourNeedsHash()
     {
         Theme::variables().insert(QStringLiteral("navGroupSelectedBackgroundColor"), QStringLiteral("red"));
-        QCOMPARE(navThemeColor("navGroupSelectedBackgroundColor", "#cc8400"), QColor(0xcc, 0x84, 0x00));
+        QCOMPARE(themeColor("navGroupSelectedBackgroundColor", "#cc8400"), QColor(0xcc, 0x84, 0x00));
         Theme::variables().insert(QStringLiteral("navGroupSelectedBackgroundColor"),
                                   QStringLiteral("#112233"));
-        QCOMPARE(navThemeColor("navGroupSelectedBackgroundColor", "#cc8400"), QColor(0x11, 0x22, 0x33));
+        QCOMPARE(themeColor("navGroupSelectedBackgroundColor", "#cc8400"), QColor(0x11, 0x22, 0x33));
         GuiTest::applyTheme();
     }
 

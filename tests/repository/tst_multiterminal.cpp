@@ -30,7 +30,7 @@ namespace
 class SharedPrompt : public VkPrompt
 {
 public:
-    bool question(const QString& title, const QString& text) override
+    bool question(const QString& title, const QString& text, const QuestionOptions&) override
     {
         QMutexLocker lock(&m_mutex);
         m_asked << QStringLiteral("question|") + title + QLatin1Char('|') + text;

@@ -8,7 +8,7 @@ ScriptedPrompt* ScriptedPrompt::install()
     return raw;
 }
 
-bool ScriptedPrompt::question(const QString& title, const QString& text)
+bool ScriptedPrompt::question(const QString& title, const QString& text, const QuestionOptions&)
 {
     asked << QStringLiteral("question|") + title + QLatin1Char('|') + text;
     return answers.isEmpty() ? false : answers.dequeue();

@@ -16,7 +16,7 @@ public:
     QStringList asked; // "question|title|text", "warning|...", "information|..."
     QList<int> progress;
 
-    bool question(const QString& title, const QString& text) override;
+    bool question(const QString& title, const QString& text, const QuestionOptions& options) override;
     void warning(const QString& title, const QString& text) override;
     void information(const QString& title, const QString& text) override;
     void progressStart(const QString& label, const QString& cancelText, int maximum) override;
