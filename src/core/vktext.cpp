@@ -85,6 +85,27 @@ QString cleanText(const QString& text, int maxLength)
     return maxLength < 0 ? out : cutText(out, maxLength);
 }
 
+QString foldTurkish(const QString& text)
+{
+    // Composed first, so an I followed by a combining dot above folds as İ.
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    QString folded;
+    folded.reserve(composed.size());
+    for (const QChar c : composed) {
+        switch (c.unicode()) {
+        case u'I':
+            folded += QChar(u'\u0131');
+            break;
+        case u'\u0130':
+            folded += QLatin1Char('i');
+            break;
+        default:
+            folded += c.toLower();
+        }
+    }
+    return folded;
+}
+
 QString cutText(const QString& text, int maxLength)
 {
     if (text.size() <= maxLength)
