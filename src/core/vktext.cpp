@@ -1,5 +1,7 @@
 #include "core/vktext.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QTextBoundaryFinder>
@@ -87,8 +89,10 @@ QString cleanText(const QString& text, int maxLength)
 
 QString foldTurkish(const QString& text)
 {
-    // Composed first, so an I followed by a combining dot above folds as İ.
-    const QString composed = text.normalized(QString::NormalizationForm_C);
+    // Composed first, so an I followed by a combining dot above folds as İ; most names have no
+    // combining mark and skip the costly normalisation.
+    const bool combining = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isMark(); });
+    const QString composed = combining ? text.normalized(QString::NormalizationForm_C) : text;
     QString folded;
     folded.reserve(composed.size());
     for (const QChar c : composed) {

@@ -483,7 +483,9 @@ void VkMainWindow::activateContent(int contentId, bool checked)
         closeSidebar();
     if (checked && !m_sidebar) {
         m_sidebar = new VkSidebar(ui->leftcontainer, [this](int id) { return hasContent(id); });
-        connect(m_sidebar, &VkSidebar::onContentChanged, this, [this](int id) { activateContent(id); });
+        // The sidebar stays beside the page it opened; closing it here would drop the page's own id,
+        // which the sidebar sends right after leaving the previous page.
+        connect(m_sidebar, &VkSidebar::onContentChanged, this, [this](int id) { activateContent(id, true); });
         connect(m_sidebar, &VkSidebar::onLogoff, this, &VkMainWindow::logoff);
         ui->leftcontainer->addWidget(m_sidebar);
         ui->leftcontainer->setCurrentWidget(m_sidebar);

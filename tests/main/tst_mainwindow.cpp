@@ -3,6 +3,7 @@
 #include "backoffice/backofficefactory.h"
 #include "backoffice/bcdemo.h"
 #include "component/vknumericentry.h"
+#include "component/vklabelwithbadge.h"
 #include "component/vksidebar.h"
 #include "core/appsettings.h"
 #include "core/db.h"
@@ -157,6 +158,45 @@ class TstMainWindow : public QObject
     }
 
     QString title() const { return window->findChild<QLabel*>(QStringLiteral("lbDocumentTitle"))->text(); }
+
+    template <class T = QWidget>
+    T* child(const char* name) const
+    {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+
+    // The sidebar on screen; a closed one may linger until its deferred deletion.
+    VkSidebar* sidebar() const
+    {
+        return qobject_cast<VkSidebar*>(child<QStackedWidget>("leftcontainer")->currentWidget());
+    }
+
+    // Touches the menu button as a finger does and answers whether the sidebar is open afterwards.
+    bool touchMenu()
+    {
+        QTest::mouseClick(child<QAbstractButton>("btMenu"), Qt::LeftButton);
+        QApplication::processEvents();
+        return sidebar() != nullptr;
+    }
+
+    void closeSidebar()
+    {
+        if (sidebar())
+            touchMenu();
+        QVERIFY(!sidebar());
+        QTRY_VERIFY(!window->findChild<VkSidebar*>());
+    }
+
+    // The brightest pixel of a widget: the colour its text is drawn in, on the dark theme.
+    static int brightest(QWidget* w)
+    {
+        const QImage img = w->grab().toImage();
+        int best = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                best = qMax(best, qGray(img.pixel(x, y)));
+        return best;
+    }
 
 private slots:
     void initTestCase()
@@ -478,6 +518,181 @@ private slots:
         QCOMPARE(content->count(), 1);
         QVERIFY(window->findChild<QWidget*>(QStringLiteral("pnlBelgeBilgi"))->isVisible());
         QVERIFY(window->findChild<VkProductNavigator*>()->categoryView()->isEnabled());
+    }
+
+    // Every entry of the sidebar, touched on the real button with and without a sale: it opens its
+    // page, or it is disabled and the touch does nothing.
+    void sidebarEntries_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("page"); // empty: disabled until its page exists
+        QTest::addColumn<bool>("withSale");
+        const QList<QPair<const char*, const char*>> entries{
+            {"btKasaGiris", ""},
+            {"btKasaCikis", ""},
+            {"btFisKopya", ""},
+            {"btKasiyerRaporu", ""},
+            {"btZRaporu", ""},
+            {"btStokKartlari", ""},
+            {"btVeritabani", "RepositorySettingsView"},
+            {"btArkaOfis", "BackOfficeSettingsView"},
+            {"btBagliAygitlar", ""},
+            {"btCariKartlari", ""},
+            {"btPreferences", "PreferencesView"},
+            {"btLogoff", "logoff"},
+        };
+        for (bool withSale : {false, true})
+            for (const auto& [entry, page] : entries)
+                QTest::addRow("%s %s", entry, withSale ? "with a sale" : "without a sale")
+                    << QString::fromLatin1(entry) << QString::fromLatin1(page) << withSale;
+    }
+    void sidebarEntries()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, page);
+        QFETCH(bool, withSale);
+        if (withSale)
+            scan(demoBarcode());
+        const qint64 saleId = window->sale() ? window->sale()->id : -1;
+        auto* content = child<VkContent>("content");
+        QVERIFY(touchMenu());
+        auto* button = sidebar()->findChild<QPushButton*>(entry);
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->isEnabled(), !page.isEmpty());
+        prompt->asked.clear();
+        if (page == QLatin1String("logoff"))
+            prompt->answers << false; // the question is asked; staying logged in
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        if (page.isEmpty()) {
+            QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+            QCOMPARE(content->count(), 1);
+            QVERIFY(!button->isDefault());
+        } else if (page == QLatin1String("logoff")) {
+            QCOMPARE(prompt->asked,
+                     QStringList{QStringLiteral("question||Oturumu sonlandırmak istediğinizden emin misiniz?")});
+            QCOMPARE(content->count(), 1);
+        } else {
+            QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+            QCOMPARE(content->count(), 2);
+            QCOMPARE(QString::fromLatin1(content->currentWidget()->metaObject()->className()), page);
+            GuiTest::saveShot(window.get(), QStringLiteral("mainwindow-sidebar-") + entry);
+            window->closeContent(content->currentWidget());
+            QTRY_COMPARE(content->count(), 1);
+        }
+        closeSidebar();
+        QVERIFY(window->isInitialized());
+        QCOMPARE(window->sale() ? window->sale()->id : -1, saleId);
+    }
+
+    // A disabled entry must look disabled on the dark theme: its text clearly dimmer than an enabled one.
+    void disabledSidebarEntriesLookDisabled()
+    {
+        QVERIFY(touchMenu());
+        const int enabled = brightest(sidebar()->findChild<QPushButton*>(QStringLiteral("btVeritabani")));
+        const int disabled = brightest(sidebar()->findChild<QPushButton*>(QStringLiteral("btKasaGiris")));
+        QVERIFY2(enabled - disabled > 80, qPrintable(QStringLiteral("%1 vs %2").arg(enabled).arg(disabled)));
+        closeSidebar();
+    }
+
+    void sidebarKeepsItsWidth()
+    {
+        QList<int> widths;
+        for (const char* entry : {"", "btVeritabani", "btPreferences", ""}) {
+            QVERIFY(touchMenu());
+            QApplication::processEvents();
+            if (*entry)
+                QTest::mouseClick(sidebar()->findChild<QPushButton*>(entry), Qt::LeftButton);
+            QApplication::processEvents();
+            widths << sidebar()->width();
+            closeSidebar();
+            if (widths.size() == 2)
+                scan(demoBarcode()); // the next openings beside a sale
+        }
+        QVERIFY2(std::all_of(widths.begin(), widths.end(), [&](int w) { return w == widths.first(); }),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                .arg(widths[0])
+                                .arg(widths[1])
+                                .arg(widths[2])
+                                .arg(widths[3])));
+    }
+
+    // Payment belongs to a sale: a window that has none shows neither payment button.
+    void paymentButtonsOnlyWithASale()
+    {
+        VkMainWindow fresh;
+        fresh.resize(1024, 768);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        for (const char* name : {"btCash", "btCredit", "btPause"})
+            QVERIFY2(!fresh.findChild<QWidget*>(QLatin1String(name))->isVisible(), name);
+        QVERIFY(!child("btCash")->isVisible());
+        scan(demoBarcode());
+        QVERIFY(child("btCash")->isVisible());
+        QVERIFY(child("btCredit")->isVisible());
+    }
+
+    void iconsKeepTheirSizeAfterATouch()
+    {
+        for (const char* frame : {"frmMasa", "frmCari"}) {
+            auto* icon = child<QLabel>(frame == QLatin1String("frmMasa") ? "icnMasa" : "icnCari");
+            const QFont before = icon->font();
+            const QPoint at = child(frame)->rect().center();
+            QTest::mousePress(child(frame), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(child(frame), Qt::LeftButton, {}, at);
+            QTest::qWait(20);
+            QCOMPARE(icon->font().family(), before.family());
+            QCOMPARE(icon->font().pointSizeF(), before.pointSizeF());
+            // And once the highlight is gone again.
+            QTest::qWait(150);
+            QCOMPARE(icon->font().pointSizeF(), before.pointSizeF());
+            QCOMPARE(icon->font().family(), before.family());
+        }
+    }
+
+    // Logging off from the sidebar and in again: one touch opens the menu, and the clock is back.
+    void afterLogoffMenuAndClock()
+    {
+        scan(demoBarcode());
+        QVERIFY(child("frmSaat")->isVisible());
+        QVERIFY(touchMenu());
+        prompt->answers << true;
+        logins = 0;
+        QTest::mouseClick(sidebar()->findChild<QPushButton*>(QStringLiteral("btLogoff")), Qt::LeftButton);
+        QTRY_COMPARE(logins, 1);
+        QApplication::processEvents();
+        QVERIFY(window->sale());
+        QVERIFY(!sidebar());
+        QVERIFY(child("frmSaat")->isVisible());
+        QVERIFY(child("lcdTime")->isVisible());
+        QVERIFY(touchMenu());
+        closeSidebar();
+        QVERIFY(child("frmSaat")->isVisible());
+    }
+
+    // The counters' numbers are drawn in the badge, in the badge's text colour.
+    void counterBadgesShowTheirNumbers()
+    {
+        for (const char* name : {"lbSiparisSayisi", "lbPaketSayisi", "lbCevapsizSayisi"}) {
+            auto* label = child<VkLabelWithBadge>(name);
+            const QFont glyphFont = label->font();
+            label->setBadge(QStringLiteral("8"));
+            // The counter's own glyph keeps the icon font through the re-polish a badge brings.
+            QCOMPARE(label->font().family(), glyphFont.family());
+            QCOMPARE(label->font().pointSizeF(), glyphFont.pointSizeF());
+            GuiTest::saveShot(child("frmTopRight"), QStringLiteral("mainwindow-badge-") + QLatin1String(name));
+            const QImage img = label->grab().toImage();
+            const QRect badge = label->badgeRect();
+            QVERIFY2(label->rect().contains(badge), name);
+            int textPixels = 0;
+            for (int y = badge.top(); y <= badge.bottom(); ++y)
+                for (int x = badge.left(); x <= badge.right(); ++x)
+                    if (qGray(img.pixel(x, y)) > 200)
+                        ++textPixels;
+            QVERIFY2(textPixels >= 8, qPrintable(QStringLiteral("%1: %2").arg(name).arg(textPixels)));
+            label->setBadge(QStringLiteral("0"));
+        }
     }
 
     void pauseDropsTheSale()
