@@ -3,8 +3,18 @@
 #include "component/vkcontentid.h"
 #include "component/vkscreen.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+bool VkSidebarMenuItem::event(QEvent* event)
+{
+    const bool result = QPushButton::event(event);
+    // The stylesheet's button height is set while polishing and would undercut a fingertip.
+    if (event->type() == QEvent::Polish)
+        setMinimumHeight(qMax(minimumHeight(), VkScreen::touchTarget()));
+    return result;
+}
 
 VkSidebar::VkSidebar(QWidget* parent, const ContentCheck& canOpen) : QWidget(parent)
 {
@@ -25,7 +35,7 @@ VkSidebar::VkSidebar(QWidget* parent, const ContentCheck& canOpen) : QWidget(par
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("sidebarContent"));
     auto* groups = new QVBoxLayout(content);
-    groups->setSpacing(VkScreen::sizeUnit() / 2);
+    groups->setSpacing(0);
     groups->setContentsMargins(VkScreen::sizeUnit() / 2, 0, VkScreen::sizeUnit() / 2, 0);
 
     auto* sale = addGroup(groups, tr("Satış"));
@@ -70,7 +80,7 @@ VkSidebarMenuGroup* VkSidebar::addGroup(QVBoxLayout* layout, const QString& titl
 {
     auto* group = new VkSidebarMenuGroup(title, layout->parentWidget());
     auto* inner = new QVBoxLayout(group);
-    inner->setSpacing(4);
+    inner->setSpacing(2);
     inner->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);
     return group;

@@ -19,6 +19,9 @@ class VkSidebarMenuItem : public QPushButton
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 // The menu beside the sale screen. An entry with content asks the main window to show that content;

@@ -162,7 +162,8 @@ void VkNavCategoryListView::computeSizes()
             m_viewWidth = m_itemWidth;
         } else {
             const int c = qMin(int(std::ceil(double(n) / (H / h))), m_columns);
-            m_itemHeight = qMax(h, H / int(std::ceil(double(n) / c)));
+            // Lower tiles rather than a last category below the fold, as long as a finger still fits.
+            m_itemHeight = qMax(VkScreen::touchTarget(), H / int(std::ceil(double(n) / c)));
             m_viewWidth = (m_itemWidth + 1) * c - 1;
         }
     }

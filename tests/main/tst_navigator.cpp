@@ -257,8 +257,9 @@ private slots:
             for (RDtoProductGroup* grp : cat->groups)
                 for (RDtoProduct* p : grp->products) {
                     p->barcode = QString::number(++n);
-                    p->name = QStringLiteral("Ürün %1 %2").arg(n).arg(n % 7 ? QStringLiteral("Kahve")
-                                                                          : QStringLiteral("IHLAMUR"));
+                    p->name = QStringLiteral("Ürün %1 %2")
+                                  .arg(n)
+                                  .arg(n % 7 ? QStringLiteral("Kahve") : QStringLiteral("IHLAMUR"));
                 }
         QCOMPARE(n, 100000);
         VkProductNavigator nav;
