@@ -216,7 +216,9 @@ void VkMainWindow::setGlyphs()
         glyph(label, codePoint);
         // The search box takes the width; a counter needs its glyph and badge only.
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        label->setMinimumWidth(3 * VkScreen::sizeUnit());
+        // Room for the glyph and the badge beside it.
+        label->setMinimumWidth(
+            qMax(3 * VkScreen::sizeUnit(), VkScreen::touchTarget() + VkScreen::sizeUnit()));
         label->setAlignment(Qt::AlignCenter);
     }
     glyph(ui->icnMasa, 0xf290);
