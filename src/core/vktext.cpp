@@ -91,21 +91,21 @@ QString foldTurkish(const QString& text)
 {
     // Composed first, so an I followed by a combining dot above folds as İ; most names have no
     // combining mark and skip the costly normalisation.
-    const bool combining = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isMark(); });
-    const QString composed = combining ? text.normalized(QString::NormalizationForm_C) : text;
-    QString folded;
-    folded.reserve(composed.size());
-    for (const QChar c : composed) {
-        switch (c.unicode()) {
-        case u'I':
-            folded += QChar(u'\u0131');
-            break;
-        case u'\u0130':
-            folded += QLatin1Char('i');
-            break;
-        default:
-            folded += c.toLower();
-        }
+    const bool combining =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x300 && c.isMark(); });
+    QString folded = combining ? text.normalized(QString::NormalizationForm_C) : text;
+    // In place, one pass: a menu of a hundred thousand names is folded in one go.
+    QChar* c = folded.data();
+    for (const QChar* end = c + folded.size(); c != end; ++c) {
+        const char16_t u = c->unicode();
+        if (u == u'I')
+            *c = QChar(u'\u0131');
+        else if (u == u'\u0130')
+            *c = QLatin1Char('i');
+        else if (u < 0x80)
+            *c = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        else
+            *c = c->toLower();
     }
     return folded;
 }

@@ -149,13 +149,17 @@ int VkProductNavigator::filter(const QString& text)
     }
     if (m_index.isEmpty() && m_root) {
         QSet<QString> seen;
+        seen.reserve(m_root->productCount());
+        m_index.reserve(m_root->productCount());
         for (const RDtoProductCategory* category : qAsConst(m_root->categories))
             for (const RDtoProductGroup* group : category->groups)
-                for (RDtoProduct* p : group->products)
-                    if (!seen.contains(p->barcode)) {
-                        seen.insert(p->barcode);
+                for (RDtoProduct* p : group->products) {
+                    // One hash per product: a product listed in two groups is found once.
+                    const int before = seen.size();
+                    seen.insert(p->barcode);
+                    if (seen.size() != before)
                         m_index.append({VkPlatform::foldTurkish(p->name), p});
-                    }
+                }
     }
     // A longer text only narrows what the shorter one found: typing scans less with every letter.
     const bool narrows = !m_filter.isEmpty() && folded.startsWith(m_filter);
