@@ -56,6 +56,7 @@ void VkProductNavigator::setMenu(RDtoProductCategory* root, const QString& categ
     m_found.clear();
     m_root = root;
     m_group = nullptr;
+    m_groups->show();
     m_categories->setMenu(root, categoryCode);
 }
 
@@ -70,6 +71,7 @@ void VkProductNavigator::clearMenu()
     m_found.clear();
     m_root = nullptr;
     m_group = nullptr;
+    m_groups->show();
 }
 
 bool VkProductNavigator::isEmpty() const
@@ -119,6 +121,7 @@ void VkProductNavigator::leaveFilter()
         return;
     m_filter.clear();
     m_found.clear();
+    m_groups->show();
     emit filterLeft();
 }
 
@@ -144,6 +147,7 @@ int VkProductNavigator::filter(const QString& text)
     if (folded.isEmpty()) {
         m_filter.clear();
         m_found.clear();
+        m_groups->show();
         m_products->setGroup(m_group);
         return m_group ? m_group->products.size() : 0;
     }
@@ -181,6 +185,8 @@ int VkProductNavigator::filter(const QString& text)
         found << m_index.at(i).second;
     // The pictures of the first screenfuls; the rest come with their groups.
     loadPictures(found.mid(0, 60));
+    // The group strip would claim the results belong to its group.
+    m_groups->hide();
     m_products->setProducts(found);
     return found.size();
 }

@@ -728,12 +728,14 @@ private slots:
         QVERIFY2(found.contains(QStringLiteral("Ispanaklı Pide")), qPrintable(found.join(',')));
         QVERIFY2(found.contains(QStringLiteral("Fıstıklı Baklava")), qPrintable(found.join(',')));
         QVERIFY2(!found.contains(QStringLiteral("İskender")), qPrintable(found.join(',')));
+        QVERIFY(nav->groupView()->isHidden()); // the results belong to no group
         type(search, QStringLiteral("pa"));
         QCOMPARE(names(), QStringList{QStringLiteral("Ispanaklı Pide")});
         QVERIFY(prompt->asked.isEmpty());
 
         search->clear();
         QVERIFY(!nav->isFiltering());
+        QVERIFY(!nav->groupView()->isHidden());
         QVERIFY(products->model()->rowCount() > 0);
         QCOMPARE(static_cast<VkNavProductListModel*>(products->model())->source()->group_code,
                  nav->groupCode());
@@ -750,6 +752,16 @@ private slots:
         QCOMPARE(window->sale()->items.first()->product_name, QStringLiteral("İşkembe Çorbası"));
         QTRY_COMPARE(search->text(), QString());
         QVERIFY(!nav->isFiltering());
+
+        // Touching a category leaves the search for the menu.
+        type(search, QStringLiteral("ıs"));
+        QVERIFY(nav->isFiltering());
+        touch(nav->categoryView(), 1);
+        QVERIFY(!nav->isFiltering());
+        QCOMPARE(search->text(), QString());
+        QVERIFY(!nav->groupView()->isHidden());
+        QCOMPARE(static_cast<VkNavProductListModel*>(products->model())->source(),
+                 window->menu()->categories.at(1)->groups.first());
 
         // A code is still rung up by Enter.
         scan(demoBarcode());
