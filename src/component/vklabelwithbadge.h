@@ -9,6 +9,8 @@ class VkLabelWithBadge : public QLabel
 public:
     explicit VkLabelWithBadge(QWidget* parent = nullptr);
     QString badge() const { return m_badge; }
+    // Where the counter is drawn, in the label's coordinates.
+    QRect badgeRect() const;
 
 public slots:
     void setBadge(const QString& text);
@@ -17,6 +19,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont badgeFont() const;
+    int badgeDiameter() const;
+
     QString m_badge;
     QSize m_badgeSize;
     QColor m_textColor;

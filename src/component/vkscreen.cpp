@@ -76,6 +76,12 @@ int sizeUnit()
     return qMax(8, dpToPx(16));
 }
 
+int touchTarget()
+{
+    // The unit is about 10 px on a common 96 dpi till: three units is too small for a fingertip.
+    return qMax(40, int(2.5 * sizeUnit()));
+}
+
 void enableKineticScrolling(QWidget* viewport)
 {
     if (!viewport)

@@ -23,6 +23,8 @@ int dpToPxVertical(double dp, const QScreen* screen = nullptr);
 
 // The platform size unit: 16 dp on the primary screen, about one line of base-size text.
 int sizeUnit();
+// The least height (and width) of anything a finger must hit: 40 px, more on dense screens.
+int touchTarget();
 // Lets a finger drag the widget's contents with momentum.
 void enableKineticScrolling(QWidget* viewport);
 

@@ -3,11 +3,24 @@
 #include "component/vkcontentid.h"
 #include "component/vkscreen.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-VkSidebar::VkSidebar(QWidget* parent) : QWidget(parent)
+bool VkSidebarMenuItem::event(QEvent* event)
 {
+    const bool result = QPushButton::event(event);
+    // The stylesheet's button height is set while polishing and would undercut a fingertip.
+    if (event->type() == QEvent::Polish)
+        setMinimumHeight(qMax(minimumHeight(), VkScreen::touchTarget()));
+    return result;
+}
+
+VkSidebar::VkSidebar(QWidget* parent, const ContentCheck& canOpen) : QWidget(parent)
+{
+    const auto opens = [&canOpen](int id) { return !canOpen || canOpen(id); };
+    // Cash in, cash out, receipt copy, the reports and the cards have no page yet.
+    const bool noPage = false;
     setObjectName(QStringLiteral("VkSidebar"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -22,23 +35,25 @@ VkSidebar::VkSidebar(QWidget* parent) : QWidget(parent)
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("sidebarContent"));
     auto* groups = new QVBoxLayout(content);
-    groups->setSpacing(VkScreen::sizeUnit() / 2);
+    groups->setSpacing(0);
+    groups->setContentsMargins(VkScreen::sizeUnit() / 2, 0, VkScreen::sizeUnit() / 2, 0);
 
     auto* sale = addGroup(groups, tr("Satış"));
-    addItem(sale, QStringLiteral("btKasaGiris"), tr("Kasa Giriş"));
-    addItem(sale, QStringLiteral("btKasaCikis"), tr("Kasa Çıkış"));
-    addItem(sale, QStringLiteral("btFisKopya"), tr("Fiş Kopyası"));
+    addItem(sale, QStringLiteral("btKasaGiris"), tr("Kasa Giriş"), noPage);
+    addItem(sale, QStringLiteral("btKasaCikis"), tr("Kasa Çıkış"), noPage);
+    addItem(sale, QStringLiteral("btFisKopya"), tr("Fiş Kopyası"), noPage);
     auto* report = addGroup(groups, tr("Rapor"));
-    addItem(report, QStringLiteral("btKasiyerRaporu"), tr("Kasiyer"));
-    addItem(report, QStringLiteral("btZRaporu"), tr("Z Raporu"));
+    addItem(report, QStringLiteral("btKasiyerRaporu"), tr("Kasiyer"), noPage);
+    addItem(report, QStringLiteral("btZRaporu"), tr("Z Raporu"), noPage);
     auto* stock = addGroup(groups, tr("Stok"));
-    addItem(stock, QStringLiteral("btStokKartlari"), tr("Stok Kartları"));
+    addItem(stock, QStringLiteral("btStokKartlari"), tr("Stok Kartları"), noPage);
     auto* settings = addGroup(groups, tr("Ayarlar"));
-    addItem(settings, QStringLiteral("btVeritabani"), tr("Veritabanı"));
-    addItem(settings, QStringLiteral("btArkaOfis"), tr("Arka Ofis"));
-    addItem(settings, QStringLiteral("btBagliAygitlar"), tr("Bağlı Aygıtlar"));
+    addItem(settings, QStringLiteral("btVeritabani"), tr("Veritabanı"), opens(Content::RepositorySettings));
+    addItem(settings, QStringLiteral("btArkaOfis"), tr("Arka Ofis"), opens(Content::BackOfficeSettings));
+    addItem(settings, QStringLiteral("btBagliAygitlar"), tr("Bağlı Aygıtlar"),
+            opens(Content::DeviceSettings));
     auto* accounts = addGroup(groups, tr("Cari"));
-    addItem(accounts, QStringLiteral("btCariKartlari"), tr("Cari Kartları"));
+    addItem(accounts, QStringLiteral("btCariKartlari"), tr("Cari Kartları"), noPage);
     groups->addStretch(1);
     scroll->setWidget(content);
     VkScreen::enableKineticScrolling(scroll->viewport());
@@ -51,11 +66,12 @@ VkSidebar::VkSidebar(QWidget* parent) : QWidget(parent)
          {std::pair{"btPreferences", tr("Tercihler")}, {"btLogoff", tr("Kapat")}}) {
         auto* bt = new VkSidebarMenuItem(text, bottom);
         bt->setObjectName(QLatin1String(name));
-        bt->setMinimumHeight(VkScreen::sizeUnit() * 3);
+        bt->setMinimumHeight(VkScreen::touchTarget());
         bt->setAutoDefault(false);
         bottomLayout->addWidget(bt);
     }
     outer->addWidget(bottom);
+    findChild<QPushButton*>(QStringLiteral("btPreferences"))->setEnabled(opens(Content::Preferences));
 
     QMetaObject::connectSlotsByName(this);
 }
@@ -64,20 +80,31 @@ VkSidebarMenuGroup* VkSidebar::addGroup(QVBoxLayout* layout, const QString& titl
 {
     auto* group = new VkSidebarMenuGroup(title, layout->parentWidget());
     auto* inner = new QVBoxLayout(group);
-    inner->setSpacing(4);
+    inner->setSpacing(2);
+    inner->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);
     return group;
 }
 
 VkSidebarMenuItem* VkSidebar::addItem(VkSidebarMenuGroup* group, const QString& objectName,
-                                      const QString& text)
+                                      const QString& text, bool enabled)
 {
     auto* item = new VkSidebarMenuItem(text, group);
     item->setObjectName(objectName);
-    item->setMinimumHeight(VkScreen::sizeUnit() * 3);
+    item->setMinimumHeight(VkScreen::touchTarget());
     item->setAutoDefault(false);
+    item->setEnabled(enabled);
     group->layout()->addWidget(item);
     return item;
+}
+
+int VkSidebar::preferredWidth(int available) const
+{
+    int widest = 0;
+    for (const auto* item : findChildren<VkSidebarMenuItem*>())
+        widest = qMax(widest, item->sizeHint().width());
+    // The entries' padding and the group margins around the widest entry.
+    return qMax(widest + 2 * VkScreen::sizeUnit(), available / 4);
 }
 
 void VkSidebar::choose(const char* objectName, int contentId)

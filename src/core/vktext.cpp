@@ -1,5 +1,7 @@
 #include "core/vktext.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QTextBoundaryFinder>
@@ -83,6 +85,29 @@ QString cleanText(const QString& text, int maxLength)
     }
     out = out.trimmed();
     return maxLength < 0 ? out : cutText(out, maxLength);
+}
+
+QString foldTurkish(const QString& text)
+{
+    // Composed first, so an I followed by a combining dot above folds as İ; most names have no
+    // combining mark and skip the costly normalisation.
+    const bool combining =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x300 && c.isMark(); });
+    QString folded = combining ? text.normalized(QString::NormalizationForm_C) : text;
+    // In place, one pass: a menu of a hundred thousand names is folded in one go.
+    QChar* c = folded.data();
+    for (const QChar* end = c + folded.size(); c != end; ++c) {
+        const char16_t u = c->unicode();
+        if (u == u'I')
+            *c = QChar(u'\u0131');
+        else if (u == u'\u0130')
+            *c = QLatin1Char('i');
+        else if (u < 0x80)
+            *c = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        else
+            *c = c->toLower();
+    }
+    return folded;
 }
 
 QString cutText(const QString& text, int maxLength)

@@ -22,6 +22,10 @@ QString cutText(const QString& text, int maxLength);
 // True when the text holds a character that cleanText() would remove.
 bool hasControlChars(const QString& text);
 
+// Folds case by the Turkish rules, for matching what a cashier types: I and ı fold to ı, İ and i to i,
+// every other letter to its lower case. QString::toLower() would send I to i and İ to "i̇".
+QString foldTurkish(const QString& text);
+
 QTextCodec* codecIbm857();
 QTextCodec* codecIso88599();
 QTextCodec* codecWindows1254();

@@ -103,6 +103,30 @@ QObject* barcodeDevice()
 {
     return dynamic_cast<QObject*>(barcode());
 }
+
+// A stored picture is a "data:" URI from the back office, or bare base64 text.
+QByteArray pictureBytes(const QString& stored)
+{
+    if (!stored.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+        return stored.toLatin1();
+    const int comma = stored.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return QByteArray();
+    const QString header = stored.left(comma);
+    const QByteArray payload = stored.mid(comma + 1).toLatin1();
+    if (header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
+        return payload;
+    return QByteArray::fromPercentEncoding(payload);
+}
+
+// A letter in the search box means a name is being typed; digits alone are a code on its way.
+bool looksLikeName(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.isLetter())
+            return true;
+    return false;
+}
 } // namespace
 
 VkMainWindow::VkMainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::VkMainWindow)
@@ -111,15 +135,18 @@ VkMainWindow::VkMainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::Vk
     setWindowTitle(QStringLiteral("Velkaro"));
     m_iconFont = VkIconPainter::instance().font(VkPlatform::fontSize(QStringLiteral("fsBigger")));
     setGlyphs();
-    ui->pnlBottomLeft->setMinimumHeight(int(3.5 * VkScreen::sizeUnit()));
 
     connect(ui->productNavigator, &VkProductNavigator::onProductAdded, this,
             &VkMainWindow::on_productNavigator_productAdded);
     connect(ui->listSaledItems, &VkSaledItemListView::onSaledItemSelected, this,
             &VkMainWindow::on_saledItems_selected);
-    connect(ui->teAllSearch, &QLineEdit::returnPressed, this,
-            [this] { barcodeRead(ui->teAllSearch->text()); });
-    // One request per group for the pictures of its products.
+    connect(ui->teAllSearch, &QLineEdit::returnPressed, this, &VkMainWindow::searchEntered);
+    connect(ui->teAllSearch, &QLineEdit::textChanged, this, &VkMainWindow::searchChanged);
+    connect(ui->productNavigator, &VkProductNavigator::filterLeft, this, [this] {
+        const QSignalBlocker blocker(ui->teAllSearch);
+        ui->teAllSearch->clear();
+    });
+    // Pictures are loaded when a group is first shown.
     ui->productNavigator->setPictureLoader([](const QStringList& ids) {
         QHash<QString, QByteArray> pictures;
         IRepository* repository = Repository::current();
@@ -128,8 +155,9 @@ VkMainWindow::VkMainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::Vk
         for (const QString& id : ids) {
             QString image;
             repository->productImage(id, image);
-            if (!image.isEmpty())
-                pictures.insert(id, image.toLatin1());
+            const QByteArray bytes = pictureBytes(image);
+            if (!bytes.isEmpty())
+                pictures.insert(id, bytes);
         }
         return pictures;
     });
@@ -143,7 +171,26 @@ VkMainWindow::VkMainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::Vk
     ui->frmSaat->hide();
     ui->lbMasaSub->hide();
     ui->lbCariSub->hide();
+    setTouchTargets();
+    // Payment and pause belong to a sale: without one they are hidden from the first paint on.
+    refreshHeader();
     m_entryState = 0;
+}
+
+void VkMainWindow::setTouchTargets()
+{
+    const int target = VkScreen::touchTarget();
+    ui->pnlBottomLeft->setMinimumHeight(qMax(target, int(3.5 * VkScreen::sizeUnit())));
+    for (QWidget* w : {static_cast<QWidget*>(ui->btMenu), static_cast<QWidget*>(ui->btSlipActions)})
+        w->setMinimumSize(target, target);
+    for (QWidget* w : {static_cast<QWidget*>(ui->frmMasa), static_cast<QWidget*>(ui->frmCari),
+                       static_cast<QWidget*>(ui->teAllSearch), static_cast<QWidget*>(ui->btCashDrawer),
+                       static_cast<QWidget*>(ui->btOpenPaused), static_cast<QWidget*>(ui->btPause),
+                       static_cast<QWidget*>(ui->btCredit), static_cast<QWidget*>(ui->btCash)})
+        w->setMinimumHeight(target);
+    for (QWidget* w : {static_cast<QWidget*>(ui->btCashDrawer), static_cast<QWidget*>(ui->btOpenPaused),
+                       static_cast<QWidget*>(ui->btPause)})
+        w->setMinimumWidth(target);
 }
 
 VkMainWindow::~VkMainWindow()
@@ -169,7 +216,9 @@ void VkMainWindow::setGlyphs()
         glyph(label, codePoint);
         // The search box takes the width; a counter needs its glyph and badge only.
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        label->setMinimumWidth(3 * VkScreen::sizeUnit());
+        // Room for the glyph and the badge beside it.
+        label->setMinimumWidth(
+            qMax(3 * VkScreen::sizeUnit(), VkScreen::touchTarget() + VkScreen::sizeUnit()));
         label->setAlignment(Qt::AlignCenter);
     }
     glyph(ui->icnMasa, 0xf290);
@@ -409,6 +458,21 @@ void VkMainWindow::closeSidebar()
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     policy.setHorizontalStretch(6);
     ui->left->setSizePolicy(policy);
+    ui->left->setMinimumWidth(0);
+    ui->left->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+bool VkMainWindow::hasContent(int contentId) const
+{
+    switch (contentId) {
+    case Content::None:
+    case Content::RepositorySettings:
+    case Content::BackOfficeSettings:
+    case Content::Preferences:
+        return true;
+    default: // the device page and the action pages are not built yet
+        return false;
+    }
 }
 
 void VkMainWindow::activateContent(int contentId, bool checked)
@@ -420,14 +484,18 @@ void VkMainWindow::activateContent(int contentId, bool checked)
     if (!checked)
         closeSidebar();
     if (checked && !m_sidebar) {
-        m_sidebar = new VkSidebar(ui->leftcontainer);
-        connect(m_sidebar, &VkSidebar::onContentChanged, this, [this](int id) { activateContent(id); });
+        m_sidebar = new VkSidebar(ui->leftcontainer, [this](int id) { return hasContent(id); });
+        // The sidebar stays beside the page it opened; closing it here would drop the page's own id,
+        // which the sidebar sends right after leaving the previous page.
+        connect(m_sidebar, &VkSidebar::onContentChanged, this, [this](int id) { activateContent(id, true); });
         connect(m_sidebar, &VkSidebar::onLogoff, this, &VkMainWindow::logoff);
         ui->leftcontainer->addWidget(m_sidebar);
         ui->leftcontainer->setCurrentWidget(m_sidebar);
         QSizePolicy policy = ui->left->sizePolicy();
         policy.setHorizontalStretch(3);
         ui->left->setSizePolicy(policy);
+        // The same width on every opening, whatever page stands beside it.
+        ui->left->setFixedWidth(m_sidebar->preferredWidth(width()));
     }
     if (contentId == Content::None) {
         ui->content->clear();
@@ -730,12 +798,37 @@ void VkMainWindow::on_productNavigator_productAdded(QString categoryId, QString 
         QString code = product->barcode;
         if (addItem(-1, 2, code, product, product->unit_count > 0 ? product->unit_count : QuantityOne,
                     product->multiplier, 0, product->sale_type == QLatin1String("X"), -1, m_lastUserKey,
-                    m_lastUserName))
+                    m_lastUserName)) {
             fireSaleChanged(false, true);
+            // A product found by name: the search is done. Later, because the product view is still
+            // inside its own selection change.
+            if (ui->productNavigator->isFiltering())
+                QTimer::singleShot(0, ui->teAllSearch, &QLineEdit::clear);
+        }
     } catch (const VkException& e) {
         warning(e.message);
     }
     ui->productNavigator->setBusy(false);
+}
+
+void VkMainWindow::searchChanged(const QString& text)
+{
+    if (looksLikeName(text))
+        m_searchHits = ui->productNavigator->filter(text);
+    else if (ui->productNavigator->isFiltering())
+        ui->productNavigator->filter(QString());
+}
+
+void VkMainWindow::searchEntered()
+{
+    const QString text = ui->teAllSearch->text().trimmed();
+    IRepository* repository = Repository::current();
+    // Names found by what was typed are on screen to be touched; Enter still rings up a code that
+    // happens to hold letters.
+    if (ui->productNavigator->isFiltering() && m_searchHits > 0 && repository &&
+        !repository->findProduct(text, false))
+        return;
+    barcodeRead(text);
 }
 
 // ---- logoff ----

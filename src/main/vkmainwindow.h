@@ -84,6 +84,9 @@ public slots:
     void logoff();
     void on_btSlipActions_clicked(bool checked);
     void on_slipActions_click(QString& action, bool longPress);
+    // Letters in the search box filter the menu by name; Enter rings up a code.
+    void searchChanged(const QString& text);
+    void searchEntered();
 
 protected:
     bool event(QEvent* event) override;
@@ -95,6 +98,9 @@ private:
     // The document (1) and line (10) action pages; null while they do not exist yet.
     QWidget* createActionsContent(int contentId);
     void setGlyphs();
+    void setTouchTargets();
+    // Whether a content id has a page this window can open.
+    bool hasContent(int contentId) const;
     void menuCheck();
     bool showLogin();
     // Runs the import dialog; true when it was accepted.
@@ -125,4 +131,5 @@ private:
     QString m_lastUserName;
     int m_entryState = -1;
     LoginHandler m_loginHandler;
+    int m_searchHits = 0;
 };

@@ -60,15 +60,23 @@ void VkNavProductListModel::setSource(RDtoProductGroup* group)
 {
     beginResetModel();
     m_group = group;
+    m_products = group ? group->products : QList<RDtoProduct*>();
+    endResetModel();
+}
+void VkNavProductListModel::setProducts(const QList<RDtoProduct*>& products)
+{
+    beginResetModel();
+    m_group = nullptr;
+    m_products = products;
     endResetModel();
 }
 RDtoProduct* VkNavProductListModel::item(int row) const
 {
-    return m_group && row >= 0 && row < m_group->products.size() ? m_group->products.at(row) : nullptr;
+    return row >= 0 && row < m_products.size() ? m_products.at(row) : nullptr;
 }
 int VkNavProductListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_group ? 0 : m_group->products.size();
+    return parent.isValid() ? 0 : m_products.size();
 }
 QVariant VkNavProductListModel::data(const QModelIndex& index, int role) const
 {
@@ -148,13 +156,14 @@ void VkNavCategoryListView::computeSizes()
         const int Q = int(std::floor((parentWidget() ? parentWidget()->width() : width()) * 0.25));
         m_columns = qMax(1, (Q - 2 * s) / w);
         m_itemWidth = qMax(1, (Q - 2 * s - s * (m_columns - 1)) / m_columns);
-        const int h = qMax(1, int(std::floor(m_itemWidth * 0.7)));
+        const int h = qMax(VkScreen::touchTarget(), int(std::floor(m_itemWidth * 0.7)));
         if (H / h >= n) {
             m_itemHeight = H / n;
             m_viewWidth = m_itemWidth;
         } else {
             const int c = qMin(int(std::ceil(double(n) / (H / h))), m_columns);
-            m_itemHeight = qMax(h, H / int(std::ceil(double(n) / c)));
+            // Lower tiles rather than a last category below the fold, as long as a finger still fits.
+            m_itemHeight = qMax(VkScreen::touchTarget(), H / int(std::ceil(double(n) / c)));
             m_viewWidth = (m_itemWidth + 1) * c - 1;
         }
     }
@@ -253,6 +262,12 @@ void VkNavProductListView::setGroup(RDtoProductGroup* group)
     m_model->setSource(group);
 }
 
+void VkNavProductListView::setProducts(const QList<RDtoProduct*>& products)
+{
+    m_model->setProducts(products);
+    scrollToTop();
+}
+
 int VkNavProductListView::columnCount() const
 {
     const int configured = AppSettings::getInt(SettingKey::navProductColumns);
@@ -348,7 +363,9 @@ QSize VkNavGroupListDelegate::sizeHint(const QStyleOptionViewItem&, const QModel
                                 .boundingRect(QRect(0, 0, 200, 50), Qt::TextWordWrap | Qt::AlignCenter,
                                               index.data().toString())
                                 .width());
-    return QSize(width + 6, 30);
+    // A fingertip's height, and room beside the name so a short name is not a sliver.
+    const int target = VkScreen::touchTarget();
+    return QSize(qMax(target, width + VkScreen::sizeUnit() * 2), target);
 }
 
 void VkNavGroupListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -52,6 +52,8 @@ class VkNavProductListModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
     void setSource(RDtoProductGroup* group);
+    // Products from anywhere in the menu (a search); the source is then null.
+    void setProducts(const QList<RDtoProduct*>& products);
     RDtoProductGroup* source() const { return m_group; }
     RDtoProduct* item(int row) const;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -59,6 +61,7 @@ public:
 
 private:
     RDtoProductGroup* m_group = nullptr;
+    QList<RDtoProduct*> m_products;
 };
 
 class VkNavCategoryListView : public VkTouchableListView
@@ -121,6 +124,7 @@ public:
     explicit VkNavProductListView(QWidget* parent = nullptr);
     VkNavProductListModel* listModel() const { return m_model; }
     void setGroup(RDtoProductGroup* group);
+    void setProducts(const QList<RDtoProduct*>& products);
     // Columns of tiles for the current width: the setting, or as many as the name font allows (1 to 6).
     int columnCount() const;
     QSize tileSize() const;

@@ -2,6 +2,7 @@
 
 #include "component/vkimage.h"
 #include "component/vkscreen.h"
+#include "core/vktext.h"
 #include "data/rdtoproduct.h"
 #include "main/vknavlists.h"
 
@@ -50,6 +51,12 @@ void VkProductNavigator::setMenu(RDtoProductCategory* root, const QString& categ
 {
     m_categoryCode = categoryCode;
     m_loadedGroups.clear();
+    m_index.clear();
+    m_filter.clear();
+    m_found.clear();
+    m_root = root;
+    m_group = nullptr;
+    m_groups->show();
     m_categories->setMenu(root, categoryCode);
 }
 
@@ -59,6 +66,12 @@ void VkProductNavigator::clearMenu()
     m_groups->setCategory(nullptr);
     m_categories->clearMenu();
     m_loadedGroups.clear();
+    m_index.clear();
+    m_filter.clear();
+    m_found.clear();
+    m_root = nullptr;
+    m_group = nullptr;
+    m_groups->show();
 }
 
 bool VkProductNavigator::isEmpty() const
@@ -82,6 +95,7 @@ void VkProductNavigator::onCategoryClick(RDtoProductCategory* selected)
 {
     if (!selected)
         return;
+    leaveFilter();
     m_categoryCode = selected->group_code;
     m_groups->setCategory(selected);
     m_groups->updateGeometry();
@@ -92,22 +106,89 @@ void VkProductNavigator::onGroupClick(RDtoProductGroup* selected)
     if (!selected)
         return;
     if (!m_loadedGroups.contains(selected)) {
-        // One request for the whole group, so a group opens without a wait per tile.
-        if (m_pictureLoader) {
-            QStringList ids;
-            for (const RDtoProduct* p : selected->products)
-                if (!p->image.isEmpty() && !VkImage::isCached(p->image))
-                    ids << p->image;
-            if (!ids.isEmpty()) {
-                const auto pictures = m_pictureLoader(ids);
-                for (auto it = pictures.begin(); it != pictures.end(); ++it)
-                    VkImage::cachePicture(it.key(), it.value());
-            }
-        }
+        loadPictures(selected->products);
         m_loadedGroups.insert(selected);
     }
     m_groupCode = selected->group_code;
+    m_group = selected;
+    leaveFilter();
     m_products->setGroup(selected);
+}
+
+void VkProductNavigator::leaveFilter()
+{
+    if (m_filter.isEmpty())
+        return;
+    m_filter.clear();
+    m_found.clear();
+    m_groups->show();
+    emit filterLeft();
+}
+
+void VkProductNavigator::loadPictures(const QList<RDtoProduct*>& products)
+{
+    // One request for the whole list, so a group opens without a wait per tile.
+    if (!m_pictureLoader)
+        return;
+    QStringList ids;
+    for (const RDtoProduct* p : products)
+        if (!p->image.isEmpty() && !VkImage::isCached(p->image))
+            ids << p->image;
+    if (ids.isEmpty())
+        return;
+    const auto pictures = m_pictureLoader(ids);
+    for (auto it = pictures.begin(); it != pictures.end(); ++it)
+        VkImage::cachePicture(it.key(), it.value());
+}
+
+int VkProductNavigator::filter(const QString& text)
+{
+    const QString folded = VkPlatform::foldTurkish(text.simplified());
+    if (folded.isEmpty()) {
+        m_filter.clear();
+        m_found.clear();
+        m_groups->show();
+        m_products->setGroup(m_group);
+        return m_group ? m_group->products.size() : 0;
+    }
+    if (m_index.isEmpty() && m_root) {
+        QSet<QString> seen;
+        seen.reserve(m_root->productCount());
+        m_index.reserve(m_root->productCount());
+        for (const RDtoProductCategory* category : qAsConst(m_root->categories))
+            for (const RDtoProductGroup* group : category->groups)
+                for (RDtoProduct* p : group->products) {
+                    // One hash per product: a product listed in two groups is found once.
+                    const int before = seen.size();
+                    seen.insert(p->barcode);
+                    if (seen.size() != before)
+                        m_index.append({VkPlatform::foldTurkish(p->name), p});
+                }
+    }
+    // A longer text only narrows what the shorter one found: typing scans less with every letter.
+    const bool narrows = !m_filter.isEmpty() && folded.startsWith(m_filter);
+    QVector<int> hits;
+    if (narrows) {
+        for (int i : qAsConst(m_found))
+            if (m_index.at(i).first.contains(folded))
+                hits << i;
+    } else {
+        for (int i = 0; i < m_index.size(); ++i)
+            if (m_index.at(i).first.contains(folded))
+                hits << i;
+    }
+    m_filter = folded;
+    m_found = hits;
+    QList<RDtoProduct*> found;
+    found.reserve(hits.size());
+    for (int i : qAsConst(hits))
+        found << m_index.at(i).second;
+    // The pictures of the first screenfuls; the rest come with their groups.
+    loadPictures(found.mid(0, 60));
+    // The group strip would claim the results belong to its group.
+    m_groups->hide();
+    m_products->setProducts(found);
+    return found.size();
 }
 
 void VkProductNavigator::onProductClick(RDtoProduct* selected)

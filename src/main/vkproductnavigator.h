@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVector>
 #include <QWidget>
 #include <functional>
 
@@ -32,6 +33,11 @@ public:
     void setBusy(bool busy);
     void clearProductSelection();
 
+    // Shows the products whose name holds `text` (Turkish case rules) in place of the group's; an
+    // empty text shows the group again. Answers the number of products found.
+    int filter(const QString& text);
+    bool isFiltering() const { return !m_filter.isEmpty(); }
+
     VkNavCategoryListView* categoryView() const { return m_categories; }
     VkNavGroupListView* groupView() const { return m_groups; }
     VkNavProductListView* productView() const { return m_products; }
@@ -40,6 +46,8 @@ public:
 
 signals:
     void onProductAdded(QString categoryId, QString groupId, RDtoProduct* product);
+    // A category or group was touched while a search was shown: the menu is back.
+    void filterLeft();
 
 public slots:
     void onCategoryClick(RDtoProductCategory* selected);
@@ -53,5 +61,14 @@ private:
     VkNavGroupListView* m_groups;
     VkNavProductListView* m_products;
     PictureLoader m_pictureLoader;
+    void leaveFilter();
+    void loadPictures(const QList<RDtoProduct*>& products);
+
     QSet<const RDtoProductGroup*> m_loadedGroups;
+    RDtoProductCategory* m_root = nullptr;
+    RDtoProductGroup* m_group = nullptr;
+    // Every product of the menu once, beside its folded name; built on the first search of a menu.
+    QVector<QPair<QString, RDtoProduct*>> m_index;
+    QString m_filter;
+    QVector<int> m_found; // positions in the index
 };

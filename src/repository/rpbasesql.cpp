@@ -400,7 +400,7 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
     q.setForwardOnly(true);
     q.prepare(
         QStringLiteral(
-            "select g.group_code as menu_group_code,g.name as menu_group_name,g.group_path,g.order_no as menu_group_order_no,g.active as menu_group_active,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when %1<=%2 then p.update_price_value else p.price end) as price,d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) order by g.group_path,i.order_no,p.name")
+            "select g.group_code as menu_group_code,g.name as menu_group_name,g.group_path,g.order_no as menu_group_order_no,g.active as menu_group_active,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when %1<=%2 then p.update_price_value else p.price end) as price,d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.has_images,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) order by g.group_path,i.order_no,p.name")
             .arg(d, Db::currentTimestampSql(m_connection)));
     q.exec();
     auto root = std::make_unique<RDtoProductCategory>();
@@ -501,6 +501,9 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
         p->has_variants = r.flag("has_variants");
         p->has_prices = r.flag("has_prices");
         p->uses_multiplier = r.flag("uses_multiplier");
+        // Pictures are stored under the product's barcode and read when its group is first shown.
+        if (r.flag("has_images"))
+            p->image = barcode;
         target->products.append(p);
     }
     auto byOrder = [&order](const void* a, const void* b) { return order.value(a) < order.value(b); };

@@ -223,9 +223,17 @@ private slots:
         QCOMPARE(content.at(0).at(0).toInt(), 999);
         QTest::mouseClick(bar.findChild<QPushButton*>(QStringLiteral("btLogoff")), Qt::LeftButton);
         QCOMPARE(logoff.count(), 1);
+        // Entries without a page are there but disabled; the device page follows what the window can open.
         for (const char* name : {"btKasaGiris", "btKasaCikis", "btFisKopya", "btKasiyerRaporu", "btZRaporu",
-                                 "btStokKartlari", "btBagliAygitlar", "btCariKartlari"})
+                                 "btStokKartlari", "btCariKartlari"}) {
             QVERIFY2(bar.findChild<QPushButton*>(QLatin1String(name)), name);
+            QVERIFY2(!bar.findChild<QPushButton*>(QLatin1String(name))->isEnabled(), name);
+        }
+        QVERIFY(bar.findChild<QPushButton*>(QStringLiteral("btBagliAygitlar"))->isEnabled());
+        VkSidebar withoutDevices(nullptr, [](int id) { return id != 802; });
+        QVERIFY(!withoutDevices.findChild<QPushButton*>(QStringLiteral("btBagliAygitlar"))->isEnabled());
+        QVERIFY(withoutDevices.findChild<QPushButton*>(QStringLiteral("btVeritabani"))->isEnabled());
+        QVERIFY(withoutDevices.findChild<QPushButton*>(QStringLiteral("btPreferences"))->isEnabled());
     }
 
     void staticMap()

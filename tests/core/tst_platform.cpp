@@ -127,6 +127,35 @@ private slots:
         QCOMPARE(toDisplayText(text, codePage), expected);
     }
 
+    // What the cashier types against the product names: Turkish dotted and dotless i stay apart.
+    void turkishCaseFolding_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("dotless i finds I") << "ıs"
+                                           << "ISPANAK" << true;
+        QTest::newRow("i finds İ") << "i"
+                                   << "İçecek" << true;
+        QTest::newRow("İ finds i") << "İÇ"
+                                   << "içecek" << true;
+        QTest::newRow("I finds ı") << "KIR"
+                                   << "kırmızı" << true;
+        QTest::newRow("i does not find I") << "is"
+                                           << "ISPANAK" << false;
+        QTest::newRow("ı does not find İ") << "ıç"
+                                           << "İÇECEK" << false;
+        QTest::newRow("other letters") << "çöğüş"
+                                       << "ÇÖĞÜŞ" << true;
+        QTest::newRow("combining dot above") << "iç" << QString::fromUtf8("I\xcc\x87\xc3\x87") << true;
+    }
+    void turkishCaseFolding()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QTEST(foldTurkish(name).contains(foldTurkish(typed)), "matches");
+    }
+
     void hexAndCodecs()
     {
         QCOMPARE(hexToBytes(0x1B41), QByteArray("\x1b\x41"));

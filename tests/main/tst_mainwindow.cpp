@@ -2,11 +2,14 @@
 // on an SQLite file filled by the demo back office.
 #include "backoffice/backofficefactory.h"
 #include "backoffice/bcdemo.h"
+#include "component/vkimage.h"
+#include "component/vklabelwithbadge.h"
 #include "component/vknumericentry.h"
 #include "component/vksidebar.h"
 #include "core/appsettings.h"
 #include "core/db.h"
 #include "core/vkcodes.h"
+#include "core/vklocale.h"
 #include "data/codewpqdao.h"
 #include "data/customerdao.h"
 #include "data/productdao.h"
@@ -25,8 +28,14 @@
 #include "support/scriptedprompt.h"
 #include "support/vktestenv.h"
 
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -82,6 +91,13 @@ private:
     std::function<void()> m_whileOpen;
     bool m_done = false;
 };
+
+// Types text key by key, Turkish letters included (QTest::keyClicks takes Latin-1 only).
+void type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 
 void touch(QAbstractItemView* view, int row)
 {
@@ -157,6 +173,44 @@ class TstMainWindow : public QObject
     }
 
     QString title() const { return window->findChild<QLabel*>(QStringLiteral("lbDocumentTitle"))->text(); }
+
+    template <class T = QWidget> T* child(const char* name) const
+    {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+
+    // The sidebar on screen; a closed one may linger until its deferred deletion.
+    VkSidebar* sidebar() const
+    {
+        return qobject_cast<VkSidebar*>(child<QStackedWidget>("leftcontainer")->currentWidget());
+    }
+
+    // Touches the menu button as a finger does and answers whether the sidebar is open afterwards.
+    bool touchMenu()
+    {
+        QTest::mouseClick(child<QAbstractButton>("btMenu"), Qt::LeftButton);
+        QApplication::processEvents();
+        return sidebar() != nullptr;
+    }
+
+    void closeSidebar()
+    {
+        if (sidebar())
+            touchMenu();
+        QVERIFY(!sidebar());
+        QTRY_VERIFY(!window->findChild<VkSidebar*>());
+    }
+
+    // The brightest pixel of a widget: the colour its text is drawn in, on the dark theme.
+    static int brightest(QWidget* w)
+    {
+        const QImage img = w->grab().toImage();
+        int best = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                best = qMax(best, qGray(img.pixel(x, y)));
+        return best;
+    }
 
 private slots:
     void initTestCase()
@@ -480,6 +534,315 @@ private slots:
         QVERIFY(window->findChild<VkProductNavigator*>()->categoryView()->isEnabled());
     }
 
+    // Every entry of the sidebar, touched on the real button with and without a sale: it opens its
+    // page, or it is disabled and the touch does nothing.
+    void sidebarEntries_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("page"); // empty: disabled until its page exists
+        QTest::addColumn<bool>("withSale");
+        const QList<QPair<const char*, const char*>> entries{
+            {"btKasaGiris", ""},
+            {"btKasaCikis", ""},
+            {"btFisKopya", ""},
+            {"btKasiyerRaporu", ""},
+            {"btZRaporu", ""},
+            {"btStokKartlari", ""},
+            {"btVeritabani", "RepositorySettingsView"},
+            {"btArkaOfis", "BackOfficeSettingsView"},
+            {"btBagliAygitlar", ""},
+            {"btCariKartlari", ""},
+            {"btPreferences", "PreferencesView"},
+            {"btLogoff", "logoff"},
+        };
+        for (bool withSale : {false, true})
+            for (const auto& [entry, page] : entries)
+                QTest::addRow("%s %s", entry, withSale ? "with a sale" : "without a sale")
+                    << QString::fromLatin1(entry) << QString::fromLatin1(page) << withSale;
+    }
+    void sidebarEntries()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, page);
+        QFETCH(bool, withSale);
+        if (withSale)
+            scan(demoBarcode());
+        const qint64 saleId = window->sale() ? window->sale()->id : -1;
+        auto* content = child<VkContent>("content");
+        QVERIFY(touchMenu());
+        auto* button = sidebar()->findChild<QPushButton*>(entry);
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->isEnabled(), !page.isEmpty());
+        prompt->asked.clear();
+        if (page == QLatin1String("logoff"))
+            prompt->answers << false; // the question is asked; staying logged in
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        if (page.isEmpty()) {
+            QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+            QCOMPARE(content->count(), 1);
+            QVERIFY(!button->isDefault());
+        } else if (page == QLatin1String("logoff")) {
+            QCOMPARE(prompt->asked, QStringList{QStringLiteral(
+                                        "question||Oturumu sonlandırmak istediğinizden emin misiniz?")});
+            QCOMPARE(content->count(), 1);
+        } else {
+            QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+            QCOMPARE(content->count(), 2);
+            QCOMPARE(QString::fromLatin1(content->currentWidget()->metaObject()->className()), page);
+            GuiTest::saveShot(window.get(), QStringLiteral("mainwindow-sidebar-") + entry);
+            window->closeContent(content->currentWidget());
+            QTRY_COMPARE(content->count(), 1);
+        }
+        closeSidebar();
+        QVERIFY(window->isInitialized());
+        QCOMPARE(window->sale() ? window->sale()->id : -1, saleId);
+    }
+
+    // A disabled entry must look disabled on the dark theme: its text clearly dimmer than an enabled one.
+    void disabledSidebarEntriesLookDisabled()
+    {
+        QVERIFY(touchMenu());
+        const int enabled = brightest(sidebar()->findChild<QPushButton*>(QStringLiteral("btVeritabani")));
+        const int disabled = brightest(sidebar()->findChild<QPushButton*>(QStringLiteral("btKasaGiris")));
+        QVERIFY2(enabled - disabled > 80, qPrintable(QStringLiteral("%1 vs %2").arg(enabled).arg(disabled)));
+        closeSidebar();
+    }
+
+    void sidebarKeepsItsWidth()
+    {
+        QList<int> widths;
+        for (const char* entry : {"", "btVeritabani", "btPreferences", ""}) {
+            QVERIFY(touchMenu());
+            QApplication::processEvents();
+            if (*entry)
+                QTest::mouseClick(sidebar()->findChild<QPushButton*>(entry), Qt::LeftButton);
+            QApplication::processEvents();
+            widths << sidebar()->width();
+            closeSidebar();
+            if (widths.size() == 2)
+                scan(demoBarcode()); // the next openings beside a sale
+        }
+        QVERIFY2(
+            std::all_of(widths.begin(), widths.end(), [&](int w) { return w == widths.first(); }),
+            qPrintable(
+                QStringLiteral("%1 %2 %3 %4").arg(widths[0]).arg(widths[1]).arg(widths[2]).arg(widths[3])));
+    }
+
+    // Payment belongs to a sale: a window that has none shows neither payment button.
+    void paymentButtonsOnlyWithASale()
+    {
+        VkMainWindow fresh;
+        fresh.resize(1024, 768);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        for (const char* name : {"btCash", "btCredit", "btPause"})
+            QVERIFY2(!fresh.findChild<QWidget*>(QLatin1String(name))->isVisible(), name);
+        QVERIFY(!child("btCash")->isVisible());
+        scan(demoBarcode());
+        QVERIFY(child("btCash")->isVisible());
+        QVERIFY(child("btCredit")->isVisible());
+    }
+
+    void iconsKeepTheirSizeAfterATouch()
+    {
+        for (const char* frame : {"frmMasa", "frmCari"}) {
+            auto* icon = child<QLabel>(frame == QLatin1String("frmMasa") ? "icnMasa" : "icnCari");
+            const QFont before = icon->font();
+            const QPoint at = child(frame)->rect().center();
+            QTest::mousePress(child(frame), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(child(frame), Qt::LeftButton, {}, at);
+            QTest::qWait(20);
+            QCOMPARE(icon->font().family(), before.family());
+            QCOMPARE(icon->font().pointSizeF(), before.pointSizeF());
+            // And once the highlight is gone again.
+            QTest::qWait(150);
+            QCOMPARE(icon->font().pointSizeF(), before.pointSizeF());
+            QCOMPARE(icon->font().family(), before.family());
+        }
+    }
+
+    // Logging off from the sidebar and in again: one touch opens the menu, and the clock is back.
+    void afterLogoffMenuAndClock()
+    {
+        scan(demoBarcode());
+        QVERIFY(child("frmSaat")->isVisible());
+        QVERIFY(touchMenu());
+        prompt->answers << true;
+        logins = 0;
+        QTest::mouseClick(sidebar()->findChild<QPushButton*>(QStringLiteral("btLogoff")), Qt::LeftButton);
+        QTRY_COMPARE(logins, 1);
+        QApplication::processEvents();
+        QVERIFY(window->sale());
+        QVERIFY(!sidebar());
+        QVERIFY(child("frmSaat")->isVisible());
+        QVERIFY(child("lcdTime")->isVisible());
+        QVERIFY(touchMenu());
+        closeSidebar();
+        QVERIFY(child("frmSaat")->isVisible());
+    }
+
+    // The counters' numbers are drawn in the badge, in the badge's text colour.
+    void counterBadgesShowTheirNumbers()
+    {
+        for (const char* name : {"lbSiparisSayisi", "lbPaketSayisi", "lbCevapsizSayisi"}) {
+            auto* label = child<VkLabelWithBadge>(name);
+            const QFont glyphFont = label->font();
+            label->setBadge(QStringLiteral("8"));
+            // The counter's own glyph keeps the icon font through the re-polish a badge brings.
+            QCOMPARE(label->font().family(), glyphFont.family());
+            QCOMPARE(label->font().pointSizeF(), glyphFont.pointSizeF());
+            GuiTest::saveShot(child("frmTopRight"),
+                              QStringLiteral("mainwindow-badge-") + QLatin1String(name));
+            const QImage img = label->grab().toImage();
+            const QRect badge = label->badgeRect();
+            QVERIFY2(label->rect().contains(badge), name);
+            int textPixels = 0;
+            for (int y = badge.top(); y <= badge.bottom(); ++y)
+                for (int x = badge.left(); x <= badge.right(); ++x)
+                    if (qGray(img.pixel(x, y)) > 200)
+                        ++textPixels;
+            QVERIFY2(textPixels >= 8, qPrintable(QStringLiteral("%1: %2").arg(name).arg(textPixels)));
+            label->setBadge(QStringLiteral("0"));
+        }
+    }
+
+    // Letters typed into the search box filter the menu by name, with the Turkish dotted and dotless i
+    // kept apart; touching a result rings it up and brings the menu back.
+    void searchByName()
+    {
+        auto* search = child<QLineEdit>("teAllSearch");
+        auto* nav = child<VkProductNavigator>("productNavigator");
+        auto* products = nav->productView();
+        const auto names = [products] {
+            QStringList list;
+            for (int r = 0; r < products->model()->rowCount(); ++r)
+                list << products->model()->index(r, 0).data().toString();
+            return list;
+        };
+        search->setFocus();
+        type(search, QStringLiteral("ıs"));
+        QVERIFY(nav->isFiltering());
+        QStringList found = names();
+        QVERIFY2(found.contains(QStringLiteral("Ispanaklı Pide")), qPrintable(found.join(',')));
+        QVERIFY2(found.contains(QStringLiteral("Fıstıklı Baklava")), qPrintable(found.join(',')));
+        QVERIFY2(!found.contains(QStringLiteral("İskender")), qPrintable(found.join(',')));
+        QVERIFY(nav->groupView()->isHidden()); // the results belong to no group
+        type(search, QStringLiteral("pa"));
+        QCOMPARE(names(), QStringList{QStringLiteral("Ispanaklı Pide")});
+        QVERIFY(prompt->asked.isEmpty());
+
+        search->clear();
+        QVERIFY(!nav->isFiltering());
+        QVERIFY(!nav->groupView()->isHidden());
+        QVERIFY(products->model()->rowCount() > 0);
+        QCOMPARE(static_cast<VkNavProductListModel*>(products->model())->source()->group_code,
+                 nav->groupCode());
+
+        type(search, QStringLiteral("iŞ"));
+        found = names();
+        QVERIFY2(found.contains(QStringLiteral("İşkembe Çorbası")), qPrintable(found.join(',')));
+        QVERIFY2(found.contains(QStringLiteral("Kuzu Şiş")), qPrintable(found.join(',')));
+        // Enter with names on screen does not answer "not found"; a touch rings the product up.
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+        touch(products, found.indexOf(QStringLiteral("İşkembe Çorbası")));
+        QVERIFY(window->sale());
+        QCOMPARE(window->sale()->items.first()->product_name, QStringLiteral("İşkembe Çorbası"));
+        QTRY_COMPARE(search->text(), QString());
+        QVERIFY(!nav->isFiltering());
+
+        // Touching a category leaves the search for the menu.
+        type(search, QStringLiteral("ıs"));
+        QVERIFY(nav->isFiltering());
+        touch(nav->categoryView(), 1);
+        QVERIFY(!nav->isFiltering());
+        QCOMPARE(search->text(), QString());
+        QVERIFY(!nav->groupView()->isHidden());
+        QCOMPARE(static_cast<VkNavProductListModel*>(products->model())->source(),
+                 window->menu()->categories.at(1)->groups.first());
+
+        // A code is still rung up by Enter.
+        scan(demoBarcode());
+        QCOMPARE(window->sale()->items.size(), 2);
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+        // Letters that name nothing: Enter looks the code up and says it is unknown.
+        type(search, QStringLiteral("zzqx"));
+        QCOMPARE(products->model()->rowCount(), 0);
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(prompt->asked, QStringList{QStringLiteral("warning|Error|Barcode not found")});
+    }
+
+    // A picture that came from the back office shows on its tile once its group is visited.
+    void pictureFromTheImport()
+    {
+        QImage red(24, 24, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(red.save(&buffer, "PNG"));
+
+        QFile resource(QStringLiteral(":/_demo/demo_rst.json"));
+        QVERIFY(resource.open(QIODevice::ReadOnly));
+        QJsonArray menu = QJsonDocument::fromJson(resource.readAll()).array();
+        QJsonObject category = menu.at(0).toObject();
+        QJsonArray groups = category.value(QStringLiteral("groups")).toArray();
+        QJsonObject group = groups.at(0).toObject();
+        QJsonArray products = group.value(QStringLiteral("products")).toArray();
+        QJsonObject product = products.at(0).toObject();
+        const QString barcode = product.value(QStringLiteral("i")).toString();
+        product.insert(QStringLiteral("t"), QJsonArray{QJsonValue(QStringLiteral("data:image/png;base64,") +
+                                                                  QString::fromLatin1(png.toBase64()))});
+        products.replace(0, product);
+        group.insert(QStringLiteral("products"), products);
+        groups.replace(0, group);
+        category.insert(QStringLiteral("groups"), groups);
+        menu.replace(0, category);
+        QDir(env.dir()).mkpath(QStringLiteral("content/_demo"));
+        QFile file(env.dir() + QStringLiteral("/content/_demo/demo_rst.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(menu).toJson());
+        file.close();
+
+        AppSettings::setValue(SettingKey::demoContentUrl,
+                              QUrl::fromLocalFile(env.dir() + QStringLiteral("/content")).toString());
+        BcDemo(repo()).importMenu();
+        repo()->commit(true);
+        AppSettings::setValue(SettingKey::demoContentUrl, QStringLiteral("qrc:"));
+        window->initialize();
+
+        auto* nav = child<VkProductNavigator>("productNavigator");
+        touch(nav->categoryView(), 1);
+        touch(nav->categoryView(), 0); // the first group of the first category, visited anew
+        QTRY_COMPARE(nav->productView()->model()->rowCount(), products.size());
+        auto* model = static_cast<VkNavProductListModel*>(nav->productView()->model());
+        QCOMPARE(model->item(0)->barcode, barcode);
+        QCOMPARE(model->item(0)->image, barcode);
+        QVERIFY(model->item(1)->image.isEmpty());
+        QString stored;
+        repo()->productImage(barcode, stored);
+        QVERIFY2(stored.startsWith(QLatin1String("data:image/png;base64,")), qPrintable(stored.left(40)));
+        QVERIFY(VkImage::isCached(barcode));
+        GuiTest::saveShot(nav->productView()->viewport(), QStringLiteral("mainwindow-picture-tiles"));
+        const QImage shot = nav->productView()->viewport()->grab().toImage();
+        const auto redPixels = [&shot](const QRect& tile) {
+            int n = 0;
+            for (int y = tile.top(); y <= tile.bottom(); ++y)
+                for (int x = tile.left(); x <= tile.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    n += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+                }
+            return n;
+        };
+        const QRect first = nav->productView()->visualRect(model->index(0));
+        const QRect second = nav->productView()->visualRect(model->index(1));
+        QVERIFY2(redPixels(first) > 100, qPrintable(QString::number(redPixels(first))));
+        QCOMPARE(redPixels(second), 0);
+        GuiTest::saveShot(window.get(), QStringLiteral("mainwindow-product-picture"));
+    }
+
     void pauseDropsTheSale()
     {
         scan(demoBarcode());
@@ -599,6 +962,106 @@ private slots:
         window->findChild<QAbstractButton*>(QStringLiteral("btMenu"))->setChecked(false);
         if (!Session::activeUser())
             repo()->login(QStringLiteral("kasiyer"), QStringLiteral("507318"));
+    }
+
+    // The sale screen as a cashier sees it, with the Turkish translation, at the two till sizes: every
+    // target a finger needs is at least 40 px, and what does not fit scrolls.
+    void screenAtTillSizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void screenAtTillSizes()
+    {
+        QFETCH(QSize, size);
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        QVERIFY(VkPlatform::installTranslations(QStringLiteral("velkaro"), QStringLiteral("tr")));
+        const auto restore =
+            qScopeGuard([] { VkPlatform::installTranslations(QStringLiteral("velkaro"), QString()); });
+        VkMainWindow till;
+        till.setLoginHandler([this](QWidget*) {
+            return repo()->login(QStringLiteral("kasiyer"), QStringLiteral("507318")).isEmpty();
+        });
+        till.resize(size);
+        till.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&till));
+        till.initialize();
+        QApplication::processEvents();
+        QCOMPARE(till.size(), size);
+        auto* search = till.findChild<QLineEdit*>(QStringLiteral("teAllSearch"));
+        search->setText(demoBarcode());
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(till.sale());
+        QApplication::processEvents();
+
+        QStringList small;
+        const auto check = [&small](const QString& what, const QRect& r) {
+            if (r.height() < 40 || r.width() < 40)
+                small << QStringLiteral("%1 %2x%3").arg(what).arg(r.width()).arg(r.height());
+        };
+        const auto checkWidgets = [&](QWidget* root) {
+            for (QWidget* w : root->findChildren<QWidget*>()) {
+                if (!w->isVisible())
+                    continue;
+                if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                    w->inherits("VkTouchableFrame"))
+                    check(w->objectName(), w->rect());
+            }
+        };
+        const auto checkTiles = [&](QAbstractItemView* view, const QString& what) {
+            for (int r = 0; r < view->model()->rowCount(); ++r)
+                check(what + QString::number(r), view->visualRect(view->model()->index(r, 0)));
+        };
+        auto* nav = till.findChild<VkProductNavigator*>(QStringLiteral("productNavigator"));
+        checkWidgets(&till);
+        checkTiles(nav->categoryView(), QStringLiteral("category "));
+        checkTiles(nav->groupView(), QStringLiteral("group "));
+        checkTiles(nav->productView(), QStringLiteral("product "));
+        auto* categories = nav->categoryView();
+        // Seven categories fit the column: none waits below the fold.
+        const QRect lastCategory =
+            categories->visualRect(categories->model()->index(categories->model()->rowCount() - 1, 0));
+        QVERIFY2(
+            categories->viewport()->rect().contains(lastCategory),
+            qPrintable(
+                QStringLiteral("%1 in %2").arg(lastCategory.bottom()).arg(categories->viewport()->height())));
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral(", "))));
+        GuiTest::saveShot(&till, QStringLiteral("till-") + tag + QStringLiteral("-sale"));
+
+        QTest::mouseClick(till.findChild<QAbstractButton*>(QStringLiteral("btMenu")), Qt::LeftButton);
+        QApplication::processEvents();
+        auto* bar = qobject_cast<VkSidebar*>(
+            till.findChild<QStackedWidget*>(QStringLiteral("leftcontainer"))->currentWidget());
+        QVERIFY(bar);
+        checkWidgets(bar);
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral(", "))));
+        auto* scroll = bar->findChild<QScrollArea*>();
+        auto* last = bar->findChild<QWidget*>(QStringLiteral("btCariKartlari"));
+        // Without a window manager every entry fits; with one taking a title bar, the list scrolls.
+        const QRect lastEntry(last->mapTo(scroll->viewport(), QPoint()), last->size());
+        QVERIFY2(
+            scroll->viewport()->rect().contains(lastEntry),
+            qPrintable(QStringLiteral("%1 in %2").arg(lastEntry.bottom()).arg(scroll->viewport()->height())));
+        for (const char* name : {"btPreferences", "btLogoff"}) {
+            auto* bt = bar->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(till.rect().contains(QRect(bt->mapTo(&till, QPoint()), bt->size())), name);
+        }
+        QCOMPARE(bar->findChild<QPushButton*>(QStringLiteral("btKasaGiris"))->text(),
+                 QStringLiteral("Kasa Giriş"));
+        GuiTest::saveShot(&till, QStringLiteral("till-") + tag + QStringLiteral("-sidebar"));
+        QTest::mouseClick(till.findChild<QAbstractButton*>(QStringLiteral("btMenu")), Qt::LeftButton);
+        QApplication::processEvents();
+
+        search->setFocus();
+        type(search, QStringLiteral("ıs"));
+        QVERIFY(nav->productView()->model()->rowCount() > 0);
+        QApplication::processEvents();
+        checkTiles(nav->productView(), QStringLiteral("found "));
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral(", "))));
+        GuiTest::saveShot(&till, QStringLiteral("till-") + tag + QStringLiteral("-search"));
+        search->clear();
+        till.on_btPause_clicked();
     }
 };
 

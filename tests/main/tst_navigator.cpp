@@ -248,6 +248,48 @@ private slots:
         QCOMPARE(calls.size(), 2);
     }
 
+    // A search over a big menu: every keystroke filters the loaded menu, never the database.
+    void searchIsQuickOnAHundredThousandProducts()
+    {
+        auto root = menu(10, 20, 500);
+        int n = 0;
+        for (RDtoProductCategory* cat : qAsConst(root->categories))
+            for (RDtoProductGroup* grp : cat->groups)
+                for (RDtoProduct* p : grp->products) {
+                    p->barcode = QString::number(++n);
+                    p->name = QStringLiteral("Ürün %1 %2")
+                                  .arg(n)
+                                  .arg(n % 7 ? QStringLiteral("Kahve") : QStringLiteral("IHLAMUR"));
+                }
+        QCOMPARE(n, 100000);
+        VkProductNavigator nav;
+        nav.resize(800, 600);
+        nav.setMenu(root.get(), QStringLiteral("C0"));
+        QElapsedTimer clock;
+        qint64 first = 0, worst = 0;
+        // Typed as a cashier types it, one key at a time; the first key also builds the index.
+        const QString typed = QStringLiteral("ıhlamur");
+        for (int i = 1; i <= typed.size(); ++i) {
+            clock.start();
+            QVERIFY(nav.filter(typed.left(i)) >= 100000 / 7);
+            (i == 1 ? first : worst) = qMax(i == 1 ? first : worst, clock.elapsed());
+        }
+        // A fresh search (not narrowing the last one) scans the whole index.
+        clock.start();
+        QCOMPARE(nav.filter(QStringLiteral("kahve")), 100000 - 100000 / 7);
+        const qint64 full = clock.elapsed();
+        qInfo("100000 products: first key (with the index) %lld ms, next keys at most %lld ms, a new "
+              "word %lld ms",
+              first, worst, full);
+        QCOMPARE(nav.filter(QStringLiteral("ıhlamur")), 100000 / 7);
+        QCOMPARE(nav.productView()->model()->rowCount(), 100000 / 7);
+        // Loose bounds that still catch a lookup per keystroke, so a sanitizer build passes too.
+        QVERIFY2(first < 3000 && worst < 300 && full < 300, qPrintable(QString::number(worst)));
+        QCOMPARE(nav.filter(QStringLiteral("ıhlamurx")), 0);
+        QCOMPARE(nav.filter(QString()), 500); // back to the group on screen
+        QVERIFY(!nav.isFiltering());
+    }
+
     void themeColourNeedsHash()
     {
         Theme::variables().insert(QStringLiteral("navGroupSelectedBackgroundColor"), QStringLiteral("red"));

@@ -436,6 +436,9 @@ private slots:
         QVERIFY(info.contains(QLatin1String("a careless line with")));
         QVERIFY(!info.contains(QLatin1String(dbPass)));
         QVERIFY(!info.contains(QLatin1String(apiKey)));
+        // Yes and no in the till's language, never a programmer's "true".
+        QVERIFY2(info.contains(QStringLiteral("Evet\n")), qPrintable(info));
+        QVERIFY(!info.contains(QLatin1String(" true\n")) && !info.contains(QLatin1String(" false\n")));
     }
 
     void preferencesSaveRules_data()
