@@ -276,15 +276,7 @@ void VkTouchKeyboard::focusedControlChanged(QWidget*, QWidget* to)
     const bool tabbing = m_tabbing;
     m_focusReason = Qt::OtherFocusReason;
     m_tabbing = false;
-    if (!to) {
-        // The focus left the application, or left with a control that was hidden.
-        if (m_control && !m_host && !m_control->isVisible()) {
-            m_control = nullptr;
-            scheduleClose();
-        }
-        return;
-    }
-    if (to == this || isAncestorOf(to) || to == m_control)
+    if (!to || to == this || isAncestorOf(to) || to == m_control)
         return;
     if (isKeyboardFree(to)) {
         if (m_control)
@@ -313,8 +305,6 @@ void VkTouchKeyboard::focusedControlChanged(QWidget*, QWidget* to)
 void VkTouchKeyboard::attach(QWidget* control)
 {
     m_control = control;
-    // A control destroyed while it is served takes no focus change with it.
-    connect(control, &QObject::destroyed, this, &VkTouchKeyboard::scheduleClose, Qt::UniqueConnection);
     const bool numeric = qobject_cast<QSpinBox*>(control) || qobject_cast<QDoubleSpinBox*>(control);
     showPage(numeric ? VkTouchKeyboardKey::NumericPage : VkTouchKeyboardKey::TextPage);
     placeAndShow();
@@ -482,8 +472,13 @@ bool VkTouchKeyboard::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Hide:
     case QEvent::Close:
-        if (watched == m_window && m_window != m_home)
+        if (watched == m_window && m_window != m_home) {
             returnHome();
+        } else if (watched == m_control && !m_host) {
+            // Its page closed; the focus may stay behind on it, with nothing else to go to.
+            m_control = nullptr;
+            scheduleClose();
+        }
         break;
     default:
         break;

@@ -250,27 +250,38 @@ private slots:
         QCOMPARE(keyboard->control(), shown ? spin : nullptr);
     }
 
+    void controlGoneTakesTheKeyboardAway_data()
+    {
+        QTest::addColumn<bool>("alone");
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("page closed, focus moves on") << false << false;
+        QTest::newRow("page closed, nothing else to focus") << true << false;
+        QTest::newRow("page destroyed, focus moves on") << false << true;
+        QTest::newRow("page destroyed, nothing else to focus") << true << true;
+    }
     void controlGoneTakesTheKeyboardAway()
     {
-        QVERIFY(keyboard->isVisible());
-        // A page closes with its field focused: the focus moves on to the next field by itself.
-        auto* page = new QWidget(form);
+        QFETCH(bool, alone);
+        QFETCH(bool, destroyed);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        if (!alone)
+            layout->addWidget(new QLineEdit(&window));
+        // A page with its field focused closes: the focus moves on, or is gone, by itself.
+        auto* page = new QWidget(&window);
         auto* field = new QLineEdit(page);
         (new QVBoxLayout(page))->addWidget(field);
-        form->layout()->addWidget(page);
+        layout->addWidget(page);
+        window.show();
         touch(field);
         QCOMPARE(keyboard->control(), field);
-        page->hide();
-        QVERIFY(QApplication::focusWidget() != field);
+        QVERIFY(keyboard->isVisible());
+        if (destroyed)
+            delete page;
+        else
+            page->hide();
         QTRY_VERIFY(!keyboard->isVisible());
         QCOMPARE(keyboard->control(), nullptr);
-
-        // The same while the field is destroyed.
-        page->show();
-        touch(field);
-        QCOMPARE(keyboard->control(), field);
-        delete page;
-        QTRY_VERIFY(!keyboard->isVisible());
     }
 
     void touchOnTheFocusedControlBringsItBack()

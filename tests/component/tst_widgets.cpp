@@ -303,12 +303,16 @@ private slots:
         auto* layout = new QFormLayout(&form);
         auto* combo = new QComboBox(&form);
         combo->addItems({QStringLiteral("Türkçe"), QStringLiteral("English"), QStringLiteral("Azeri")});
+        auto* editable = new QComboBox(&form);
+        editable->setEditable(true);
+        editable->addItems({QStringLiteral("T1"), QStringLiteral("T2")});
         auto* spin = new QSpinBox(&form);
         spin->setRange(0, 99);
         auto* dspin = new QDoubleSpinBox(&form);
         auto* check = new QCheckBox(QStringLiteral("Sanal klavye kullan"), &form);
         auto* radio = new QRadioButton(QStringLiteral("SQLite"), &form);
         layout->addRow(QStringLiteral("Dil"), combo);
+        layout->addRow(QStringLiteral("Terminal"), editable);
         layout->addRow(QStringLiteral("Sütun"), spin);
         layout->addRow(QStringLiteral("Ölçek"), dspin);
         layout->addRow(check);
@@ -324,7 +328,7 @@ private slots:
         const int touch = VkScreen::touchSize();
         QCOMPARE(touch, 40); // the offscreen screen has an ordinary density
 
-        for (QWidget* w : std::initializer_list<QWidget*>{combo, spin, dspin, check, radio})
+        for (QWidget* w : std::initializer_list<QWidget*>{combo, editable, spin, dspin, check, radio})
             QVERIFY2(w->height() >= touch, w->metaObject()->className());
 
         for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{spin, dspin}) {
@@ -345,15 +349,19 @@ private slots:
         QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - touch / 2, spin->height() / 2));
         QCOMPARE(spin->value(), 6);
 
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        QTRY_VERIFY(view->isVisible());
-        for (int row = 0; row < combo->count(); ++row) {
-            const QRect r = view->visualRect(view->model()->index(row, 0));
-            QVERIFY2(r.height() >= touch, qPrintable(QString::number(r.height())));
+        for (QComboBox* box : {combo, editable}) {
+            box->showPopup();
+            QAbstractItemView* view = box->view();
+            QTRY_VERIFY(view->isVisible());
+            for (int row = 0; row < box->count(); ++row) {
+                const QRect r = view->visualRect(view->model()->index(row, 0));
+                QVERIFY2(r.height() >= touch && r.height() < 2 * touch,
+                         qPrintable(QString::number(r.height())));
+            }
+            if (box == combo)
+                GuiTest::saveShot(view->window(), QStringLiteral("combo_popup"));
+            box->hidePopup();
         }
-        GuiTest::saveShot(view->window(), QStringLiteral("combo_popup"));
-        combo->hidePopup();
 
         QVERIFY(scroll->verticalScrollBar()->isVisible());
         QVERIFY2(scroll->verticalScrollBar()->width() >= touch,
