@@ -1275,4 +1275,55 @@ Are you sure?</source>
         <translation>Bağla</translation>
     </message>
 </context>
+<context>
+    <name>VkTouchKeyboard</name>
+    <message>
+        <source>Sil</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Sonraki</source>
+        <translation>Növbəti</translation>
+    </message>
+    <message>
+        <source>Önceki</source>
+        <translation>Əvvəlki</translation>
+    </message>
+    <message>
+        <source>Büyük harf</source>
+        <translation>Böyük hərf</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Bağla</translation>
+    </message>
+    <message>
+        <source>Sekme</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Boşluk</source>
+        <translation>Boşluq</translation>
+    </message>
+    <message>
+        <source>← Sol</source>
+        <translation>← Sol</translation>
+    </message>
+    <message>
+        <source>Sağ →</source>
+        <translation>Sağ →</translation>
+    </message>
+    <message>
+        <source>↑ Yukarı</source>
+        <translation>↑ Yuxarı</translation>
+    </message>
+    <message>
+        <source>↓ Aşağı</source>
+        <translation>↓ Aşağı</translation>
+    </message>
+    <message>
+        <source>Giriş</source>
+        <translation>Daxil et</translation>
+    </message>
+</context>
 </TS>

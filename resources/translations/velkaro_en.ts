@@ -1275,4 +1275,55 @@ Are you sure?</translation>
         <translation>Log Off</translation>
     </message>
 </context>
+<context>
+    <name>VkTouchKeyboard</name>
+    <message>
+        <source>Sil</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Sonraki</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Önceki</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Büyük harf</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Sekme</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Boşluk</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>← Sol</source>
+        <translation>← Left</translation>
+    </message>
+    <message>
+        <source>Sağ →</source>
+        <translation>Right →</translation>
+    </message>
+    <message>
+        <source>↑ Yukarı</source>
+        <translation>↑ Up</translation>
+    </message>
+    <message>
+        <source>↓ Aşağı</source>
+        <translation>↓ Down</translation>
+    </message>
+    <message>
+        <source>Giriş</source>
+        <translation>Enter</translation>
+    </message>
+</context>
 </TS>

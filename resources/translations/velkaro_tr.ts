@@ -1275,4 +1275,55 @@ Emin misiniz?</translation>
         <translation>Kapat</translation>
     </message>
 </context>
+<context>
+    <name>VkTouchKeyboard</name>
+    <message>
+        <source>Sil</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Sonraki</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Önceki</source>
+        <translation>Önceki</translation>
+    </message>
+    <message>
+        <source>Büyük harf</source>
+        <translation>Büyük harf</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Sekme</source>
+        <translation>Sekme</translation>
+    </message>
+    <message>
+        <source>Boşluk</source>
+        <translation>Boşluk</translation>
+    </message>
+    <message>
+        <source>← Sol</source>
+        <translation>← Sol</translation>
+    </message>
+    <message>
+        <source>Sağ →</source>
+        <translation>Sağ →</translation>
+    </message>
+    <message>
+        <source>↑ Yukarı</source>
+        <translation>↑ Yukarı</translation>
+    </message>
+    <message>
+        <source>↓ Aşağı</source>
+        <translation>↓ Aşağı</translation>
+    </message>
+    <message>
+        <source>Giriş</source>
+        <translation>Giriş</translation>
+    </message>
+</context>
 </TS>

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScroller>
 #include <QWidget>
+#include <QWindow>
 
 namespace VkScreen
 {
@@ -76,10 +78,85 @@ int sizeUnit()
     return qMax(8, dpToPx(16));
 }
 
-int touchTarget()
+int touchSize()
 {
-    // The unit is about 10 px on a common 96 dpi till: three units is too small for a fingertip.
-    return qMax(40, int(2.5 * sizeUnit()));
+    return qMax(40, dpToPx(40));
+}
+
+static QRect g_areaOverride;
+
+QRect availableArea(const QWidget* widget)
+{
+    if (!g_areaOverride.isEmpty())
+        return g_areaOverride;
+    const QScreen* screen = widget ? widget->screen() : nullptr;
+    screen = orPrimary(screen);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void setAreaOverride(const QRect& area)
+{
+    g_areaOverride = area;
+}
+
+namespace
+{
+// Keeps a full-screen window on the free area of its screen. Without a window manager nobody else
+// does: the full-screen request is only a hint to one.
+class FullScreenKeeper : public QObject
+{
+public:
+    explicit FullScreenKeeper(QWidget* window) : QObject(window), m_window(window)
+    {
+        setObjectName(QStringLiteral("vkFullScreenKeeper"));
+    }
+
+    void fit()
+    {
+        const QRect area = availableArea(m_window);
+        if (!area.isEmpty() && m_window->geometry() != area)
+            m_window->setGeometry(area);
+    }
+
+    void follow(QScreen* screen)
+    {
+        if (m_screen)
+            disconnect(m_screen, nullptr, this, nullptr);
+        m_screen = screen;
+        if (screen) {
+            connect(screen, &QScreen::availableGeometryChanged, this, &FullScreenKeeper::fit);
+            connect(screen, &QScreen::geometryChanged, this, &FullScreenKeeper::fit);
+        }
+        fit();
+    }
+
+private:
+    QWidget* m_window;
+    QPointer<QScreen> m_screen;
+};
+} // namespace
+
+void showFullScreen(QWidget* window)
+{
+    auto* keeper = dynamic_cast<FullScreenKeeper*>(
+        window->findChild<QObject*>(QStringLiteral("vkFullScreenKeeper"), Qt::FindDirectChildrenOnly));
+    if (!keeper)
+        keeper = new FullScreenKeeper(window);
+    if (!g_areaOverride.isEmpty()) {
+        // A stand-in screen is none of the platform's: asking the platform for full screen would
+        // give the window its real screen. Full screen has no frame.
+        window->setWindowFlag(Qt::FramelessWindowHint);
+        keeper->fit();
+        window->show();
+        return;
+    }
+    keeper->fit();
+    window->showFullScreen();
+    if (QWindow* handle = window->windowHandle()) {
+        QObject::disconnect(handle, &QWindow::screenChanged, keeper, nullptr);
+        QObject::connect(handle, &QWindow::screenChanged, keeper, &FullScreenKeeper::follow);
+        keeper->follow(handle->screen());
+    }
 }
 
 void enableKineticScrolling(QWidget* viewport)

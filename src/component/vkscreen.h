@@ -3,6 +3,7 @@
 #include "core/vkscreenmetrics.h"
 
 class QComboBox;
+class QRect;
 class QScreen;
 class QWidget;
 
@@ -23,8 +24,17 @@ int dpToPxVertical(double dp, const QScreen* screen = nullptr);
 
 // The platform size unit: 16 dp on the primary screen, about one line of base-size text.
 int sizeUnit();
-// The least height (and width) of anything a finger must hit: 40 px, more on dense screens.
-int touchTarget();
+// The smallest target a finger hits reliably: 40 px on an ordinary screen, 40 dp on a dense one.
+int touchSize();
+
+// The free area of the screen that holds `widget` (the primary screen when it has none yet).
+QRect availableArea(const QWidget* widget);
+// Tests stand in a screen of another size with this; an empty rectangle gives the real screens back.
+void setAreaOverride(const QRect& area);
+// Full screen with or without a window manager: the window takes the free area of its screen now and
+// again whenever that area or the window's screen changes.
+void showFullScreen(QWidget* window);
+
 // Lets a finger drag the widget's contents with momentum.
 void enableKineticScrolling(QWidget* viewport);
 

@@ -12,7 +12,7 @@ bool VkSidebarMenuItem::event(QEvent* event)
     const bool result = QPushButton::event(event);
     // The stylesheet's button height is set while polishing and would undercut a fingertip.
     if (event->type() == QEvent::Polish)
-        setMinimumHeight(qMax(minimumHeight(), VkScreen::touchTarget()));
+        setMinimumHeight(qMax(minimumHeight(), VkScreen::touchSize()));
     return result;
 }
 
@@ -66,7 +66,7 @@ VkSidebar::VkSidebar(QWidget* parent, const ContentCheck& canOpen) : QWidget(par
          {std::pair{"btPreferences", tr("Tercihler")}, {"btLogoff", tr("Kapat")}}) {
         auto* bt = new VkSidebarMenuItem(text, bottom);
         bt->setObjectName(QLatin1String(name));
-        bt->setMinimumHeight(VkScreen::touchTarget());
+        bt->setMinimumHeight(VkScreen::touchSize());
         bt->setAutoDefault(false);
         bottomLayout->addWidget(bt);
     }
@@ -91,7 +91,7 @@ VkSidebarMenuItem* VkSidebar::addItem(VkSidebarMenuGroup* group, const QString& 
 {
     auto* item = new VkSidebarMenuItem(text, group);
     item->setObjectName(objectName);
-    item->setMinimumHeight(VkScreen::touchTarget());
+    item->setMinimumHeight(VkScreen::touchSize());
     item->setAutoDefault(false);
     item->setEnabled(enabled);
     group->layout()->addWidget(item);

@@ -18,6 +18,8 @@ VkTouchKeyboardKey::VkTouchKeyboardKey(const QString& text, const QString& shift
       m_animation(new QPropertyAnimation(this, "color", this))
 {
     setAttribute(Qt::WA_StyledBackground);
+    if (keyCode != 0 && keyCode != Qt::Key_Space)
+        setProperty("cssclass", QStringLiteral("named"));
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QHBoxLayout(this);
@@ -36,6 +38,13 @@ QString VkTouchKeyboardKey::currentText() const
 void VkTouchKeyboardKey::setShifted(bool shifted)
 {
     m_shifted = shifted;
+    m_label->setText(currentText());
+}
+
+void VkTouchKeyboardKey::setCaptions(const QString& text, const QString& shiftedText)
+{
+    m_text = text;
+    m_shiftedText = shiftedText;
     m_label->setText(currentText());
 }
 
@@ -59,6 +68,7 @@ void VkTouchKeyboardKey::mousePressEvent(QMouseEvent* event)
 {
     m_animation->stop();
     setColor(pressColour);
+    m_pressed = true;
     event->accept();
 }
 
@@ -70,6 +80,16 @@ void VkTouchKeyboardKey::mouseReleaseEvent(QMouseEvent* event)
     m_animation->setStartValue(pressColour);
     m_animation->setEndValue(m_latched ? latchColour : m_restColor);
     m_animation->start();
-    if (rect().contains(event->pos()))
+    // A release that arrives without its press (the finger came down on another widget that went
+    // away under it) is not a key stroke.
+    const bool pressedHere = m_pressed;
+    m_pressed = false;
+    if (pressedHere && rect().contains(event->pos()))
         emit clicked(this, event, currentText(), m_keyCode, event->modifiers());
+}
+
+void VkTouchKeyboardKey::hideEvent(QHideEvent* event)
+{
+    m_pressed = false;
+    QWidget::hideEvent(event);
 }

@@ -26,6 +26,8 @@ public:
     int widthUnits() const { return m_widthUnits; }
     QLabel* label() const { return m_label; }
     void setShifted(bool shifted);
+    // New captions for a named key after a language change.
+    void setCaptions(const QString& text, const QString& shiftedText);
     // Shown while a one-shot Shift waits for its character.
     void setLatched(bool latched);
 
@@ -39,12 +41,14 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QString m_text, m_shiftedText;
     int m_keyCode, m_pageMask, m_widthUnits;
     bool m_shifted = false;
     bool m_latched = false;
+    bool m_pressed = false; // a release only types when the press landed here too
     QLabel* m_label;
     QColor m_color;
     QColor m_restColor;

@@ -4,6 +4,7 @@
 
 #include "backoffice/backofficefactory.h"
 #include "component/vkiconpainter.h"
+#include "component/vkscreen.h"
 #include "component/vktouchkeyboard.h"
 #include "core/appsettings.h"
 #include "core/db.h"
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QScreen>
 
 namespace VkStartup
 {
@@ -136,8 +136,8 @@ VkTouchKeyboard* createKeyboard(QWidget* window)
 {
     if (!AppSettings::getBool(SettingKey::osdKeyboardEnabled))
         return nullptr;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    auto* keyboard = new VkTouchKeyboard(window, screen ? screen->geometry().width() : 0, 0);
+    // Width 0: as wide as the screen of the window it serves, whichever screen that is.
+    auto* keyboard = new VkTouchKeyboard(window, 0, 0);
     VkTouchKeyboard::setInstance(keyboard);
     QObject::connect(qApp, &QApplication::focusChanged, keyboard, &VkTouchKeyboard::focusedControlChanged);
     return keyboard;
@@ -199,12 +199,18 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
             if (result != 0)
                 QLOG_ERROR() << "Screenshot not written:" << fileName;
         } else {
+            // The keyboard serves every window, the wizard's too: a terminal number must be typed there.
+            VkTouchKeyboard* keyboard = createKeyboard(&window);
             // A fresh installation walks through the wizard before the till; "Çıkış" leaves the
             // set-up pages of the main window to finish the job.
             if (SetupWizard::isFirstRun())
                 SetupWizard::runIfNeeded(nullptr);
-            createKeyboard(&window);
-            window.showFullScreen();
+            if (keyboard && !AppSettings::getBool(SettingKey::osdKeyboardEnabled)) {
+                // Switched off in the wizard.
+                VkTouchKeyboard::setInstance(nullptr);
+                delete keyboard;
+            }
+            VkScreen::showFullScreen(&window);
             result = QApplication::exec();
         }
     }

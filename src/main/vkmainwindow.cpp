@@ -179,7 +179,7 @@ VkMainWindow::VkMainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::Vk
 
 void VkMainWindow::setTouchTargets()
 {
-    const int target = VkScreen::touchTarget();
+    const int target = VkScreen::touchSize();
     ui->pnlBottomLeft->setMinimumHeight(qMax(target, int(3.5 * VkScreen::sizeUnit())));
     for (QWidget* w : {static_cast<QWidget*>(ui->btMenu), static_cast<QWidget*>(ui->btSlipActions)})
         w->setMinimumSize(target, target);
@@ -218,7 +218,7 @@ void VkMainWindow::setGlyphs()
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         // Room for the glyph and the badge beside it.
         label->setMinimumWidth(
-            qMax(3 * VkScreen::sizeUnit(), VkScreen::touchTarget() + VkScreen::sizeUnit()));
+            qMax(3 * VkScreen::sizeUnit(), VkScreen::touchSize() + VkScreen::sizeUnit()));
         label->setAlignment(Qt::AlignCenter);
     }
     glyph(ui->icnMasa, 0xf290);

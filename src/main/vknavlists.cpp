@@ -156,14 +156,14 @@ void VkNavCategoryListView::computeSizes()
         const int Q = int(std::floor((parentWidget() ? parentWidget()->width() : width()) * 0.25));
         m_columns = qMax(1, (Q - 2 * s) / w);
         m_itemWidth = qMax(1, (Q - 2 * s - s * (m_columns - 1)) / m_columns);
-        const int h = qMax(VkScreen::touchTarget(), int(std::floor(m_itemWidth * 0.7)));
+        const int h = qMax(VkScreen::touchSize(), int(std::floor(m_itemWidth * 0.7)));
         if (H / h >= n) {
             m_itemHeight = H / n;
             m_viewWidth = m_itemWidth;
         } else {
             const int c = qMin(int(std::ceil(double(n) / (H / h))), m_columns);
             // Lower tiles rather than a last category below the fold, as long as a finger still fits.
-            m_itemHeight = qMax(VkScreen::touchTarget(), H / int(std::ceil(double(n) / c)));
+            m_itemHeight = qMax(VkScreen::touchSize(), H / int(std::ceil(double(n) / c)));
             m_viewWidth = (m_itemWidth + 1) * c - 1;
         }
     }
@@ -364,7 +364,7 @@ QSize VkNavGroupListDelegate::sizeHint(const QStyleOptionViewItem&, const QModel
                                               index.data().toString())
                                 .width());
     // A fingertip's height, and room beside the name so a short name is not a sliver.
-    const int target = VkScreen::touchTarget();
+    const int target = VkScreen::touchSize();
     return QSize(qMax(target, width + VkScreen::sizeUnit() * 2), target);
 }
 

@@ -2,6 +2,7 @@
 
 #include "component/vkiconpainter.h"
 #include "core/theme.h"
+#include "core/vklocale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,12 +10,20 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <QtTest>
 
 namespace GuiTest
 {
+
+// The language of the till: the Turkish translation from the resources and the Turkish locale, so
+// texts with an English source and the screenshots show what a cashier sees.
+inline void installTurkish()
+{
+    QVERIFY(VkPlatform::installTranslations(QStringLiteral("velkaro"), QStringLiteral("tr")));
+}
 
 // The look of the running program: the dark theme, the text font and the icon font.
 inline void applyTheme(double fontBase = 11)
@@ -38,6 +47,23 @@ inline QString saveShot(QWidget* widget, const QString& name)
     // Layouts settle through posted events: a grab straight after a change shows half-laid-out columns.
     QApplication::processEvents();
     widget->grab().save(path);
+    return path;
+}
+
+// Saves what the screen shows over `window`: the window and every other visible top-level widget that
+// lies on it (the on-screen keyboard, a dialog, a popup), each at its place, the later ones on top.
+inline QString saveScreen(QWidget* window, const QString& name, const QList<QWidget*>& above)
+{
+    QDir().mkpath(QStringLiteral(VK_SCREENSHOT_DIR));
+    const QString path = QStringLiteral(VK_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+    QApplication::processEvents();
+    QPixmap screen = window->grab();
+    QPainter painter(&screen);
+    for (QWidget* w : above)
+        if (w && w->isVisible())
+            painter.drawPixmap(w->geometry().topLeft() - window->geometry().topLeft(), w->grab());
+    painter.end();
+    screen.save(path);
     return path;
 }
 

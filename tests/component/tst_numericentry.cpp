@@ -32,6 +32,7 @@ private slots:
     void initTestCase()
     {
         prompt = ScriptedPrompt::install();
+        GuiTest::installTurkish();
         GuiTest::applyTheme();
     }
 
@@ -120,7 +121,7 @@ private slots:
         QCOMPARE(dlg.result(), accepted ? int(QDialog::Accepted) : 0);
         QCOMPARE(prompt->asked,
                  accepted ? QStringList()
-                          : QStringList{QStringLiteral("warning|Error|Entered Value is out of range")});
+                          : QStringList{QStringLiteral("warning|Hata|Girilen değer aralık dışında")});
         if (!accepted) {
             // Corrected, the value goes through.
             press(dlg, {"btClear", "bt1", "btOK"});
@@ -147,7 +148,7 @@ private slots:
         QCOMPARE(title->text(), QStringLiteral("Miktar"));
         press(dlg, {"btMode"});
         QCOMPARE(dlg.mode(), int(VkNumericEntry::CashIn));
-        QCOMPARE(title->text(), QStringLiteral("Cash In"));
+        QCOMPARE(title->text(), QStringLiteral("Kasa Giriş"));
         press(dlg, {"btMode"});
         QCOMPARE(dlg.mode(), int(VkNumericEntry::Quantity));
         QCOMPARE(button(dlg, QStringLiteral("btDec"))->text(), QStringLiteral("00"));

@@ -14,11 +14,20 @@
 #include "support/scriptedprompt.h"
 #include "support/vktestenv.h"
 
+#include <QAbstractItemView>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFormLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
 #include <cmath>
 
 Q_DECLARE_METATYPE(QMouseEvent*)
@@ -43,6 +52,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<QMouseEvent*>();
+        GuiTest::installTurkish();
         GuiTest::applyTheme();
     }
 
@@ -292,6 +302,79 @@ private slots:
         VkImage::clearCache();
         QCOMPARE(VkImage::cacheSize(), 0);
         QVERIFY(!image.setImage(QStringLiteral("p1"), QByteArray("not a picture")));
+    }
+
+    // The stock input widgets under the theme: every part a finger must hit is a touch target.
+    void inputWidgetsAreTouchSized()
+    {
+        QWidget form;
+        auto* layout = new QFormLayout(&form);
+        auto* combo = new QComboBox(&form);
+        combo->addItems({QStringLiteral("Türkçe"), QStringLiteral("English"), QStringLiteral("Azeri")});
+        auto* editable = new QComboBox(&form);
+        editable->setEditable(true);
+        editable->addItems({QStringLiteral("T1"), QStringLiteral("T2")});
+        auto* spin = new QSpinBox(&form);
+        spin->setRange(0, 99);
+        auto* dspin = new QDoubleSpinBox(&form);
+        auto* check = new QCheckBox(QStringLiteral("Sanal klavye kullan"), &form);
+        auto* radio = new QRadioButton(QStringLiteral("SQLite"), &form);
+        layout->addRow(QStringLiteral("Dil"), combo);
+        layout->addRow(QStringLiteral("Terminal"), editable);
+        layout->addRow(QStringLiteral("Sütun"), spin);
+        layout->addRow(QStringLiteral("Ölçek"), dspin);
+        layout->addRow(check);
+        layout->addRow(radio);
+        auto* scroll = new QScrollArea(&form);
+        auto* tall = new QWidget;
+        tall->setMinimumSize(600, 2000);
+        scroll->setWidget(tall);
+        layout->addRow(scroll);
+        form.resize(420, 600);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const int touch = VkScreen::touchSize();
+        QCOMPARE(touch, 40); // the offscreen screen has an ordinary density
+
+        for (QWidget* w : std::initializer_list<QWidget*>{combo, editable, spin, dspin, check, radio})
+            QVERIFY2(w->height() >= touch, w->metaObject()->className());
+
+        for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{spin, dspin}) {
+            QStyleOptionSpinBox opt;
+            opt.initFrom(box);
+            opt.rect = box->rect();
+            opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+            opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            opt.frame = true;
+            for (auto sc : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+                const QRect r = box->style()->subControlRect(QStyle::CC_SpinBox, &opt, sc, box);
+                QVERIFY2(r.width() >= touch && r.height() >= touch,
+                         qPrintable(QStringLiteral("%1 %2x%3").arg(sc).arg(r.width()).arg(r.height())));
+            }
+        }
+        // A touch on the up arrow steps the value.
+        spin->setValue(5);
+        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - touch / 2, spin->height() / 2));
+        QCOMPARE(spin->value(), 6);
+
+        for (QComboBox* box : {combo, editable}) {
+            box->showPopup();
+            QAbstractItemView* view = box->view();
+            QTRY_VERIFY(view->isVisible());
+            for (int row = 0; row < box->count(); ++row) {
+                const QRect r = view->visualRect(view->model()->index(row, 0));
+                QVERIFY2(r.height() >= touch && r.height() < 2 * touch,
+                         qPrintable(QString::number(r.height())));
+            }
+            if (box == combo)
+                GuiTest::saveShot(view->window(), QStringLiteral("combo_popup"));
+            box->hidePopup();
+        }
+
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        QVERIFY2(scroll->verticalScrollBar()->width() >= touch,
+                 qPrintable(QString::number(scroll->verticalScrollBar()->width())));
+        GuiTest::saveShot(&form, QStringLiteral("input_widgets"));
     }
 
     void questionScreenshot()

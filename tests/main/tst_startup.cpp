@@ -1,12 +1,25 @@
+#include "backoffice/backofficefactory.h"
+#include "backoffice/bcdemo.h"
 #include "component/vkiconpainter.h"
+#include "component/vkscreen.h"
 #include "component/vktouchkeyboard.h"
+#include "component/vktouchkeyboardkey.h"
 #include "core/appsettings.h"
+#include "core/db.h"
+#include "data/rdtoproduct.h"
+#include "guitest.h"
+#include "main/settings/setupwizard.h"
 #include "main/startup.h"
+#include "main/vkmainwindow.h"
+#include "repository/irepository.h"
+#include "repository/repositoryfactory.h"
 #include "support/httptestserver.h"
+#include "support/scriptedprompt.h"
 #include "support/testsigner.h"
 #include "support/vktestenv.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <QProcess>
@@ -97,12 +110,136 @@ private slots:
         QCOMPARE(VkTouchKeyboard::instance(), keyboard);
         window.show();
         QApplication::setActiveWindow(&window);
-        edit->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(edit, Qt::LeftButton);
         QCOMPARE(keyboard->control(), edit);
+
+        // It serves the set-up wizard too, a window of its own where the terminal number is typed.
+        {
+            SetupWizard wizard;
+            wizard.show();
+            QApplication::setActiveWindow(&wizard);
+            QLineEdit* field = nullptr;
+            for (QLineEdit* e : wizard.findChildren<QLineEdit*>())
+                if (e->isVisible() && VkTouchKeyboard::takesTyping(e)) {
+                    field = e;
+                    break;
+                }
+            QVERIFY(field);
+            field->clear();
+            QTest::mouseClick(field, Qt::LeftButton);
+            QCOMPARE(keyboard->control(), field);
+            QCOMPARE(keyboard->window(), keyboard);
+            QCOMPARE(keyboard->parentWidget(), &wizard);
+            QVERIFY(keyboard->isVisible());
+            QTest::mouseClick(keyboard->key(QStringLiteral("7")), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QCOMPARE(field->text(), QStringLiteral("7"));
+            wizard.hide();
+        }
+        QCOMPARE(keyboard->parentWidget(), &window);
         window.hide();
         delete keyboard;
         QCOMPARE(VkTouchKeyboard::instance(), nullptr);
     }
+
+    // Without a window manager nobody makes a window full screen but the program itself.
+    void fullScreenTakesTheScreen()
+    {
+        QWidget window;
+        window.resize(1280, 800);
+        VkScreen::showFullScreen(&window);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.geometry(), window.screen()->availableGeometry());
+        QVERIFY(window.isFullScreen());
+    }
+
+    // The sale screen as a kiosk shows it, with the on-screen keyboard over it: the window fills the
+    // screen, the keyboard comes only for a touch on the search box and leaves the box and the payment
+    // buttons in sight.
+    void keyboardOverTheSaleScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void keyboardOverTheSaleScreen()
+    {
+        QFETCH(QSize, screen);
+        static bool demoReady = false;
+        if (!demoReady) {
+            ScriptedPrompt::install();
+            GuiTest::installTurkish();
+            GuiTest::applyTheme();
+            Db::setDataDirectory(env.dir());
+            AppSettings::setValue(SettingKey::demoContentUrl, QStringLiteral("qrc:"));
+            VkStartup::prepareDemo();
+            QVERIFY(Repository::openRepository(QStringLiteral("main"), false));
+            BcDemo demo(Repository::current());
+            demo.importUsers();
+            demo.importMenu();
+            Repository::current()->commit(true);
+            demoReady = true;
+        }
+        AppSettings::remove(SettingKey::osdKeyboardEnabled);
+        const QRect area(QPoint(0, 0), screen);
+        VkScreen::setAreaOverride(area);
+        {
+            VkMainWindow window;
+            VkTouchKeyboard* keyboard = VkStartup::createKeyboard(&window);
+            QVERIFY(keyboard);
+            window.setLoginHandler([](QWidget*) {
+                return Repository::current()
+                    ->login(QStringLiteral("kasiyer"), QStringLiteral("507318"))
+                    .isEmpty();
+            });
+            VkScreen::showFullScreen(&window);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(window.geometry(), area);
+            window.initialize();
+            QVERIFY(window.menu());
+            const RDtoProductCategory* category = window.menu()->categories.first();
+            window.on_productNavigator_productAdded(category->group_code,
+                                                    category->groups.first()->group_code,
+                                                    category->groups.first()->products.first());
+            QCoreApplication::processEvents();
+            // Nobody touched a field yet, wherever the focus went by itself.
+            QVERIFY(!keyboard->isVisible());
+            auto* menu = window.findChild<QAbstractButton*>(QStringLiteral("btMenu"));
+            QTest::mouseClick(menu, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QVERIFY(!keyboard->isVisible());
+            QTest::mouseClick(menu, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QVERIFY(!keyboard->isVisible());
+
+            auto* search = window.findChild<QLineEdit*>(QStringLiteral("teAllSearch"));
+            QApplication::setActiveWindow(&window);
+            QTest::mouseClick(search, Qt::LeftButton);
+            QApplication::setActiveWindow(&window);
+            QVERIFY(keyboard->isVisible());
+            QCOMPARE(keyboard->control(), search);
+            const QRect kb = keyboard->geometry();
+            QVERIFY(area.contains(kb));
+            for (const char* name : {"teAllSearch", "btCash", "btCredit"}) {
+                auto* w = window.findChild<QWidget*>(QLatin1String(name));
+                if (!w->isVisible())
+                    continue;
+                QVERIFY2(!QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(kb), name);
+            }
+            QTest::qWait(350); // the pressed key colours fade
+            GuiTest::saveScreen(
+                &window, QStringLiteral("salescreen_keyboard_%1x%2").arg(screen.width()).arg(screen.height()),
+                {keyboard});
+            QTest::keyClick(search, Qt::Key_Escape);
+            QTRY_VERIFY(!keyboard->isVisible());
+            QCOMPARE(window.geometry(), area);
+            delete keyboard;
+        }
+        VkScreen::setAreaOverride(QRect());
+        BackOffice::closeBackOffice();
+    }
+
+    void cleanupTestCase() { Repository::closeRepository(); }
 
     void refusedCriticalUpdateExits999()
     {
