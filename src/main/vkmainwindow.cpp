@@ -217,8 +217,7 @@ void VkMainWindow::setGlyphs()
         // The search box takes the width; a counter needs its glyph and badge only.
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         // Room for the glyph and the badge beside it.
-        label->setMinimumWidth(
-            qMax(3 * VkScreen::sizeUnit(), VkScreen::touchSize() + VkScreen::sizeUnit()));
+        label->setMinimumWidth(qMax(3 * VkScreen::sizeUnit(), VkScreen::touchSize() + VkScreen::sizeUnit()));
         label->setAlignment(Qt::AlignCenter);
     }
     glyph(ui->icnMasa, 0xf290);
