@@ -176,6 +176,39 @@ bool priceToKurus(double price, int& kurus)
     return true;
 }
 
+void readCodeRules(const QJsonArray& rules, ImportSource& source)
+{
+    std::vector<ImportCodeRule> read;
+    for (int i = 0; i < rules.size(); ++i) {
+        const QJsonValue v = rules.at(i);
+        if (!v.isObject()) {
+            source.refused << t(QT_TRANSLATE_NOOP("MenuRecordCheck", "Code rule %1 skipped: %2"))
+                                  .arg(label(QString(), QString(), i),
+                                       t(QT_TRANSLATE_NOOP("MenuRecordCheck", "not a record")));
+            continue;
+        }
+        const QJsonObject o = v.toObject();
+        Reader r{o, QString()};
+        ImportCodeRule rule;
+        rule.code = r.code("code", QT_TRANSLATE_NOOP("MenuRecordCheck", "prefix"));
+        rule.rule.type = r.text("type", QT_TRANSLATE_NOOP("MenuRecordCheck", "rule type"));
+        rule.rule.prefixLength =
+            r.whole("barcode_length", QT_TRANSLATE_NOOP("MenuRecordCheck", "product part length"), 0, 99, -1);
+        rule.rule.dataLength =
+            r.whole("value_length", QT_TRANSLATE_NOOP("MenuRecordCheck", "value length"), 0, 99, -1);
+        for (const char* key : {"code", "type", "barcode_length", "value_length"})
+            if (!r.present(key))
+                r.fail(t(QT_TRANSLATE_NOOP("MenuRecordCheck", "%1 missing")).arg(QLatin1String(key)));
+        if (!r.why.isEmpty()) {
+            source.refused << t(QT_TRANSLATE_NOOP("MenuRecordCheck", "Code rule %1 skipped: %2"))
+                                  .arg(label(rule.code, QString(), i), r.why);
+            continue;
+        }
+        read.push_back(rule);
+    }
+    source.codeRules = std::move(read);
+}
+
 void readCategories(const QJsonArray& categories, ImportSource& source)
 {
     for (int i = 0; i < categories.size(); ++i) {

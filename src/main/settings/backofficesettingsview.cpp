@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,8 +48,8 @@ BackOfficeSettingsView::BackOfficeSettingsView(QWidget* parent) : SettingsPage(p
     m_lbSector = new QLabel(m_grpDemo);
     m_sector = new QComboBox(m_grpDemo);
     m_sector->setObjectName(QStringLiteral("cbSector"));
-    for (const char* code : {"rst", "nut", "clo", "mkt"})
-        m_sector->addItem(QString(), QLatin1String(code));
+    for (const QString& code : BcDemo::demoTypes())
+        m_sector->addItem(QString(), code);
     demo->addRow(m_lbSector, m_sector);
     m_body->addWidget(m_grpDemo);
 
@@ -107,10 +108,14 @@ void BackOfficeSettingsView::retranslate()
     m_rbTerminal->setText(tr("Terminal"));
     m_grpDemo->setTitle(tr("Demo"));
     m_lbSector->setText(tr("Sektör"));
-    const char* sectors[] = {QT_TR_NOOP("Restoran"), QT_TR_NOOP("Kuruyemiş"), QT_TR_NOOP("Giyim"),
-                             QT_TR_NOOP("Market")};
-    for (int i = 0; i < m_sector->count(); ++i)
-        m_sector->setItemText(i, tr(sectors[i]));
+    const QHash<QString, QString> sectors = {{QStringLiteral("rst"), tr("Restoran")},
+                                             {QStringLiteral("nut"), tr("Kuruyemiş")},
+                                             {QStringLiteral("clo"), tr("Giyim")},
+                                             {QStringLiteral("mkt"), tr("Market")}};
+    for (int i = 0; i < m_sector->count(); ++i) {
+        const QString code = m_sector->itemData(i).toString();
+        m_sector->setItemText(i, sectors.value(code, code));
+    }
     m_grpNimbora->setTitle(tr("Nimbora"));
     m_lbEmail->setText(tr("E-Posta"));
     m_lbApiKey->setText(tr("API Anahtarı"));
