@@ -188,6 +188,9 @@ private slots:
         id->setText(QStringLiteral("   "));
         click(view, "btSave");
         QCOMPARE(done.count(), 0);
+        QCOMPARE(prompt->asked,
+                 QStringList{QStringLiteral("warning|Warning|Terminal No boş bırakılamaz. Lütfen bu "
+                                            "terminalin numarasını girin.")});
         QVERIFY(!AppSettings::contains(SettingKey::terminalId));
         QVERIFY(!AppSettings::contains(SettingKey::repositoryType));
         QCOMPARE(id->text(), QString());
@@ -474,13 +477,14 @@ private slots:
         env.startLog(0); // back to the level the other tests read
     }
 
-    void preferencesShowAbsentKeysAsThePageAlwaysDid()
+    void preferencesShowAbsentKeys()
     {
         AppSettings::remove(SettingKey::highDpiAndScale);
         AppSettings::remove(SettingKey::osdKeyboardEnabled);
         PreferencesView view;
         QCOMPARE(child<QLineEdit>(view, "tePixelRatio")->text(), QStringLiteral("1"));
-        QVERIFY(!child<QCheckBox>(view, "chVirtualKeyboard")->isChecked());
+        // On, as the start-up reads the absent key: saving the page must not switch the keyboard off.
+        QVERIFY(child<QCheckBox>(view, "chVirtualKeyboard")->isChecked());
         child<QLineEdit>(view, "tePixelRatio")->setText(QStringLiteral("abc"));
         QVERIFY(!view.save());
         QCOMPARE(prompt->count(QStringLiteral("warning")), 1);
@@ -531,9 +535,13 @@ private slots:
         QVERIFY(!wizard.currentPage()->findChild<QWidget*>(QStringLiteral("btSave"))->isVisible());
         GuiTest::saveShot(&wizard, QStringLiteral("wizard_1_repository"));
 
-        // İleri refuses an empty terminal id.
+        // İleri refuses an empty terminal id, and says why.
         QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
         QCOMPARE(wizard.currentId(), int(SetupWizard::RepositoryPageId));
+        QCOMPARE(prompt->asked,
+                 QStringList{QStringLiteral("warning|Uyarı|Terminal No boş bırakılamaz. Lütfen bu "
+                                            "terminalin numarasını girin.")});
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(wizard, "teTerminalId"));
 
         child<QLineEdit>(wizard, "teTerminalId")->setText(QStringLiteral("K1"));
         prompt->answers << true;
@@ -567,7 +575,8 @@ private slots:
         QCOMPARE(wizard.result(), int(QDialog::Accepted));
         QVERIFY(!SetupWizard::isFirstRun());
         QCOMPARE(AppSettings::value(SettingKey::backofficeType).toString(), QStringLiteral("0"));
-        QVERIFY(SetupWizard::runIfNeeded(nullptr)); // nothing left to ask
+        QVERIFY(AppSettings::getBool(SettingKey::osdKeyboardEnabled)); // the keyboard stays on
+        QVERIFY(SetupWizard::runIfNeeded(nullptr));                    // nothing left to ask
     }
 };
 
