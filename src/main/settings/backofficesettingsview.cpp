@@ -65,9 +65,12 @@ BackOfficeSettingsView::BackOfficeSettingsView(QWidget* parent) : SettingsPage(p
     m_apiKey = new QLineEdit(m_grpNimbora);
     m_apiKey->setObjectName(QStringLiteral("teApiKey"));
     m_apiKey->setEchoMode(QLineEdit::Password);
-    m_btSignup = new QPushButton(m_grpNimbora);
+    m_btSignup = new QLabel(m_grpNimbora);
     m_btSignup->setObjectName(QStringLiteral("btNimboraUyelik"));
-    m_btSignup->setFlat(true);
+    m_btSignup->setWordWrap(true);
+    m_btSignup->setTextFormat(Qt::RichText);
+    m_btSignup->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    m_btSignup->setMinimumHeight(fingerSize);
     nmb->addRow(m_lbEmail, m_email);
     nmb->addRow(m_lbApiKey, m_apiKey);
     nmb->addRow(m_btSignup);
@@ -89,7 +92,7 @@ BackOfficeSettingsView::BackOfficeSettingsView(QWidget* parent) : SettingsPage(p
     connect(m_btSave, &QPushButton::clicked, this, &BackOfficeSettingsView::on_btSave_clicked);
     connect(m_btTest, &QPushButton::clicked, this, &BackOfficeSettingsView::on_btTestConnection_clicked);
     connect(m_btImport, &QPushButton::clicked, this, &BackOfficeSettingsView::on_btImport_clicked);
-    connect(m_btSignup, &QPushButton::clicked, this, &BackOfficeSettingsView::on_btNimboraUyelik_clicked);
+    connect(m_btSignup, &QLabel::linkActivated, this, &BackOfficeSettingsView::on_btNimboraUyelik_clicked);
     connect(m_btTerminal, &QPushButton::clicked, this, &BackOfficeSettingsView::on_btTerminalAyar_clicked);
     connect(m_rbDemo, &QRadioButton::clicked, this, &BackOfficeSettingsView::on_rbDemo_clicked);
     connect(m_rbNimbora, &QRadioButton::released, this, &BackOfficeSettingsView::on_rbNimbora_released);
@@ -119,7 +122,9 @@ void BackOfficeSettingsView::retranslate()
     m_grpNimbora->setTitle(tr("Nimbora"));
     m_lbEmail->setText(tr("E-Posta"));
     m_lbApiKey->setText(tr("API Anahtarı"));
-    m_btSignup->setText(tr("Henüz Nimbora kullanmıyorsanız avantajlı üyelik için tıklayın"));
+    m_btSignup->setText(
+        QStringLiteral("<a href=\"signup\" style=\"color:#8cc8f0\">%1</a>")
+            .arg(tr("Henüz Nimbora kullanmıyorsanız avantajlı üyelik için tıklayın").toHtmlEscaped()));
     m_grpTerminal->setTitle(tr("Terminal"));
     m_btTerminal->setText(tr("Terminal ayarları..."));
     m_btTest->setText(tr("Test connection"));
