@@ -669,6 +669,14 @@ Yenidən cəhd edilsin?</translation>
         <source>Log file couldnt be opened</source>
         <translation>Jurnal faylı açıla bilmədi</translation>
     </message>
+    <message>
+        <source>Evet</source>
+        <translation>Bəli</translation>
+    </message>
+    <message>
+        <source>Hayır</source>
+        <translation>Xeyr</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

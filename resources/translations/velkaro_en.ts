@@ -669,6 +669,14 @@ Try again?</translation>
         <source>Log file couldnt be opened</source>
         <translation>Log file couldnt be opened</translation>
     </message>
+    <message>
+        <source>Evet</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Hayır</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

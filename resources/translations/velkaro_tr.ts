@@ -669,6 +669,14 @@ Tekrar denensin mi?</translation>
         <source>Log file couldnt be opened</source>
         <translation>Günlük dosyası açılamadı</translation>
     </message>
+    <message>
+        <source>Evet</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>Hayır</source>
+        <translation>Hayır</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

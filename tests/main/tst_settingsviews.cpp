@@ -33,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -639,6 +640,7 @@ private slots:
               "Physical DPI :", "Has Bluetooth Device :", "Available Codecs :", "\n\nLOG:\n"})
             QVERIFY2(info.contains(QLatin1String(label)), label);
         QVERIFY(info.contains(QLatin1String("a line after clearing")));
+        QVERIFY(info.contains(QStringLiteral("Is Primary : Evet")));
         QVERIFY(!info.contains(QLatin1String("a line before clearing")));
     }
 
@@ -746,7 +748,7 @@ private slots:
         VkPlatform::installTranslations(QStringLiteral("velkaro"),
                                         QStringLiteral("tr")); // as the program starts
         SetupWizard wizard;
-        wizard.resize(1024, 700);
+        wizard.resize(1024, 768);
         showActive(wizard);
         QCOMPARE(wizard.windowTitle(), QStringLiteral("Kurulum Sihirbazı"));
         QCOMPARE(wizard.currentPage()->title(), QStringLiteral("Veritabanı"));
@@ -797,6 +799,24 @@ private slots:
         QCOMPARE(AppSettings::value(SettingKey::backofficeType).toString(), QStringLiteral("0"));
         QVERIFY(AppSettings::getBool(SettingKey::osdKeyboardEnabled)); // the keyboard stays on
         QVERIFY(SetupWizard::runIfNeeded(nullptr));                    // nothing left to ask
+    }
+
+    // A kiosk has no window manager to place a dialog: the first-run wizard takes the whole screen.
+    void firstRunWizardTakesTheScreen()
+    {
+        env.clearSettings();
+        QRect seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* wizard = qobject_cast<SetupWizard*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                seen = wizard->geometry();
+                QTest::mouseClick(wizard->button(QWizard::CancelButton), Qt::LeftButton);
+            }
+        });
+        poll.start(20);
+        QVERIFY(!SetupWizard::runIfNeeded(nullptr));
+        QCOMPARE(seen, QGuiApplication::primaryScreen()->geometry());
     }
 };
 

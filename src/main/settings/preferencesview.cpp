@@ -273,7 +273,7 @@ QString PreferencesView::systemInfo()
     auto rect = [](const QRect& r) {
         return QStringLiteral("%1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
-    auto yesNo = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    auto yesNo = [](bool b) { return b ? tr("Evet") : tr("Hayır"); };
     line(tr("Velkaro version:"), QCoreApplication::applicationVersion().isEmpty()
                                      ? QStringLiteral(VK_VERSION)
                                      : QCoreApplication::applicationVersion());
