@@ -168,9 +168,13 @@ namespace MenuRecordCheck
 
 bool priceToKurus(double price, int& kurus)
 {
+    // Out of range before rounding: a double beyond the 64-bit range does not convert to an integer.
+    const double scaled = price * 100.0;
+    if (!std::isfinite(scaled) || std::fabs(scaled) > double(std::numeric_limits<qint32>::max()) + 1)
+        return false;
     // Rounded, not cut: 0.29 TL is 29 kuruş although 0.29 * 100 is 28.999... in binary.
-    const double k = VkPlatform::roundHalfAway(price * 100.0);
-    if (!std::isfinite(k) || std::fabs(k) > std::numeric_limits<qint32>::max())
+    const qint64 k = VkPlatform::roundHalfAway(scaled);
+    if (k > std::numeric_limits<qint32>::max() || k < std::numeric_limits<qint32>::min())
         return false;
     kurus = int(k);
     return true;
