@@ -473,17 +473,20 @@ private slots:
         setUpRepository();
         BackOfficeDataImport dialog(nullptr, Repository::current(), nullptr);
         // Closed by hand once the close button is offered.
+        QStringList faults;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             auto* close = child<QPushButton>(dialog, "btKapat");
             if (close->isEnabled() && QApplication::activeModalWidget() == &dialog) {
                 poll.stop();
                 GuiTest::saveShot(&dialog, QStringLiteral("import_without_back_office"));
+                faults = targetFaults(&dialog);
                 QTest::mouseClick(close, Qt::LeftButton);
             }
         });
         poll.start(20);
         QCOMPARE(dialog.run(), int(QDialog::Rejected));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Data Import"));
         const QStringList lines = dialog.logText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
