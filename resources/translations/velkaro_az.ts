@@ -4,11 +4,11 @@
     <name>BackOfficeDataImport</name>
     <message>
         <source>Data Import</source>
-        <translation>Məlumat İdxalı</translation>
+        <translation>Məlumat idxalı</translation>
     </message>
     <message>
         <source>Arka Ofis güncel verileri alınıyor...</source>
-        <translation>Arxa ofisin son məlumatları alınır...</translation>
+        <translation>Arxa ofisin cari məlumatları alınır...</translation>
     </message>
     <message>
         <source>Kapat</source>
@@ -122,6 +122,33 @@ Mağaza Adı : %1</translation>
     <message>
         <source>Not implemented yet!</source>
         <translation>Hələ dəstəklənmir!</translation>
+    </message>
+</context>
+<context>
+    <name>BcDemo</name>
+    <message>
+        <source>Error parsing json
+%1
+Position %2</source>
+        <translation>JSON oxuna bilmədi
+%1
+Mövqe %2</translation>
+    </message>
+    <message>
+        <source>Code rules skipped: not a list</source>
+        <translation>Kod qaydaları buraxıldı: siyahı deyil</translation>
+    </message>
+    <message>
+        <source>No demo contents found</source>
+        <translation>Demo məzmunu tapılmadı</translation>
+    </message>
+    <message>
+        <source>no matching demo found with key</source>
+        <translation>Bu açar üçün demo məzmunu tapılmadı:</translation>
+    </message>
+    <message>
+        <source>Couldnt download demo contents</source>
+        <translation>Demo məzmunu endirilə bilmədi</translation>
     </message>
 </context>
 <context>
@@ -390,6 +417,30 @@ Yenidən cəhd edilsin?</translation>
     <message>
         <source>product list</source>
         <translation>məhsul siyahısı</translation>
+    </message>
+    <message>
+        <source>Code rule %1 skipped: %2</source>
+        <translation>Kod qaydası %1 buraxıldı: %2</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>prefiks</translation>
+    </message>
+    <message>
+        <source>rule type</source>
+        <translation>qayda növü</translation>
+    </message>
+    <message>
+        <source>product part length</source>
+        <translation>məhsul hissəsinin uzunluğu</translation>
+    </message>
+    <message>
+        <source>value length</source>
+        <translation>dəyər uzunluğu</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 yoxdur</translation>
     </message>
 </context>
 <context>
@@ -696,6 +747,30 @@ Yenidən cəhd edilsin?</translation>
         <source>This sale is locked because its bill was printed; unlock it before changing it.</source>
         <translation>Bu satış hesabı çap edildiyi üçün kilidlidir; dəyişdirməzdən əvvəl kilidini açın.</translation>
     </message>
+    <message>
+        <source>the prefix is not two digits</source>
+        <translation>prefiks iki rəqəm deyil</translation>
+    </message>
+    <message>
+        <source>unknown rule type</source>
+        <translation>naməlum qayda növü</translation>
+    </message>
+    <message>
+        <source>product part longer than a barcode</source>
+        <translation>məhsul hissəsi barkoddan uzundur</translation>
+    </message>
+    <message>
+        <source>value length outside 1-15</source>
+        <translation>dəyər uzunluğu 1-15 aralığından kənardadır</translation>
+    </message>
+    <message>
+        <source>the prefix has a rule already</source>
+        <translation>bu prefiksin artıq qaydası var</translation>
+    </message>
+    <message>
+        <source>Code rule %1 skipped: %2</source>
+        <translation>Kod qaydası %1 buraxıldı: %2</translation>
+    </message>
 </context>
 <context>
     <name>RPTerminal</name>
@@ -852,6 +927,10 @@ Yenidən cəhd edilsin?</translation>
     <message>
         <source>Database Deleted!</source>
         <translation>Verilənlər Bazası Silindi!</translation>
+    </message>
+    <message>
+        <source>Terminal No boş bırakılamaz. Lütfen bu terminalin numarasını girin.</source>
+        <translation>Terminal No boş qala bilməz. Zəhmət olmasa bu terminalın nömrəsini daxil edin.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
     </message>
     <message>
         <source>Arka Ofis güncel verileri alınıyor...</source>
-        <translation>Receiving the latest back office data...</translation>
+        <translation>Fetching the current back-office data...</translation>
     </message>
     <message>
         <source>Kapat</source>
@@ -122,6 +122,33 @@ Store Name : %1</translation>
     <message>
         <source>Not implemented yet!</source>
         <translation>Not implemented yet!</translation>
+    </message>
+</context>
+<context>
+    <name>BcDemo</name>
+    <message>
+        <source>Error parsing json
+%1
+Position %2</source>
+        <translation>Error parsing json
+%1
+Position %2</translation>
+    </message>
+    <message>
+        <source>Code rules skipped: not a list</source>
+        <translation>Code rules skipped: not a list</translation>
+    </message>
+    <message>
+        <source>No demo contents found</source>
+        <translation>No demo contents found</translation>
+    </message>
+    <message>
+        <source>no matching demo found with key</source>
+        <translation>No demo content found for the key</translation>
+    </message>
+    <message>
+        <source>Couldnt download demo contents</source>
+        <translation>Could not download the demo content</translation>
     </message>
 </context>
 <context>
@@ -390,6 +417,30 @@ Try again?</translation>
     <message>
         <source>product list</source>
         <translation>product list</translation>
+    </message>
+    <message>
+        <source>Code rule %1 skipped: %2</source>
+        <translation>Code rule %1 skipped: %2</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>prefix</translation>
+    </message>
+    <message>
+        <source>rule type</source>
+        <translation>rule type</translation>
+    </message>
+    <message>
+        <source>product part length</source>
+        <translation>product part length</translation>
+    </message>
+    <message>
+        <source>value length</source>
+        <translation>value length</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 missing</translation>
     </message>
 </context>
 <context>
@@ -696,6 +747,30 @@ Try again?</translation>
         <source>This sale is locked because its bill was printed; unlock it before changing it.</source>
         <translation>This sale is locked because its bill was printed; unlock it before changing it.</translation>
     </message>
+    <message>
+        <source>the prefix is not two digits</source>
+        <translation>the prefix is not two digits</translation>
+    </message>
+    <message>
+        <source>unknown rule type</source>
+        <translation>unknown rule type</translation>
+    </message>
+    <message>
+        <source>product part longer than a barcode</source>
+        <translation>product part longer than a barcode</translation>
+    </message>
+    <message>
+        <source>value length outside 1-15</source>
+        <translation>value length outside 1-15</translation>
+    </message>
+    <message>
+        <source>the prefix has a rule already</source>
+        <translation>the prefix has a rule already</translation>
+    </message>
+    <message>
+        <source>Code rule %1 skipped: %2</source>
+        <translation>Code rule %1 skipped: %2</translation>
+    </message>
 </context>
 <context>
     <name>RPTerminal</name>
@@ -852,6 +927,10 @@ Try again?</translation>
     <message>
         <source>Database Deleted!</source>
         <translation>Database Deleted!</translation>
+    </message>
+    <message>
+        <source>Terminal No boş bırakılamaz. Lütfen bu terminalin numarasını girin.</source>
+        <translation>Terminal No cannot be empty. Please enter this terminal's number.</translation>
     </message>
 </context>
 <context>

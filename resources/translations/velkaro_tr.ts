@@ -125,6 +125,33 @@ Mağaza Adı : %1</translation>
     </message>
 </context>
 <context>
+    <name>BcDemo</name>
+    <message>
+        <source>Error parsing json
+%1
+Position %2</source>
+        <translation>JSON okunamadı
+%1
+Konum %2</translation>
+    </message>
+    <message>
+        <source>Code rules skipped: not a list</source>
+        <translation>Kod kuralları atlandı: liste değil</translation>
+    </message>
+    <message>
+        <source>No demo contents found</source>
+        <translation>Demo içeriği bulunamadı</translation>
+    </message>
+    <message>
+        <source>no matching demo found with key</source>
+        <translation>Bu anahtar için demo içeriği bulunamadı:</translation>
+    </message>
+    <message>
+        <source>Couldnt download demo contents</source>
+        <translation>Demo içeriği indirilemedi</translation>
+    </message>
+</context>
+<context>
     <name>BcNimbora</name>
     <message>
         <source>Nimbora login answer is not readable</source>
@@ -390,6 +417,30 @@ Tekrar denensin mi?</translation>
     <message>
         <source>product list</source>
         <translation>ürün listesi</translation>
+    </message>
+    <message>
+        <source>Code rule %1 skipped: %2</source>
+        <translation>Kod kuralı %1 atlandı: %2</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>önek</translation>
+    </message>
+    <message>
+        <source>rule type</source>
+        <translation>kural türü</translation>
+    </message>
+    <message>
+        <source>product part length</source>
+        <translation>ürün kısmı uzunluğu</translation>
+    </message>
+    <message>
+        <source>value length</source>
+        <translation>değer uzunluğu</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 eksik</translation>
     </message>
 </context>
 <context>
@@ -696,6 +747,30 @@ Tekrar denensin mi?</translation>
         <source>This sale is locked because its bill was printed; unlock it before changing it.</source>
         <translation>Bu satış, adisyonu yazdırıldığı için kilitli; değiştirmeden önce kilidini açın.</translation>
     </message>
+    <message>
+        <source>the prefix is not two digits</source>
+        <translation>önek iki rakam değil</translation>
+    </message>
+    <message>
+        <source>unknown rule type</source>
+        <translation>bilinmeyen kural türü</translation>
+    </message>
+    <message>
+        <source>product part longer than a barcode</source>
+        <translation>ürün kısmı bir barkoddan uzun</translation>
+    </message>
+    <message>
+        <source>value length outside 1-15</source>
+        <translation>değer uzunluğu 1-15 aralığı dışında</translation>
+    </message>
+    <message>
+        <source>the prefix has a rule already</source>
+        <translation>bu önekin zaten bir kuralı var</translation>
+    </message>
+    <message>
+        <source>Code rule %1 skipped: %2</source>
+        <translation>Kod kuralı %1 atlandı: %2</translation>
+    </message>
 </context>
 <context>
     <name>RPTerminal</name>
@@ -852,6 +927,10 @@ Tekrar denensin mi?</translation>
     <message>
         <source>Database Deleted!</source>
         <translation>Veritabanı Silindi!</translation>
+    </message>
+    <message>
+        <source>Terminal No boş bırakılamaz. Lütfen bu terminalin numarasını girin.</source>
+        <translation>Terminal No boş bırakılamaz. Lütfen bu terminalin numarasını girin.</translation>
     </message>
 </context>
 <context>

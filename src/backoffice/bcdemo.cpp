@@ -5,12 +5,14 @@
 #include "core/rest.h"
 #include "core/vkdates.h"
 #include "core/vkexception.h"
+#include "core/vktext.h"
 #include "data/authorizationdao.h"
 #include "data/extraauthorizationdao.h"
 #include "repository/irepository.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 QString BcDemo::contentUrl(const QString& demoType)
 {
@@ -20,17 +22,35 @@ QString BcDemo::contentUrl(const QString& demoType)
     return base + QStringLiteral("/_demo/%1").arg(QStringLiteral("demo_%1.json").arg(demoType));
 }
 
+QStringList BcDemo::demoTypes()
+{
+    return {QStringLiteral("rst"), QStringLiteral("nut"), QStringLiteral("clo"), QStringLiteral("mkt")};
+}
+
 void BcDemo::parseContent(const QByteArray& bytes, ImportSource& source)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         throw VkException(
-            QStringLiteral("Error parsing json\n%1\nPosition %2").arg(error.errorString()).arg(error.offset));
+            tr("Error parsing json\n%1\nPosition %2").arg(error.errorString()).arg(error.offset));
+    QJsonArray categories;
+    source.codeRules = std::vector<ImportCodeRule>();
+    if (doc.isArray()) {
+        categories = doc.array();
+    } else if (doc.isObject()) {
+        const QJsonObject shop = doc.object();
+        categories = shop.value(QLatin1String("categories")).toArray();
+        const QJsonValue rules = shop.value(QLatin1String("codeRules"));
+        if (rules.isArray())
+            MenuRecordCheck::readCodeRules(rules.toArray(), source);
+        else if (!rules.isUndefined() && !rules.isNull())
+            source.refused << tr("Code rules skipped: not a list");
+    }
     // Anything but a list of categories would replace the menu with nothing.
-    if (!doc.isArray() || doc.array().isEmpty())
-        throw VkException(QStringLiteral("No demo contents found"));
-    MenuRecordCheck::readCategories(doc.array(), source);
+    if (categories.isEmpty())
+        throw VkException(tr("No demo contents found"));
+    MenuRecordCheck::readCategories(categories, source);
 }
 
 void BcDemo::importMenu()
@@ -40,13 +60,14 @@ void BcDemo::importMenu()
     source.code = QStringLiteral("DEMO");
     source.name = QStringLiteral("Demo (%1)").arg(type);
     source.timestamp = VkPlatform::nowIso();
-    if (type != QLatin1String("rst"))
-        throw VkException(QStringLiteral("no matching demo found with key"));
+    if (!demoTypes().contains(type))
+        throw VkException(tr("no matching demo found with key") +
+                          QStringLiteral(" \"%1\"").arg(VkPlatform::cleanText(type, 20)));
     QByteArray bytes;
     if (!Rest::getBytes(contentUrl(type), QString(), QString(), bytes))
-        throw VkException(QStringLiteral("Couldnt download demo contents"));
+        throw VkException(tr("Couldnt download demo contents"));
     if (bytes.isEmpty())
-        throw VkException(QStringLiteral("No demo contents found"));
+        throw VkException(tr("No demo contents found"));
     parseContent(bytes, source);
     // Nothing local changes before the content is downloaded and understood.
     repository().importMenu(source);
@@ -54,7 +75,7 @@ void BcDemo::importMenu()
 
 void BcDemo::importUsers()
 {
-    if (AppSettings::getString(SettingKey::demo_type) != QLatin1String("rst"))
+    if (!demoTypes().contains(AppSettings::getString(SettingKey::demo_type)))
         return;
     const QString password = AppSettings::getString(SettingKey::demoUserPassword);
     auto rights = [](const char* code, std::initializer_list<const char*> granted, bool all = false) {

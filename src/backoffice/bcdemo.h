@@ -4,8 +4,9 @@
 #include "repository/importrecords.h"
 
 #include <QByteArray>
+#include <QStringList>
 
-// The back office of a terminal without one: a ready-made restaurant menu and four demo users.
+// The back office of a terminal without one: the ready-made menu of a sector and four demo users.
 class BcDemo : public BcBase
 {
     Q_OBJECT
@@ -15,8 +16,12 @@ public:
     void importMenu() override;
     void importUsers() override;
 
+    // The sectors with demo content: restaurant, nuts and dried fruit, clothes, market.
+    static QStringList demoTypes();
     // Turns demo content into import records; throws VkException on content that is not a menu. Records
-    // that do not read are named in source.refused.
+    // that do not read are named in source.refused. The content is either the list of categories or an
+    // object with "categories" and the shop's "codeRules"; either way the rules it brings (maybe none)
+    // replace the terminal's.
     static void parseContent(const QByteArray& bytes, ImportSource& source);
     // Where the content of a demo type is downloaded from.
     static QString contentUrl(const QString& demoType);

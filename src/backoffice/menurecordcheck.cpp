@@ -168,12 +168,49 @@ namespace MenuRecordCheck
 
 bool priceToKurus(double price, int& kurus)
 {
+    // Out of range before rounding: a double beyond the 64-bit range does not convert to an integer.
+    const double scaled = price * 100.0;
+    if (!std::isfinite(scaled) || std::fabs(scaled) > double(std::numeric_limits<qint32>::max()) + 1)
+        return false;
     // Rounded, not cut: 0.29 TL is 29 kuruş although 0.29 * 100 is 28.999... in binary.
-    const double k = VkPlatform::roundHalfAway(price * 100.0);
-    if (!std::isfinite(k) || std::fabs(k) > std::numeric_limits<qint32>::max())
+    const qint64 k = VkPlatform::roundHalfAway(scaled);
+    if (k > std::numeric_limits<qint32>::max() || k < std::numeric_limits<qint32>::min())
         return false;
     kurus = int(k);
     return true;
+}
+
+void readCodeRules(const QJsonArray& rules, ImportSource& source)
+{
+    std::vector<ImportCodeRule> read;
+    for (int i = 0; i < rules.size(); ++i) {
+        const QJsonValue v = rules.at(i);
+        if (!v.isObject()) {
+            source.refused << t(QT_TRANSLATE_NOOP("MenuRecordCheck", "Code rule %1 skipped: %2"))
+                                  .arg(label(QString(), QString(), i),
+                                       t(QT_TRANSLATE_NOOP("MenuRecordCheck", "not a record")));
+            continue;
+        }
+        const QJsonObject o = v.toObject();
+        Reader r{o, QString()};
+        ImportCodeRule rule;
+        rule.code = r.code("code", QT_TRANSLATE_NOOP("MenuRecordCheck", "prefix"));
+        rule.rule.type = r.text("type", QT_TRANSLATE_NOOP("MenuRecordCheck", "rule type"));
+        rule.rule.prefixLength =
+            r.whole("barcode_length", QT_TRANSLATE_NOOP("MenuRecordCheck", "product part length"), 0, 99, -1);
+        rule.rule.dataLength =
+            r.whole("value_length", QT_TRANSLATE_NOOP("MenuRecordCheck", "value length"), 0, 99, -1);
+        for (const char* key : {"code", "type", "barcode_length", "value_length"})
+            if (!r.present(key))
+                r.fail(t(QT_TRANSLATE_NOOP("MenuRecordCheck", "%1 missing")).arg(QLatin1String(key)));
+        if (!r.why.isEmpty()) {
+            source.refused << t(QT_TRANSLATE_NOOP("MenuRecordCheck", "Code rule %1 skipped: %2"))
+                                  .arg(label(rule.code, QString(), i), r.why);
+            continue;
+        }
+        read.push_back(rule);
+    }
+    source.codeRules = std::move(read);
 }
 
 void readCategories(const QJsonArray& categories, ImportSource& source)

@@ -55,6 +55,11 @@ std::unique_ptr<CodeWPQEntity> CodeWPQDao::find(const QString& code)
     return e;
 }
 
+void CodeWPQDao::deleteAll()
+{
+    DaoQuery(connectionName).exec(QStringLiteral("delete from POS_CODEWPQ"));
+}
+
 void CodeWPQDao::insert(const CodeWPQEntity& e)
 {
     DaoQuery q(connectionName);

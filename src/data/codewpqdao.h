@@ -20,4 +20,5 @@ public:
     // The rule of a scanned code's two-character prefix, or for "?PLU" the rule of that product's barcode.
     std::unique_ptr<CodeWPQEntity> find(const QString& code);
     void insert(const CodeWPQEntity& entity);
+    void deleteAll();
 };

@@ -373,7 +373,17 @@ void VkMainWindow::menuCheck()
         m_menu.reset();
         if (BackOffice::current() && repository->needsBackOffice()) {
             if (question(tr("Arka Ofisden veri alınması gerekiyor. Başlatılsın mı?"), false)) {
-                runDataImport();
+                try {
+                    runDataImport();
+                } catch (const VkException& e) {
+                    // No menu and perhaps no user to log in: the back-office page, with the reason,
+                    // is the way on (another sector, another back office).
+                    repository->rollback();
+                    m_initialized = false;
+                    warning(e.message);
+                    activateContent(801, true);
+                    return;
+                }
                 menuCheck();
             }
         } else if (!BackOffice::current()) {

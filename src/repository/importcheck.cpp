@@ -17,6 +17,7 @@ ImportSource cleaned(const ImportSource& source)
     out.name = VkPlatform::cleanText(source.name);
     out.timestamp = source.timestamp;
     out.refused = source.refused;
+    out.codeRules = source.codeRules;
     out.categories.reserve(source.categories.size());
     for (const ImportCategory& c : source.categories) {
         ImportCategory cat;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/rdtocoderule.h"
 #include "data/rdtoproduct.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // What a back office delivers for one menu import.
@@ -24,9 +26,18 @@ struct ImportCategory {
     std::vector<ImportGroup> groups;
 };
 
+// A rule for in-store codes that start with `code` (two digits).
+struct ImportCodeRule {
+    QString code;
+    RDtoCodeRule rule;
+};
+
 struct ImportSource {
     QString code, name, timestamp;
     std::vector<ImportCategory> categories;
+    // The shop's rules for weighed, counted and priced in-store codes. A back office that sends none
+    // (nullopt) leaves the terminal's rules alone; a list, even an empty one, replaces them.
+    std::optional<std::vector<ImportCodeRule>> codeRules;
     // Records the back office could not read, each with its reason; the import reports them with its own.
     QStringList refused;
 };

@@ -89,6 +89,34 @@ QString refusal(const RDtoProduct& p)
     return QString();
 }
 
+// Why a code rule of an import cannot be kept; empty when it can. Scanned codes are cut by these
+// numbers, so a rule must leave the product part within a barcode and the value readable as a number.
+QString ruleRefusal(const ImportCodeRule& in)
+{
+    const RDtoCodeRule& r = in.rule;
+    auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (in.code.size() != 2 || !digit(in.code.at(0)) || !digit(in.code.at(1)))
+        return QCoreApplication::translate("RPBaseSql", "the prefix is not two digits");
+    if (r.type != QLatin1String("A") && r.type != QLatin1String("G") && r.type != QLatin1String("T"))
+        return QCoreApplication::translate("RPBaseSql", "unknown rule type");
+    if (r.prefixLength < 0 || r.prefixLength + 2 > barcodeWidth)
+        return QCoreApplication::translate("RPBaseSql", "product part longer than a barcode");
+    if (r.dataLength < 1 || r.dataLength > 15)
+        return QCoreApplication::translate("RPBaseSql", "value length outside 1-15");
+    return QString();
+}
+
+// A product whose whole code is the product part of a weighed or counted label: its quantity comes
+// from the label, or is asked for when it is touched in the menu.
+bool soldByQuantity(const QString& barcode, const std::vector<ImportCodeRule>& rules)
+{
+    for (const ImportCodeRule& r : rules)
+        if ((r.rule.type == QLatin1String("A") || r.rule.type == QLatin1String("G")) &&
+            barcode.size() == r.rule.prefixLength + 2 && barcode.startsWith(r.code))
+            return true;
+    return false;
+}
+
 bool anyStorable(const ImportSource& source)
 {
     for (const ImportCategory& c : source.categories)
@@ -228,8 +256,35 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
         throw VkException(QCoreApplication::translate(
             "RPBaseSql", "The back office sent no product that can be stored; the menu was left as it was"));
     }
+    std::vector<ImportCodeRule> rules;
+    if (source.codeRules) {
+        QSet<QString> prefixes;
+        for (const ImportCodeRule& r : *source.codeRules) {
+            const QString label = VkPlatform::cleanText(r.code, 10);
+            QString why = ruleRefusal(r);
+            if (why.isEmpty() && prefixes.contains(r.code))
+                why = QCoreApplication::translate("RPBaseSql", "the prefix has a rule already");
+            if (!why.isEmpty()) {
+                notes << QCoreApplication::translate("RPBaseSql", "Code rule %1 skipped: %2").arg(label, why);
+                continue;
+            }
+            prefixes.insert(r.code);
+            rules.push_back(r);
+        }
+    }
     try {
         Db::beginWrite(m_connection);
+        if (source.codeRules) {
+            dao(m_codeWPQ).deleteAll();
+            for (const ImportCodeRule& r : rules) {
+                CodeWPQEntity e;
+                e.code = r.code;
+                e.type = r.rule.type;
+                e.barcode_length = r.rule.prefixLength;
+                e.value_length = r.rule.dataLength;
+                dao(m_codeWPQ).insert(e);
+            }
+        }
         dao(m_image).deleteByType(1);
         dao(m_product).deleteImported();
         dao(m_menuGroup).deleteImported();
@@ -310,7 +365,9 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
                         e.unit = VkPlatform::cutText(p.unit, unitWidth);
                         e.price = p.price;
                         e.department_code = departments.value(p.tax_rate);
-                        e.sale_type = QStringLiteral("H");
+                        e.sale_type =
+                            QLatin1String(soldByQuantity(p.barcode, rules) ? ProductSaleType::Weighed
+                                                                           : ProductSaleType::Piece);
                         e.has_images = !p.image.isEmpty();
                         if (dao(m_product).insert(productQ, e).duplicate) {
                             notes << QCoreApplication::translate(

@@ -34,6 +34,26 @@ class TstBackOffice : public QObject
 
     static QByteArray j(const char* text) { return QByteArray(text).replace('\'', '"'); }
 
+    static bool validEan13(const QString& code)
+    {
+        if (code.size() != 13)
+            return false;
+        int sum = 0;
+        for (int i = 0; i < 13; ++i) {
+            if (!code.at(i).isDigit())
+                return false;
+            if (i < 12)
+                sum += code.at(i).digitValue() * (i % 2 ? 3 : 1);
+        }
+        return (10 - sum % 10) % 10 == code.at(12).digitValue();
+    }
+
+    static QByteArray demoFile(const QString& sector)
+    {
+        QFile f(QStringLiteral(":/_demo/demo_%1.json").arg(sector));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     static ImportProduct product(const QString& barcode, const QString& name, int price, int vat)
     {
         ImportProduct p;
@@ -230,9 +250,182 @@ private slots:
         repo.createSchema();
         AppSettings::setValue(SettingKey::demo_type, QStringLiteral("cafe"));
         BcDemo demo(&repo);
-        QVERIFY_EXCEPTION_THROWN(demo.importMenu(), VkException);
+        try {
+            demo.importMenu();
+            QFAIL("no exception");
+        } catch (const VkException& e) {
+            QCOMPARE(e.message, QStringLiteral("no matching demo found with key \"cafe\""));
+        }
         demo.importUsers();
         QCOMPARE(repo.activeUserCount(), 0);
+    }
+
+    // A shop's content may carry its code rules beside the categories; a bare list of categories, as
+    // every older file is, still reads and brings no rules.
+    void shopContent_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("rules");
+        QTest::addColumn<QString>("refused");
+        const QByteArray cats =
+            j("[{'groups':[{'products':[{'i':'2700101','n':'Fıstık','un':'Kg','p':900,'v':1}]}]}]");
+        auto shop = [&](const char* rules) -> QByteArray {
+            return j("{'codeRules':") + j(rules) + j(",'categories':") + cats + "}";
+        };
+        QTest::newRow("list of categories") << cats << 0 << "";
+        QTest::newRow("scale rule") << shop("[{'code':'27','type':'G','barcode_length':5,'value_length':5}]")
+                                    << 1 << "";
+        QTest::newRow("prefix as number")
+            << shop("[{'code':27,'type':'G','barcode_length':5,'value_length':5}]") << 1 << "";
+        QTest::newRow("no rules") << QByteArray(j("{'categories':") + cats + "}") << 0 << "";
+        QTest::newRow("rules as text") << shop("'27'") << 0 << "Code rules skipped: not a list";
+        QTest::newRow("rule not a record") << shop("[27]") << 0 << "Code rule #1 skipped: not a record";
+        QTest::newRow("type as number")
+            << shop("[{'code':'27','type':1,'barcode_length':5,'value_length':5}]") << 0
+            << "Code rule 27 skipped: rule type is not a text";
+        QTest::newRow("value length missing")
+            << shop("[{'code':'27','type':'G','barcode_length':5}]") << 0 << "value_length missing";
+        QTest::newRow("length not whole")
+            << shop("[{'code':'27','type':'G','barcode_length':5.5,'value_length':5}]") << 0
+            << "product part length is not a whole number";
+    }
+    void shopContent()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, rules);
+        QFETCH(QString, refused);
+        ImportSource s;
+        BcDemo::parseContent(content, s);
+        QCOMPARE(s.categories.at(0).groups.at(0).products.size(), size_t(1));
+        // Always a list: the demo's rules replace whatever another sector left behind.
+        QVERIFY(s.codeRules.has_value());
+        QCOMPARE(int(s.codeRules->size()), rules);
+        if (rules) {
+            QCOMPARE(s.codeRules->front().code, QStringLiteral("27"));
+            QCOMPARE(s.codeRules->front().rule.type, QStringLiteral("G"));
+            QCOMPARE(s.codeRules->front().rule.prefixLength, 5);
+            QCOMPARE(s.codeRules->front().rule.dataLength, 5);
+        }
+        if (refused.isEmpty()) {
+            QVERIFY2(s.refused.isEmpty(), qPrintable(s.refused.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(s.refused.size(), 1);
+            QVERIFY2(s.refused.first().contains(refused), qPrintable(s.refused.first()));
+        }
+        ImportSource none;
+        QVERIFY_EXCEPTION_THROWN(BcDemo::parseContent(j("{'codeRules':[]}"), none), VkException);
+    }
+
+    // The import keeps the rules it can use, stores the products they cut as sold by quantity, and
+    // leaves the terminal's rules alone when the back office sends none.
+    void codeRulesOfAnImport_data() { DbFixture::dialectRows(); }
+    void codeRulesOfAnImport()
+    {
+        QFETCH(QString, conn);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        auto rule = [](const char* code, const char* type, int prefix, int value) {
+            ImportCodeRule r;
+            r.code = QString::fromUtf8(code);
+            r.rule.type = QLatin1String(type);
+            r.rule.prefixLength = prefix;
+            r.rule.dataLength = value;
+            return r;
+        };
+        ImportSource s = source({product(QStringLiteral("2700101"), QStringLiteral("Fıstık"), 90000, 1),
+                                 product(QStringLiteral("2800007"), QStringLiteral("Adetli"), 500, 1),
+                                 product(QStringLiteral("27001"), QStringLiteral("Kısa kod"), 100, 1),
+                                 product(QStringLiteral("8690000000005"), QStringLiteral("Paket"), 100, 1)});
+        s.codeRules = std::vector<ImportCodeRule>{
+            rule("27", "G", 5, 5), rule("28", "A", 5, 5),  rule("27", "A", 4, 4), rule("2A", "G", 5, 5),
+            rule("29", "X", 5, 5), rule("29", "T", 19, 5), rule("29", "T", 5, 0), rule("29", "T", 5, 16)};
+        QStringList refused;
+        repo.importMenu(s, &refused);
+        const QString all = refused.join(QLatin1Char('\n'));
+        QCOMPARE(refused.size(), 6);
+        for (const char* why :
+             {"Code rule 27 skipped: the prefix has a rule already",
+              "Code rule 2A skipped: the prefix is not two digits", "Code rule 29 skipped: unknown rule type",
+              "product part longer than a barcode", "value length outside 1-15"})
+            QVERIFY2(all.contains(QLatin1String(why)), qPrintable(all));
+        auto scale = repo.findCodeRule(QStringLiteral("2700101012505"));
+        QVERIFY(scale);
+        QCOMPARE(scale->type, QStringLiteral("G"));
+        QCOMPARE(scale->prefixLength, 5);
+        QCOMPARE(scale->dataLength, 5);
+        QVERIFY(repo.findCodeRule(QStringLiteral("2800007001000")));
+        QVERIFY(!repo.findCodeRule(QStringLiteral("2900007001000")));
+        QCOMPARE(repo.findProduct(QStringLiteral("2700101"), false)->sale_type, QStringLiteral("E"));
+        QCOMPARE(repo.findProduct(QStringLiteral("2800007"), false)->sale_type, QStringLiteral("E"));
+        QCOMPARE(repo.findProduct(QStringLiteral("27001"), false)->sale_type, QStringLiteral("H"));
+        QCOMPARE(repo.findProduct(QStringLiteral("8690000000005"), false)->sale_type, QStringLiteral("H"));
+
+        s.codeRules.reset(); // a back office without rules
+        repo.importMenu(s);
+        QVERIFY(repo.findCodeRule(QStringLiteral("2700101012505")));
+        s.codeRules = std::vector<ImportCodeRule>(); // a shop without rules
+        repo.importMenu(s);
+        QVERIFY(!repo.findCodeRule(QStringLiteral("2700101012505")));
+        QCOMPARE(repo.findProduct(QStringLiteral("2700101"), false)->sale_type, QStringLiteral("H"));
+    }
+
+    // Every sector the back-office page offers, fetched where a demo server keeps it: the whole menu
+    // with each name whole and each 13-digit code a valid EAN-13, the demo users, and the scale-label
+    // rule of the nuts shop (which a sector without one drops again).
+    void everySector_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<QString>("sector");
+        QTest::addColumn<int>("atLeast");
+        const QList<QPair<QString, int>> sectors = {{QStringLiteral("nut"), 50},
+                                                    {QStringLiteral("clo"), 100},
+                                                    {QStringLiteral("mkt"), 2500},
+                                                    {QStringLiteral("rst"), 50}};
+        QCOMPARE(sectors.size(), BcDemo::demoTypes().size());
+        for (const QString& c : DbFixture::dialects())
+            for (const auto& sector : sectors)
+                QTest::newRow(qPrintable(c + QLatin1Char(' ') + sector.first))
+                    << c << sector.first << sector.second;
+    }
+    void everySector()
+    {
+        QFETCH(QString, conn);
+        QFETCH(QString, sector);
+        QFETCH(int, atLeast);
+        const QByteArray bytes = demoFile(sector);
+        QVERIFY(!bytes.isEmpty());
+        server.setRoute(QByteArray("/_demo/demo_") + sector.toLatin1() + ".json", bytes);
+        AppSettings::setValue(SettingKey::demo_type, sector);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        BcDemo demo(&repo);
+        demo.importUsers();
+        demo.importMenu();
+        QCOMPARE(repo.login(QStringLiteral("kasiyer"), QStringLiteral("507318")), QString());
+        QCOMPARE(repo.activeUserCount(), 4);
+
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+        const QJsonArray cats =
+            doc.isArray() ? doc.array() : doc.object().value(QLatin1String("categories")).toArray();
+        int n = 0;
+        for (const QJsonValue& c : cats)
+            for (const QJsonValue& g : c.toObject().value(QLatin1String("groups")).toArray())
+                for (const QJsonValue& p : g.toObject().value(QLatin1String("products")).toArray()) {
+                    const QString code = p.toObject().value(QLatin1String("i")).toString();
+                    auto stored = repo.findProduct(code, false);
+                    QVERIFY2(stored, qPrintable(code));
+                    QCOMPARE(stored->name, p.toObject().value(QLatin1String("n")).toString());
+                    QVERIFY2(code.size() != 13 || validEan13(code), qPrintable(code));
+                    ++n;
+                }
+        QVERIFY2(n >= atLeast, qPrintable(QString::number(n)));
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRODUCT")), n);
+        const bool scale = sector == QLatin1String("nut");
+        QCOMPARE(bool(repo.findCodeRule(QStringLiteral("2700101012505"))), scale);
+        if (scale)
+            QCOMPARE(repo.findProduct(QStringLiteral("2700101"), false)->sale_type, QStringLiteral("E"));
     }
 
     void badRecordsAreSkippedAndNamed_data() { DbFixture::dialectRows(); }

@@ -20,6 +20,7 @@
 #include "support/scriptedprompt.h"
 #include "support/vktestenv.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -32,9 +33,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QStyleOptionSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTcpServer>
 
@@ -76,6 +82,126 @@ public:
 private:
     int m_products;
 };
+
+// What a finger needs on a touch screen.
+constexpr int fingerPx = 40;
+
+bool internal(const QWidget* w)
+{
+    // The parts of a combo or spin box, and Qt's own helpers, are judged with their owner.
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QScrollBar*>(p))
+            return true;
+    return w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QScrollBar*>(w);
+}
+
+QString name(const QWidget* w)
+{
+    QString n =
+        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        n += QStringLiteral(" \"%1\"").arg(l->text().left(30));
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        n += QStringLiteral(" \"%1\"").arg(b->text().left(30));
+    return n;
+}
+
+// A layout squeezed below what its widgets need overlaps or clips them: every visible widget gets at
+// least its minimum height, its text fits, and no two visible siblings cover each other. Widgets in a
+// scroll area's contents may lie outside the viewport: that is what scrolling is for.
+QStringList layoutFaults(QWidget* root)
+{
+    QStringList faults;
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : all) {
+        if (!w->isVisibleTo(root) || internal(w) || w->isWindow())
+            continue;
+        const QSize min = w->minimumSizeHint();
+        if (w->height() < min.height() - 1)
+            faults << QStringLiteral("%1 squeezed to %2 px high, needs %3")
+                          .arg(name(w))
+                          .arg(w->height())
+                          .arg(min.height());
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (!l->wordWrap() && l->pixmap(Qt::ReturnByValue).isNull() &&
+                l->width() < l->fontMetrics().horizontalAdvance(l->text()) - 1 &&
+                !l->text().contains(QLatin1Char('<')))
+                faults << QStringLiteral("%1 clipped: %2 px wide").arg(name(w)).arg(w->width());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (w->width() < b->sizeHint().width() - 1 &&
+                !qobject_cast<QAbstractButton*>(w)->text().isEmpty())
+                faults << QStringLiteral("%1 clipped: %2 px wide, needs %3")
+                              .arg(name(w))
+                              .arg(w->width())
+                              .arg(b->sizeHint().width());
+        }
+        // Inside the window: a child that reaches past its parent is cut off.
+        if (QWidget* parent = w->parentWidget();
+            parent && w != root && !qobject_cast<QScrollArea*>(parent->parentWidget())) {
+            const QRect inside = parent->rect();
+            if (!inside.contains(w->geometry()))
+                faults << QStringLiteral("%1 reaches out of %2").arg(name(w), name(parent));
+        }
+        const QList<QWidget*> siblings =
+            w->parentWidget()
+                ? w->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
+                : QList<QWidget*>();
+        for (QWidget* o : siblings) {
+            if (o <= w || !o->isVisibleTo(root) || internal(o) || o->isWindow())
+                continue;
+            if (w->geometry().intersects(o->geometry()))
+                faults << QStringLiteral("%1 overlaps %2").arg(name(w), name(o));
+        }
+    }
+    return faults;
+}
+
+// Targets a finger must hit: buttons, check and radio boxes, fields, combo boxes with the rows of their
+// lists, spin boxes with each arrow, tabs.
+QStringList targetFaults(QWidget* root)
+{
+    QStringList faults;
+    auto check = [&](const QString& what, const QSize& size, bool widthToo) {
+        if (size.height() < fingerPx || (widthToo && size.width() < fingerPx))
+            faults << QStringLiteral("%1 is %2 x %3 px").arg(what).arg(size.width()).arg(size.height());
+    };
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : all) {
+        if (!w->isVisibleTo(root) || internal(w))
+            continue;
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w))
+            check(name(w), w->size(), true);
+        if (auto* sb = qobject_cast<QAbstractSpinBox*>(w)) {
+            check(name(w), w->size(), true);
+            QStyleOptionSpinBox opt;
+            opt.initFrom(sb);
+            opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+            opt.buttonSymbols = sb->buttonSymbols();
+            opt.frame = true;
+            for (auto sc : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown})
+                check(name(w) +
+                          (sc == QStyle::SC_SpinBoxUp ? QStringLiteral(" up") : QStringLiteral(" down")),
+                      sb->style()->subControlRect(QStyle::CC_SpinBox, &opt, sc, sb).size(), true);
+        }
+        if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            check(name(w), w->size(), true);
+            cb->showPopup();
+            QApplication::processEvents();
+            QAbstractItemView* list = cb->view();
+            for (int row = 0; row < cb->count(); ++row)
+                check(name(w) + QStringLiteral(" row %1").arg(row),
+                      list->visualRect(cb->model()->index(row, 0)).size(), false);
+            cb->hidePopup();
+        }
+        if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                check(name(w) + QStringLiteral(" tab %1").arg(i), tabs->tabRect(i).size(), true);
+    }
+    return faults;
+}
 
 // Counts how often a widget paints.
 class PaintCounter : public QObject
@@ -188,6 +314,9 @@ private slots:
         id->setText(QStringLiteral("   "));
         click(view, "btSave");
         QCOMPARE(done.count(), 0);
+        QCOMPARE(prompt->asked,
+                 QStringList{QStringLiteral("warning|Warning|Terminal No boş bırakılamaz. Lütfen bu "
+                                            "terminalin numarasını girin.")});
         QVERIFY(!AppSettings::contains(SettingKey::terminalId));
         QVERIFY(!AppSettings::contains(SettingKey::repositoryType));
         QCOMPARE(id->text(), QString());
@@ -344,17 +473,20 @@ private slots:
         setUpRepository();
         BackOfficeDataImport dialog(nullptr, Repository::current(), nullptr);
         // Closed by hand once the close button is offered.
+        QStringList faults;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             auto* close = child<QPushButton>(dialog, "btKapat");
             if (close->isEnabled() && QApplication::activeModalWidget() == &dialog) {
                 poll.stop();
                 GuiTest::saveShot(&dialog, QStringLiteral("import_without_back_office"));
+                faults = targetFaults(&dialog);
                 QTest::mouseClick(close, Qt::LeftButton);
             }
         });
         poll.start(20);
         QCOMPARE(dialog.run(), int(QDialog::Rejected));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Data Import"));
         const QStringList lines = dialog.logText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
@@ -477,13 +609,14 @@ private slots:
         env.startLog(0); // back to the level the other tests read
     }
 
-    void preferencesShowAbsentKeysAsThePageAlwaysDid()
+    void preferencesShowAbsentKeys()
     {
         AppSettings::remove(SettingKey::highDpiAndScale);
         AppSettings::remove(SettingKey::osdKeyboardEnabled);
         PreferencesView view;
         QCOMPARE(child<QLineEdit>(view, "tePixelRatio")->text(), QStringLiteral("1"));
-        QVERIFY(!child<QCheckBox>(view, "chVirtualKeyboard")->isChecked());
+        // On, as the start-up reads the absent key: saving the page must not switch the keyboard off.
+        QVERIFY(child<QCheckBox>(view, "chVirtualKeyboard")->isChecked());
         child<QLineEdit>(view, "tePixelRatio")->setText(QStringLiteral("abc"));
         QVERIFY(!view.save());
         QCOMPARE(prompt->count(QStringLiteral("warning")), 1);
@@ -513,7 +646,103 @@ private slots:
               "Physical DPI :", "Has Bluetooth Device :", "Available Codecs :", "\n\nLOG:\n"})
             QVERIFY2(info.contains(QLatin1String(label)), label);
         QVERIFY(info.contains(QLatin1String("a line after clearing")));
+        QVERIFY(info.contains(QStringLiteral("Is Primary : Evet")));
         QVERIFY(!info.contains(QLatin1String("a line before clearing")));
+    }
+
+    // Every page of the wizard with each of its choices, in Turkish, at the sizes the terminals have:
+    // nothing squeezed, clipped or overlapping, every target big enough for a finger, and a picture.
+    void wizardFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("pageId");
+        QTest::addColumn<QString>("choice"); // a radio button to touch, or the index of a tab
+        const struct {
+            int page;
+            const char* choice;
+            const char* name;
+        } rows[] = {{SetupWizard::RepositoryPageId, "rbSingle", "1_repository_single"},
+                    {SetupWizard::RepositoryPageId, "rbMain", "1_repository_main"},
+                    {SetupWizard::RepositoryPageId, "rbClient", "1_repository_client"},
+                    {SetupWizard::BackOfficePageId, "rbDemo", "2_backoffice_demo"},
+                    {SetupWizard::BackOfficePageId, "rbNimbora", "2_backoffice_nimbora"},
+                    {SetupWizard::BackOfficePageId, "rbTerminal", "2_backoffice_terminal"},
+                    {SetupWizard::PreferencesPageId, "0", "3_preferences_general"},
+                    {SetupWizard::PreferencesPageId, "1", "3_preferences_main_screen"}};
+        for (const QSize& size : {QSize(1024, 768), QSize(1280, 800)})
+            for (const auto& r : rows)
+                QTest::newRow(qPrintable(QStringLiteral("wizard_%1x%2_%3")
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(QLatin1String(r.name))))
+                    << size << r.page << QString::fromLatin1(r.choice);
+    }
+    void wizardFitsTheScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, pageId);
+        QFETCH(QString, choice);
+        VkPlatform::installTranslations(QStringLiteral("velkaro"), QStringLiteral("tr"));
+        SetupWizard wizard;
+        wizard.setStartId(pageId);
+        wizard.resize(size);
+        showActive(wizard);
+        QWidget* page = wizard.currentPage();
+        if (choice.startsWith(QLatin1String("rb")))
+            QTest::mouseClick(child<QRadioButton>(*page, qPrintable(choice)), Qt::LeftButton);
+        else
+            child<QTabWidget>(*page, "tabWidget")->setCurrentIndex(choice.toInt());
+        QTest::qWait(20);
+        GuiTest::saveShot(&wizard, QString::fromLatin1(QTest::currentDataTag()));
+        const QStringList faults = layoutFaults(&wizard) + targetFaults(&wizard);
+        VkPlatform::installTranslations(QStringLiteral("velkaro"), QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The same pages in the main window's content area beside the open sidebar (about two thirds of
+    // the screen's width), where they also scroll rather than squeeze.
+    void pagesFitTheContentArea_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("choice");
+        const char* rows[][3] = {
+            {"repository", "rbSingle", "single"},     {"repository", "rbMain", "main"},
+            {"backoffice", "rbDemo", "demo"},         {"backoffice", "rbNimbora", "nimbora"},
+            {"backoffice", "rbTerminal", "terminal"}, {"preferences", "0", "general"},
+            {"preferences", "1", "main_screen"}};
+        for (const QSize& size : {QSize(660, 768), QSize(900, 800)})
+            for (const auto& r : rows)
+                QTest::newRow(qPrintable(QStringLiteral("page_%1x%2_%3_%4")
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(QLatin1String(r[0]), QLatin1String(r[2]))))
+                    << size << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
+    }
+    void pagesFitTheContentArea()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, page);
+        QFETCH(QString, choice);
+        VkPlatform::installTranslations(QStringLiteral("velkaro"), QStringLiteral("tr"));
+        std::unique_ptr<SettingsPage> view;
+        if (page == QLatin1String("repository"))
+            view = std::make_unique<RepositorySettingsView>();
+        else if (page == QLatin1String("backoffice"))
+            view = std::make_unique<BackOfficeSettingsView>();
+        else
+            view = std::make_unique<PreferencesView>();
+        view->resize(size);
+        showActive(*view);
+        if (choice.startsWith(QLatin1String("rb")))
+            QTest::mouseClick(child<QRadioButton>(*view, qPrintable(choice)), Qt::LeftButton);
+        else
+            child<QTabWidget>(*view, "tabWidget")->setCurrentIndex(choice.toInt());
+        QTest::qWait(20);
+        GuiTest::saveShot(view.get(), QString::fromLatin1(QTest::currentDataTag()));
+        const QStringList faults = layoutFaults(view.get()) + targetFaults(view.get());
+        VkPlatform::installTranslations(QStringLiteral("velkaro"), QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void wizardRunsTheThreePagesInTheChosenLanguage()
@@ -525,7 +754,7 @@ private slots:
         VkPlatform::installTranslations(QStringLiteral("velkaro"),
                                         QStringLiteral("tr")); // as the program starts
         SetupWizard wizard;
-        wizard.resize(1024, 700);
+        wizard.resize(1024, 768);
         showActive(wizard);
         QCOMPARE(wizard.windowTitle(), QStringLiteral("Kurulum Sihirbazı"));
         QCOMPARE(wizard.currentPage()->title(), QStringLiteral("Veritabanı"));
@@ -534,9 +763,13 @@ private slots:
         QVERIFY(!wizard.currentPage()->findChild<QWidget*>(QStringLiteral("btSave"))->isVisible());
         GuiTest::saveShot(&wizard, QStringLiteral("wizard_1_repository"));
 
-        // İleri refuses an empty terminal id.
+        // İleri refuses an empty terminal id, and says why.
         QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
         QCOMPARE(wizard.currentId(), int(SetupWizard::RepositoryPageId));
+        QCOMPARE(prompt->asked,
+                 QStringList{QStringLiteral("warning|Uyarı|Terminal No boş bırakılamaz. Lütfen bu "
+                                            "terminalin numarasını girin.")});
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(wizard, "teTerminalId"));
 
         child<QLineEdit>(wizard, "teTerminalId")->setText(QStringLiteral("K1"));
         prompt->answers << true;
@@ -570,7 +803,26 @@ private slots:
         QCOMPARE(wizard.result(), int(QDialog::Accepted));
         QVERIFY(!SetupWizard::isFirstRun());
         QCOMPARE(AppSettings::value(SettingKey::backofficeType).toString(), QStringLiteral("0"));
-        QVERIFY(SetupWizard::runIfNeeded(nullptr)); // nothing left to ask
+        QVERIFY(AppSettings::getBool(SettingKey::osdKeyboardEnabled)); // the keyboard stays on
+        QVERIFY(SetupWizard::runIfNeeded(nullptr));                    // nothing left to ask
+    }
+
+    // A kiosk has no window manager to place a dialog: the first-run wizard takes the whole screen.
+    void firstRunWizardTakesTheScreen()
+    {
+        env.clearSettings();
+        QRect seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* wizard = qobject_cast<SetupWizard*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                seen = wizard->geometry();
+                QTest::mouseClick(wizard->button(QWizard::CancelButton), Qt::LeftButton);
+            }
+        });
+        poll.start(20);
+        QVERIFY(!SetupWizard::runIfNeeded(nullptr));
+        QCOMPARE(seen, QGuiApplication::primaryScreen()->geometry());
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,8 +48,8 @@ BackOfficeSettingsView::BackOfficeSettingsView(QWidget* parent) : SettingsPage(p
     m_lbSector = new QLabel(m_grpDemo);
     m_sector = new QComboBox(m_grpDemo);
     m_sector->setObjectName(QStringLiteral("cbSector"));
-    for (const char* code : {"rst", "nut", "clo", "mkt"})
-        m_sector->addItem(QString(), QLatin1String(code));
+    for (const QString& code : BcDemo::demoTypes())
+        m_sector->addItem(QString(), code);
     demo->addRow(m_lbSector, m_sector);
     m_body->addWidget(m_grpDemo);
 
@@ -64,9 +65,12 @@ BackOfficeSettingsView::BackOfficeSettingsView(QWidget* parent) : SettingsPage(p
     m_apiKey = new QLineEdit(m_grpNimbora);
     m_apiKey->setObjectName(QStringLiteral("teApiKey"));
     m_apiKey->setEchoMode(QLineEdit::Password);
-    m_btSignup = new QPushButton(m_grpNimbora);
+    m_btSignup = new QLabel(m_grpNimbora);
     m_btSignup->setObjectName(QStringLiteral("btNimboraUyelik"));
-    m_btSignup->setFlat(true);
+    m_btSignup->setWordWrap(true);
+    m_btSignup->setTextFormat(Qt::RichText);
+    m_btSignup->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    m_btSignup->setMinimumHeight(fingerSize);
     nmb->addRow(m_lbEmail, m_email);
     nmb->addRow(m_lbApiKey, m_apiKey);
     nmb->addRow(m_btSignup);
@@ -88,7 +92,7 @@ BackOfficeSettingsView::BackOfficeSettingsView(QWidget* parent) : SettingsPage(p
     connect(m_btSave, &QPushButton::clicked, this, &BackOfficeSettingsView::on_btSave_clicked);
     connect(m_btTest, &QPushButton::clicked, this, &BackOfficeSettingsView::on_btTestConnection_clicked);
     connect(m_btImport, &QPushButton::clicked, this, &BackOfficeSettingsView::on_btImport_clicked);
-    connect(m_btSignup, &QPushButton::clicked, this, &BackOfficeSettingsView::on_btNimboraUyelik_clicked);
+    connect(m_btSignup, &QLabel::linkActivated, this, &BackOfficeSettingsView::on_btNimboraUyelik_clicked);
     connect(m_btTerminal, &QPushButton::clicked, this, &BackOfficeSettingsView::on_btTerminalAyar_clicked);
     connect(m_rbDemo, &QRadioButton::clicked, this, &BackOfficeSettingsView::on_rbDemo_clicked);
     connect(m_rbNimbora, &QRadioButton::released, this, &BackOfficeSettingsView::on_rbNimbora_released);
@@ -107,14 +111,20 @@ void BackOfficeSettingsView::retranslate()
     m_rbTerminal->setText(tr("Terminal"));
     m_grpDemo->setTitle(tr("Demo"));
     m_lbSector->setText(tr("Sektör"));
-    const char* sectors[] = {QT_TR_NOOP("Restoran"), QT_TR_NOOP("Kuruyemiş"), QT_TR_NOOP("Giyim"),
-                             QT_TR_NOOP("Market")};
-    for (int i = 0; i < m_sector->count(); ++i)
-        m_sector->setItemText(i, tr(sectors[i]));
+    const QHash<QString, QString> sectors = {{QStringLiteral("rst"), tr("Restoran")},
+                                             {QStringLiteral("nut"), tr("Kuruyemiş")},
+                                             {QStringLiteral("clo"), tr("Giyim")},
+                                             {QStringLiteral("mkt"), tr("Market")}};
+    for (int i = 0; i < m_sector->count(); ++i) {
+        const QString code = m_sector->itemData(i).toString();
+        m_sector->setItemText(i, sectors.value(code, code));
+    }
     m_grpNimbora->setTitle(tr("Nimbora"));
     m_lbEmail->setText(tr("E-Posta"));
     m_lbApiKey->setText(tr("API Anahtarı"));
-    m_btSignup->setText(tr("Henüz Nimbora kullanmıyorsanız avantajlı üyelik için tıklayın"));
+    m_btSignup->setText(
+        QStringLiteral("<a href=\"signup\" style=\"color:#8cc8f0\">%1</a>")
+            .arg(tr("Henüz Nimbora kullanmıyorsanız avantajlı üyelik için tıklayın").toHtmlEscaped()));
     m_grpTerminal->setTitle(tr("Terminal"));
     m_btTerminal->setText(tr("Terminal ayarları..."));
     m_btTest->setText(tr("Test connection"));

@@ -56,7 +56,8 @@ private:
     QLineEdit* m_email;
     QLabel* m_lbApiKey;
     QLineEdit* m_apiKey;
-    QPushButton* m_btSignup;
+    // A link that wraps at the page's width: the sentence is long in every language.
+    QLabel* m_btSignup;
     QGroupBox* m_grpTerminal;
     QPushButton* m_btTerminal;
     QPushButton* m_btSave;

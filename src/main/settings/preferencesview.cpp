@@ -168,8 +168,9 @@ void PreferencesView::load()
     m_fontSize->setValue(AppSettings::fontBase());
     // Absent means automatic at start-up, shown as 1 here (the way the field always read).
     m_pixelRatio->setText(AppSettings::value(SettingKey::highDpiAndScale, QStringLiteral("1")).toString());
-    m_keyboard->setChecked(
-        AppSettings::value(SettingKey::osdKeyboardEnabled, QStringLiteral("false")).toBool());
+    // What the start-up does without the key: the keyboard on. A page that showed it off would switch
+    // it off on the next save.
+    m_keyboard->setChecked(AppSettings::getBool(SettingKey::osdKeyboardEnabled));
     m_logLevel->setCurrentIndex(qBound(0, AppSettings::getInt(SettingKey::logLevel), 6));
     m_servicePassword->clear();
     m_columns->setValue(AppSettings::getInt(SettingKey::navProductColumns));
@@ -233,7 +234,7 @@ void PreferencesView::on_btReset_clicked()
     setLanguage(AppSettings::definition(SettingKey::language)->defaultValue.toString());
     m_fontSize->setValue(defaultFontBase());
     m_pixelRatio->setText(QStringLiteral("1"));
-    m_keyboard->setChecked(false);
+    m_keyboard->setChecked(AppSettings::definition(SettingKey::osdKeyboardEnabled)->defaultValue.toBool());
     m_logLevel->setCurrentIndex(defaultLogLevel);
     m_servicePassword->clear();
     m_columns->setValue(0);

@@ -216,6 +216,8 @@ bool RepositorySettingsView::save()
     const QString terminalId = m_terminalId->text().trimmed();
     if (terminalId.isEmpty()) {
         m_terminalId->clear();
+        VkPrompt::current().warning(
+            tr("Warning"), tr("Terminal No boş bırakılamaz. Lütfen bu terminalin numarasını girin."));
         m_terminalId->setFocus();
         return false;
     }

@@ -1,11 +1,16 @@
 #include "main/settings/settingspage.h"
 
+#include "component/vkscreen.h"
+
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -20,7 +25,18 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent)
     m_info->setProperty("cssclass", QStringLiteral("info"));
     m_info->setWordWrap(true);
     m_info->hide();
-    m_body = new QVBoxLayout;
+    // The fields scroll when they do not fit (a small screen, a large font, a long translation)
+    // instead of being squeezed over each other.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scrBody"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(m_scroll);
+    body->setObjectName(QStringLiteral("pnlBody"));
+    m_body = new QVBoxLayout(body);
+    m_body->setContentsMargins(0, 0, 0, 0);
+    m_scroll->setWidget(body);
+    VkScreen::enableKineticScrolling(m_scroll->viewport());
     m_buttons = new QWidget(this);
     m_buttons->setObjectName(QStringLiteral("pnlButtons"));
     m_buttonRow = new QHBoxLayout(m_buttons);
@@ -28,7 +44,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent)
     m_buttonRow->addStretch(1);
     outer->addWidget(m_title);
     outer->addWidget(m_info);
-    outer->addLayout(m_body, 1);
+    outer->addWidget(m_scroll, 1);
     outer->addWidget(m_buttons);
 }
 
@@ -43,7 +59,31 @@ void SettingsPage::showEvent(QShowEvent* event)
 {
     // The fields' heights are known once the theme has polished them.
     alignFormLabels();
+    fitListsForFingers(this);
     QWidget::showEvent(event);
+}
+
+namespace
+{
+// The rows of a combo box's list, as tall as a finger needs.
+class FingerRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(qMax(size.height(), SettingsPage::fingerSize));
+        return size;
+    }
+};
+} // namespace
+
+void SettingsPage::fitListsForFingers(QWidget* root)
+{
+    for (QComboBox* combo : root->findChildren<QComboBox*>())
+        if (!dynamic_cast<FingerRowDelegate*>(combo->itemDelegate()))
+            combo->setItemDelegate(new FingerRowDelegate(combo));
 }
 
 void SettingsPage::changeEvent(QEvent* event)

@@ -5,6 +5,7 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 // The frame every settings page shares: a title, an information line, the page's fields and a row of
@@ -20,6 +21,11 @@ public:
     bool isEmbedded() const { return m_embedded; }
     // Writes the page's keys; false (and nothing written) when the input is refused.
     virtual bool save() = 0;
+
+    // The least height and width, in pixels, of anything a finger must hit on these pages.
+    static constexpr int fingerSize = 40;
+    // Gives every combo box under `root` list rows of a finger's height.
+    static void fitListsForFingers(QWidget* root);
 
 signals:
     // The page is finished with (1 saved, 0 left); the main window closes its content.
@@ -38,6 +44,7 @@ protected:
     QVBoxLayout* m_body;
 
 private:
+    QScrollArea* m_scroll;
     QLabel* m_title;
     QLabel* m_info;
     QWidget* m_buttons;

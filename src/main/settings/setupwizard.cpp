@@ -6,12 +6,15 @@
 #include "main/settings/backofficesettingsview.h"
 #include "main/settings/preferencesview.h"
 #include "main/settings/repositorysettingsview.h"
+#include "main/settings/settingspage.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -89,6 +92,7 @@ SetupWizard::SetupWizard(QWidget* parent) : QWizard(parent)
     sideLayout->addWidget(m_lang);
     sideLayout->addStretch(1);
     setSideWidget(side);
+    SettingsPage::fitListsForFingers(side);
 
     const struct {
         WizardButton which;
@@ -177,6 +181,11 @@ bool SetupWizard::runIfNeeded(QWidget* parent)
     if (!isFirstRun())
         return true;
     SetupWizard wizard(parent);
+    // The whole screen, as the till itself: a kiosk has no window manager to place or size a dialog,
+    // and the pages need the room.
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        wizard.setGeometry(screen->geometry());
+    wizard.setWindowState(Qt::WindowFullScreen);
     wizard.exec();
     return !isFirstRun();
 }
