@@ -16,12 +16,8 @@ static QString g_path;
 void setup(const QString& fileName, const QString& directory)
 {
     auto& log = QsLogging::LogManager::get();
-    int level = AppSettings::getInt(SettingKey::logLevel);
-    if (level < QsLogging::TraceLevel || level > QsLogging::OffLevel) {
-        QLOG_WARN() << "logLevel" << level << "is not between 0 and 6 - using its default";
-        level = AppSettings::definition(SettingKey::logLevel)->defaultValue.toInt();
-    }
-    log.setLevel(level);
+    // A level outside 0..6 reads as the default, with a warning kept until the file is open.
+    log.setLevel(AppSettings::getInt(SettingKey::logLevel));
     const QString wanted = directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory;
     const QString dir = VkFiles::writableFolder(wanted);
     g_path = QDir::toNativeSeparators(dir + QLatin1Char('/') + fileName);

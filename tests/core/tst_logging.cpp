@@ -218,7 +218,8 @@ private slots:
             << "abc" << QStringList{"early warning", "Unreadable setting \"logLevel\" \"abc\""}
             << QStringList{};
         QTest::newRow("level out of range")
-            << "9" << QStringList{"early warning", "logLevel 9 is not between 0 and 6"} << QStringList{};
+            << "9" << QStringList{"early warning", "Setting \"logLevel\" \"9\" is outside 0 to 6"}
+            << QStringList{};
         QTest::newRow("level filters the kept lines")
             << "4" << QStringList{"early error"} << QStringList{"early warning"};
     }

@@ -84,6 +84,69 @@ private slots:
         QVERIFY(readFile(log).contains(QStringLiteral("Unreadable setting \"fontBase\"")));
     }
 
+    // Numbers that would break the screen (no paint, blank labels, untouchable tiles) read as the
+    // default and say so in the log; values inside the bounds are kept as they are.
+    void outOfRangeFallsBack_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<bool>("fellBack");
+        QTest::newRow("scale 1e308") << "highDpiAndScale"
+                                     << "1e308" << QVariant(-1.0) << true;
+        QTest::newRow("scale inf") << "highDpiAndScale"
+                                   << "inf" << QVariant(-1.0) << true;
+        QTest::newRow("scale -inf") << "highDpiAndScale"
+                                    << "-inf" << QVariant(-1.0) << true;
+        QTest::newRow("scale nan") << "highDpiAndScale"
+                                   << "nan" << QVariant(-1.0) << true;
+        QTest::newRow("scale 4.5") << "highDpiAndScale"
+                                   << "4.5" << QVariant(-1.0) << true;
+        QTest::newRow("scale 1.5 kept") << "highDpiAndScale"
+                                        << "1.5" << QVariant(1.5) << false;
+        QTest::newRow("scale 0 kept (leaves scaling alone)") << "highDpiAndScale"
+                                                             << "0" << QVariant(0.0) << false;
+        QTest::newRow("font nan") << "fontBase"
+                                  << "nan" << QVariant(11.0) << true;
+        QTest::newRow("font 1e9") << "fontBase"
+                                  << "1e9" << QVariant(11.0) << true;
+        QTest::newRow("font 0") << "fontBase"
+                                << "0" << QVariant(11.0) << true;
+        QTest::newRow("font 5.9") << "fontBase"
+                                  << "5.9" << QVariant(11.0) << true;
+        QTest::newRow("font 40 kept") << "fontBase"
+                                      << "40" << QVariant(40.0) << false;
+        QTest::newRow("log level 7") << "logLevel"
+                                     << "7" << QVariant(2) << true;
+        QTest::newRow("log level -1") << "logLevel"
+                                      << "-1" << QVariant(2) << true;
+        QTest::newRow("columns 1e9") << "navProductColumns"
+                                     << "1000000000" << QVariant(0) << true;
+        QTest::newRow("columns 12 kept") << "navProductColumns"
+                                         << "12" << QVariant(12) << false;
+        QTest::newRow("menu touch wait 24 days") << "productMenuTouchClickThreshold"
+                                                 << "2147483647" << QVariant(0) << true;
+        QTest::newRow("sale list touch wait 24 days") << "saledItemsTouchClickThreshold"
+                                                      << "2147483647" << QVariant(0) << true;
+        QTest::newRow("package limit 0") << "updatePackageLimitMB"
+                                         << "0" << QVariant(512) << true;
+    }
+    void outOfRangeFallsBack()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QVariant, expected);
+        QFETCH(bool, fellBack);
+        const QString log = env.startLog(0, QStringLiteral("range-%1.log").arg(QTest::currentDataTag()));
+        AppSettings::setValue(::stored(key), stored);
+        QCOMPARE(AppSettings::get(::stored(key)), expected);
+        const QString said = QStringLiteral("Setting \"%1\" \"%2\" is outside").arg(key, stored);
+        QCOMPARE(readFile(log).contains(said), fellBack);
+        if (key == QLatin1String("fontBase"))
+            QCOMPARE(AppSettings::fontBase(), expected.toDouble());
+        AppSettings::remove(::stored(key));
+    }
+
     // The settings file will hold databasePass and nmb_api_key: owner-only when made, tightened when
     // found looser, and still so after the store rewrites it.
     void settingsFileOwnerOnly_data()
