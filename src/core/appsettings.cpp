@@ -1,6 +1,9 @@
 #include "core/appsettings.h"
 
 #include "core/qslog.h"
+#include "core/vkfiles.h"
+
+#include <QFileInfo>
 
 #include <QMutex>
 #include <QSet>
@@ -167,6 +170,20 @@ void setStore(QSettings* store)
 QSettings* store()
 {
     return &storeOrFallback();
+}
+
+bool protectStoreFiles()
+{
+#ifdef Q_OS_WIN
+    // The native store is the registry, which keeps its own access rights.
+    if (storeOrFallback().format() == QSettings::NativeFormat)
+        return true;
+#endif
+    const QString file = storeOrFallback().fileName();
+    const bool folder = VkFiles::makeOwnerOnlyFolder(QFileInfo(file).absolutePath());
+    if (!folder)
+        QLOG_WARN() << "The settings folder stays open to other users:" << QFileInfo(file).absolutePath();
+    return VkFiles::makeOwnerOnly(file) && folder;
 }
 
 QVariant value(SettingName key, const QVariant& defaultValue)

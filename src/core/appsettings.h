@@ -110,6 +110,10 @@ namespace AppSettings
 // The process-wide store. main() registers the one it creates; tests register their own.
 void setStore(QSettings* store);
 QSettings* store();
+// The store will hold the database password and the cloud API key: its folder and file are made
+// owner-only, and tightened when found looser (QSettings keeps an existing file's mode when it
+// rewrites it). False when either stays open to others.
+bool protectStoreFiles();
 
 QVariant value(SettingName key, const QVariant& defaultValue);
 QVariant value(SettingName key);
