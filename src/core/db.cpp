@@ -296,7 +296,7 @@ void beginWrite(const QString& connectionName)
     const QString sql = db.driverName() == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE")
                                                                     : QStringLiteral("BEGIN");
     if (!execRaw(db, sql, &error))
-        throw VkDBException(error.text(), connectionName, sql, error.nativeErrorCode());
+        throw VkDBException(error, connectionName, sql);
     if (pgHandle(db.driver()))
         notePgOpen(db.driver(), true);
 }
@@ -333,7 +333,7 @@ CommitResult commit(const QString& connectionName, bool throwOnError)
     result.errorText = error.text();
     QLOG_ERROR() << "Commit failed, rolled back:" << error.text();
     if (throwOnError)
-        throw VkDBException(error.text(), connectionName, QStringLiteral("COMMIT"), error.nativeErrorCode());
+        throw VkDBException(error, connectionName, QStringLiteral("COMMIT"));
     return result;
 }
 

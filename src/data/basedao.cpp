@@ -16,8 +16,7 @@ DaoQuery::DaoQuery(const QString& connectionName)
 
 void DaoQuery::fail(const QString& statement)
 {
-    const QSqlError e = lastError();
-    throw VkDBException(e.text(), m_connection, statement, e.nativeErrorCode());
+    throw VkDBException(lastError(), m_connection, statement);
 }
 
 namespace
@@ -83,7 +82,7 @@ bool DaoQuery::execInsert()
     sp.reset();
     if (Db::isUniqueViolation(m_connection, e))
         return false;
-    throw VkDBException(e.text(), m_connection, m_prepared, e.nativeErrorCode());
+    throw VkDBException(e, m_connection, m_prepared);
 }
 
 Savepoint::Savepoint(const QString& connectionName, const char* name)

@@ -89,6 +89,17 @@ QString refusal(const RDtoProduct& p)
     return QString();
 }
 
+// A line the database refuses (a full disk, a constraint) reaches the cashier with the database's own
+// reason; the statement stays with the exception for the log.
+[[noreturn]] void lineRefused(const VkDBException& e)
+{
+    VkDBException refused(
+        QCoreApplication::translate("RPBaseSql", "Unable to add sale item: %1").arg(e.reason()),
+        e.connectionName, e.sql, e.nativeErrorCode);
+    refused.databaseText = e.databaseText;
+    throw refused;
+}
+
 bool anyStorable(const ImportSource& source)
 {
     for (const ImportCategory& c : source.categories)
@@ -539,28 +550,32 @@ std::unique_ptr<RDtoSale> RPBaseSql::startSale(int saleType, const QString& term
     // empty sale behind, and no other terminal takes the same number meanwhile.
     auto sale = std::make_unique<RDtoSale>();
     qint64 lineId = SaleItemCode::Failed;
-    writeOperation(
-        [&] {
-            SaleDao& sales = dao(m_sale);
-            const int number = sales.nextDocumentNumber(saleType);
-            SaleDao::NewSale n;
-            n.type = saleType;
-            n.documentNumber = number;
-            n.price = product.price;
-            n.terminalId = terminalId;
-            n.customer = customer;
-            n.sectionTableId = values.sectionTableId;
-            n.phoneCallId = phoneCallId;
-            sale->id = sales.insertSale(n);
-            sale->type = saleType;
-            sale->document_number = number;
-            sale->terminal_id = terminalId;
-            sale->started_by = Session::activeUserKey();
-            sale->section_table_id = values.sectionTableId;
-            lineId = storeLine(*sale, product, -1, values);
-            return lineId;
-        },
-        [](qint64 id) { return id >= 0; });
+    try {
+        writeOperation(
+            [&] {
+                SaleDao& sales = dao(m_sale);
+                const int number = sales.nextDocumentNumber(saleType);
+                SaleDao::NewSale n;
+                n.type = saleType;
+                n.documentNumber = number;
+                n.price = product.price;
+                n.terminalId = terminalId;
+                n.customer = customer;
+                n.sectionTableId = values.sectionTableId;
+                n.phoneCallId = phoneCallId;
+                sale->id = sales.insertSale(n);
+                sale->type = saleType;
+                sale->document_number = number;
+                sale->terminal_id = terminalId;
+                sale->started_by = Session::activeUserKey();
+                sale->section_table_id = values.sectionTableId;
+                lineId = storeLine(*sale, product, -1, values);
+                return lineId;
+            },
+            [](qint64 id) { return id >= 0; });
+    } catch (const VkDBException& e) {
+        lineRefused(e);
+    }
     if (lineId < 0)
         throw VkException(QCoreApplication::translate("RPBaseSql", "Unable to add sale item"));
     if (!(skipReload && *skipReload))
@@ -607,15 +622,8 @@ qint64 RPBaseSql::storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 p
     line.medicine_part_number = v.medicinePartNumber;
     line.medicine_last_date = v.medicineLastDate;
     line.medicine_special_code = v.medicineSpecialCode;
-    qint64 id = SaleItemCode::Failed;
-    try {
-        id = dao(m_saleItem).insertItem(sale.id, sale.type, line);
-    } catch (const VkDBException& e) {
-        // A line the database refuses is an answer for the caller, not an error of the operation; the
-        // transaction is rolled back whole by the caller.
-        QLOG_WARN() << "Sale line refused by the database:" << e.message;
-        return SaleItemCode::Failed;
-    }
+    // A statement the database refuses throws: the caller's operation rolls back whole.
+    const qint64 id = dao(m_saleItem).insertItem(sale.id, sale.type, line);
     if (id >= 0)
         dao(m_sale).updateTotals(sale.id);
     return id;
@@ -643,12 +651,17 @@ void RPBaseSql::reloadLine(RDtoSale& sale, qint64 id)
 qint64 RPBaseSql::addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId,
                               const LineValues& v, const bool* skipReload)
 {
-    const qint64 id = writeOperation(
-        [&] {
-            lockSaleForEdit(sale.id);
-            return storeLine(sale, product, parentId, v);
-        },
-        [](qint64 r) { return r >= 0; });
+    qint64 id = SaleItemCode::Failed;
+    try {
+        id = writeOperation(
+            [&] {
+                lockSaleForEdit(sale.id);
+                return storeLine(sale, product, parentId, v);
+            },
+            [](qint64 r) { return r >= 0; });
+    } catch (const VkDBException& e) {
+        lineRefused(e);
+    }
     if (id >= 0 && !(skipReload && *skipReload))
         reloadLine(sale, id);
     return id;

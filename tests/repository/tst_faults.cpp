@@ -41,8 +41,9 @@ class TstFaults : public QObject
 
     // Rings up one line, as item entry does: the first starts the sale. Answers the line id, or -1 for
     // whatever the cashier would see as "not stored".
+    // `shown` receives what the cashier would read about a refused line.
     static qint64 ringUp(IRepository& repo, std::unique_ptr<RDtoSale>& sale, const RDtoProduct& p,
-                         const QString& terminal = QStringLiteral("T1"))
+                         const QString& terminal = QStringLiteral("T1"), QString* shown = nullptr)
     {
         const bool skip = true;
         try {
@@ -52,7 +53,9 @@ class TstFaults : public QObject
                 return sale->items.first()->id;
             }
             return repo.addSaleItem(*sale, p, -1, pricedLine(p, 1000), &skip);
-        } catch (const VkException&) {
+        } catch (const VkException& e) {
+            if (shown)
+                *shown = e.message;
             return -1;
         }
     }
@@ -130,8 +133,15 @@ private slots:
         } else {
             RDtoProduct broken = product(QStringLiteral("X"), 100);
             broken.department_code = QString(); // a NOT NULL column: the database refuses the line
-            result = repo.addSaleItem(*sale, broken, -1, pricedLine(broken, 1000), &skip);
-            QCOMPARE(result, qint64(-1));
+            try {
+                repo.addSaleItem(*sale, broken, -1, pricedLine(broken, 1000), &skip);
+                QFAIL("a refused line gave no reason");
+            } catch (const VkDBException& e) {
+                // The cashier reads the database's reason, not only that the line failed.
+                QVERIFY2(e.message.startsWith(QLatin1String("Unable to add sale item: ")) &&
+                             e.message.contains(QLatin1String("department_code")),
+                         qPrintable(e.message));
+            }
             // The connection is clean and the next line goes in.
             result = repo.addSaleItem(*sale, b, -1, pricedLine(b, 1000), &skip);
         }
@@ -244,11 +254,16 @@ private slots:
             std::unique_ptr<RDtoSale> sale;
             int failures = 0, n = 0;
             for (; n < 4000 && failures < 25; ++n) {
-                const qint64 id = ringUp(repo, sale, product(QStringLiteral("P%1").arg(n % 50), 100 + n));
-                if (id >= 0)
+                QString shown;
+                const qint64 id = ringUp(repo, sale, product(QStringLiteral("P%1").arg(n % 50), 100 + n),
+                                         QStringLiteral("T1"), &shown);
+                if (id >= 0) {
                     reported.insert(id);
-                else
+                } else {
                     ++failures;
+                    // SQLite's reason reaches the cashier, not only the log.
+                    QCOMPARE(shown, QStringLiteral("Unable to add sale item: database or disk is full"));
+                }
                 QVERIFY(!Db::inTransaction(conn));
                 if (n % 15 == 14)
                     sale.reset();
