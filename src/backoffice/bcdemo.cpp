@@ -9,6 +9,7 @@
 #include "data/extraauthorizationdao.h"
 #include "repository/irepository.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -25,11 +26,12 @@ void BcDemo::parseContent(const QByteArray& bytes, ImportSource& source)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        throw VkException(
-            QStringLiteral("Error parsing json\n%1\nPosition %2").arg(error.errorString()).arg(error.offset));
+        throw VkException(QCoreApplication::translate("BcDemo", "Error parsing json\n%1\nPosition %2")
+                              .arg(error.errorString())
+                              .arg(error.offset));
     // Anything but a list of categories would replace the menu with nothing.
     if (!doc.isArray() || doc.array().isEmpty())
-        throw VkException(QStringLiteral("No demo contents found"));
+        throw VkException(QCoreApplication::translate("BcDemo", "No demo contents found"));
     MenuRecordCheck::readCategories(doc.array(), source);
 }
 
@@ -44,9 +46,9 @@ void BcDemo::importMenu()
         throw VkException(QStringLiteral("no matching demo found with key"));
     QByteArray bytes;
     if (!Rest::getBytes(contentUrl(type), QString(), QString(), bytes))
-        throw VkException(QStringLiteral("Couldnt download demo contents"));
+        throw VkException(QCoreApplication::translate("BcDemo", "Couldnt download demo contents"));
     if (bytes.isEmpty())
-        throw VkException(QStringLiteral("No demo contents found"));
+        throw VkException(QCoreApplication::translate("BcDemo", "No demo contents found"));
     parseContent(bytes, source);
     // Nothing local changes before the content is downloaded and understood.
     repository().importMenu(source);

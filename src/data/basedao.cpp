@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/vkexception.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -147,8 +148,9 @@ QVariant RowReader::value(const char* column)
     }
     const int index = m_record.indexOf(QLatin1String(column));
     if (index < 0)
-        throw VkDBException(QStringLiteral("No column %1 in the result").arg(QLatin1String(column)),
-                            m_q.connectionName(), m_q.lastQuery());
+        throw VkDBException(
+            QCoreApplication::translate("DaoQuery", "No column %1 in the result").arg(QLatin1String(column)),
+            m_q.connectionName(), m_q.lastQuery());
     if (at < known.size())
         known[at] = {column, index};
     else

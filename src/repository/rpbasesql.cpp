@@ -397,7 +397,7 @@ QString RPBaseSql::login(const QString& code, const QString& password)
     auto user = dao(m_user).login(code, password);
     if (!user) {
         throttle.failed(terminal, code);
-        return QStringLiteral("Invalid credentials");
+        return QCoreApplication::translate("RPBaseSql", "Invalid credentials");
     }
     throttle.succeeded(terminal, code);
     Session::setActiveUser(std::move(user));
@@ -479,7 +479,8 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
                 continue;
             }
             if (!cat)
-                throw VkException(QStringLiteral("Kategori %1 bulunamadı").arg(categoryCode));
+                throw VkException(
+                    QCoreApplication::translate("RPBaseSql", "Kategori %1 bulunamadı").arg(categoryCode));
             RDtoProductGroup*& grp = groups[code];
             if (!grp) {
                 grp = new RDtoProductGroup;

@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/serviceaccount.h"
 #include "core/vkexception.h"
+#include "core/vklocale.h"
 #include "data/rdtoproduct.h"
 #include "data/saleitemdao.h"
 #include "data/session.h"
@@ -291,6 +292,32 @@ private slots:
                  QStringLiteral("Invalid credentials"));
         QCOMPARE(repo.login(QString(), QStringLiteral("480317")), QStringLiteral("Invalid credentials"));
         QVERIFY(!Session::activeUser());
+    }
+
+    // A Turkish till answers in Turkish: the login's refusal and a refused line's prefix, with the
+    // database's own reason after it.
+    void turkishTillAnswersInTurkish()
+    {
+        const QString conn = DbFixture::openFresh(QStringLiteral("sqlite"), env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        QVERIFY(VkPlatform::installTranslations(QStringLiteral("velkaro"), QStringLiteral("tr")));
+        const QString refused = repo.login(QStringLiteral("kasiyer"), QStringLiteral("000000"));
+        RDtoProduct broken;
+        broken.barcode = QStringLiteral("X");
+        broken.name = QStringLiteral("Kırık");
+        broken.unit = QStringLiteral("Adet");
+        broken.price = 100; // no department: the database refuses the line
+        QString shown;
+        try {
+            repo.startSale(10, QStringLiteral("T1"), nullptr, broken, pricedLine(broken, 1000));
+        } catch (const VkException& e) {
+            shown = e.message;
+        }
+        VkPlatform::installTranslations(QStringLiteral("velkaro"), QString());
+        QCOMPARE(refused, QStringLiteral("Kullanıcı kodu veya şifre hatalı"));
+        QVERIFY2(shown.startsWith(QStringLiteral("Satış kalemi eklenemedi: NOT NULL constraint failed")),
+                 qPrintable(shown));
     }
 
     void wrongPasswordsSlowTheNextAttempt_data() { DbFixture::dialectRows(); }
