@@ -363,6 +363,8 @@ void RPBaseSql::importUsers(const std::vector<UserEntity>& users,
                             const std::vector<AuthorizationEntity>& rights,
                             const std::vector<ExtraAuthorizationEntity>& extraRights)
 {
+    // Not committed here (the synchronisation commits), so only the connection is checked first.
+    ensureConnected();
     dao(m_authorization).deleteAll();
     dao(m_user).deleteImported();
     DaoQuery aq(m_connection), uq(m_connection);
@@ -382,7 +384,7 @@ void RPBaseSql::importUsers(const std::vector<UserEntity>& users,
 
 bool RPBaseSql::isUserActive(const QString& userKey)
 {
-    auto u = dao(m_user).findUser(userKey);
+    auto u = readOperation([&] { return dao(m_user).findUser(userKey); });
     return u && u->active;
 }
 
@@ -394,7 +396,7 @@ QString RPBaseSql::login(const QString& code, const QString& password)
     if (const int wait = throttle.secondsToWait(terminal, code))
         return QCoreApplication::translate("RPBaseSql", "Too many wrong passwords; try again in %1 s")
             .arg(wait);
-    auto user = dao(m_user).login(code, password);
+    auto user = readOperation([&] { return dao(m_user).login(code, password); });
     if (!user) {
         throttle.failed(terminal, code);
         return QCoreApplication::translate("RPBaseSql", "Invalid credentials");
@@ -405,6 +407,11 @@ QString RPBaseSql::login(const QString& code, const QString& password)
 }
 
 std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
+{
+    return readOperation([&] { return readMenu(); });
+}
+
+std::unique_ptr<RDtoProductCategory> RPBaseSql::readMenu()
 {
     const QString d = Db::datetimeSql(m_connection, QStringLiteral("p.update_price_after"));
     DaoQuery q(m_connection);
@@ -524,7 +531,7 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
 
 QString RPBaseSql::productImage(const QString& imageId, QString& image)
 {
-    image = dao(m_image).images(1, {imageId}).value(imageId);
+    image = readOperation([&] { return dao(m_image).images(1, {imageId}).value(imageId); });
     return image;
 }
 
@@ -732,37 +739,41 @@ bool RPBaseSql::isProductBannedForCustomer(const QString& customerCode, const QS
 {
     if (customerCode.isEmpty())
         return false;
-    return dao(m_customerBannedProduct).isBanned(customerCode, plu.isEmpty() ? barcode : plu);
+    return readOperation(
+        [&] { return dao(m_customerBannedProduct).isBanned(customerCode, plu.isEmpty() ? barcode : plu); });
 }
 
 void RPBaseSql::bundledProducts(std::vector<BundledProductEntity>& list, const QString& barcode,
                                 int autoSelect, bool all)
 {
-    dao(m_bundledProduct).bundledProducts(list, barcode, autoSelect, all);
+    readOperation([&] { dao(m_bundledProduct).bundledProducts(list, barcode, autoSelect, all); });
 }
 
 void RPBaseSql::productPrices(std::vector<RDtoProductPrice>& list, const QString& barcode)
 {
     std::vector<ProductPriceEntity> prices;
-    dao(m_product).prices(barcode, prices);
+    readOperation([&] { dao(m_product).prices(barcode, prices); });
     for (const auto& p : prices)
         list.push_back({p.price_number, p.price, p.instalment_count});
 }
 
 void RPBaseSql::users(std::vector<UserEntity>& list, int type)
 {
-    dao(m_user).users(type, list);
+    readOperation([&] { dao(m_user).users(type, list); });
 }
 
 int RPBaseSql::sectionTables(std::vector<SectionTableEntity>& list, int parentId, int typeFrom, int typeTo)
 {
-    return dao(m_sectionTable).children(list, parentId, typeFrom, typeTo);
+    return readOperation([&] { return dao(m_sectionTable).children(list, parentId, typeFrom, typeTo); });
 }
 
 void RPBaseSql::openTableSummaries(std::vector<TableStatus>& list, int parentId, bool onlyOpen, int typeFrom,
                                    int typeTo, bool includeInactive, const QList<int>& parentIds)
 {
-    dao(m_sectionTable).tableStatus(list, parentId, onlyOpen, typeFrom, typeTo, includeInactive, parentIds);
+    readOperation([&] {
+        dao(m_sectionTable)
+            .tableStatus(list, parentId, onlyOpen, typeFrom, typeTo, includeInactive, parentIds);
+    });
 }
 
 bool RPBaseSql::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
