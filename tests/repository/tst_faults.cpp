@@ -98,7 +98,11 @@ private slots:
         DbFixture::setActiveUser(1, QStringLiteral("0042"));
         AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
     }
-    void cleanupTestCase() { DbFixture::closeDialects(); }
+    void cleanupTestCase()
+    {
+        DbFixture::closeDialects();
+        backServer.reset();
+    }
 
     void totalsAgreeAfterEveryWrite_data()
     {
