@@ -125,6 +125,44 @@ Mağaza Adı : %1</translation>
     </message>
 </context>
 <context>
+    <name>BackOfficeSync</name>
+    <message>
+        <source>Arka Ofis bağlantısı kuruluyor...</source>
+        <translation>Arxa ofislə bağlantı qurulur...</translation>
+    </message>
+    <message>
+        <source>Arka Ofis bağlantısı sağlanamadı</source>
+        <translation>Arxa ofislə bağlantı qurula bilmədi</translation>
+    </message>
+    <message>
+        <source>Arka Ofis bağlantısı kuruldu</source>
+        <translation>Arxa ofislə bağlantı quruldu</translation>
+    </message>
+    <message>
+        <source>Kullanıcı ve Yetki bilgileri alınıyor...</source>
+        <translation>İstifadəçi və səlahiyyət məlumatları alınır...</translation>
+    </message>
+    <message>
+        <source>Kullanıcı ve Yetki bilgileri alındı</source>
+        <translation>İstifadəçi və səlahiyyət məlumatları alındı</translation>
+    </message>
+    <message>
+        <source>Menü ve Ürün bilgileri alınıyor...</source>
+        <translation>Menyu və məhsul məlumatları alınır...</translation>
+    </message>
+    <message>
+        <source>Menü ve Ürün bilgileri alındı</source>
+        <translation>Menyu və məhsul məlumatları alındı</translation>
+    </message>
+</context>
+<context>
+    <name>BcBase</name>
+    <message>
+        <source>No repository is open</source>
+        <translation>Açıq verilənlər bazası yoxdur</translation>
+    </message>
+</context>
+<context>
     <name>BcDemo</name>
     <message>
         <source>Error parsing json
@@ -165,6 +203,55 @@ Mövqe %2</translation>
         <source>Nimbora sent no menu</source>
         <translation>Nimbora menyu göndərmədi</translation>
     </message>
+    <message>
+        <source>Nimbora den boş cevap alındı</source>
+        <translation>Nimbora-dan boş cavab alındı</translation>
+    </message>
+    <message>
+        <source>Nimbora den cevap alınamadı</source>
+        <translation>Nimbora-dan cavab alına bilmədi</translation>
+    </message>
+    <message>
+        <source>Nimbora den boş cevap alınamadı</source>
+        <translation>Nimbora-dan menyu cavabı alına bilmədi</translation>
+    </message>
+    <message>
+        <source>Error parsing json
+%1
+Position %2</source>
+        <translation>JSON oxuna bilmədi
+%1
+Mövqe %2</translation>
+    </message>
+</context>
+<context>
+    <name>CashDrawerIbmSurePos500</name>
+    <message>
+        <source>Port açılamadı</source>
+        <translation>Port açıla bilmədi</translation>
+    </message>
+    <message>
+        <source>Porta yazılamadı</source>
+        <translation>Porta yazıla bilmədi</translation>
+    </message>
+</context>
+<context>
+    <name>CashDrawerPrinter</name>
+    <message>
+        <source>No active printer</source>
+        <translation>Aktiv printer yoxdur</translation>
+    </message>
+    <message>
+        <source>Cant open cash drawer</source>
+        <translation>Pul qutusu açıla bilmədi</translation>
+    </message>
+</context>
+<context>
+    <name>DaoQuery</name>
+    <message>
+        <source>No column %1 in the result</source>
+        <translation>Nəticədə %1 sütunu yoxdur</translation>
+    </message>
 </context>
 <context>
     <name>Db</name>
@@ -189,20 +276,23 @@ Yenidən cəhd edilsin?</translation>
         <translation>Bağlantı açılarkən xəta baş verdi: </translation>
     </message>
     <message>
-        <source>Unable to activate Write Ahead Log mode. PRAGMA exec error</source>
-        <translation>Write Ahead Log rejimi aktivləşdirilə bilmədi. PRAGMA icra xətası</translation>
-    </message>
-    <message>
-        <source>Unable to activate Write Ahead Log mode. PRAGMA fetch error</source>
-        <translation>Write Ahead Log rejimi aktivləşdirilə bilmədi. PRAGMA oxuma xətası</translation>
-    </message>
-    <message>
-        <source>Unable to activate Write Ahead Log mode. PRAGMA read error</source>
-        <translation>Write Ahead Log rejimi aktivləşdirilə bilmədi. PRAGMA dəyər xətası</translation>
-    </message>
-    <message>
         <source>The transaction was aborted by an earlier error</source>
         <translation>Əməliyyat əvvəlki xəta səbəbindən ləğv edildi</translation>
+    </message>
+    <message>
+        <source>the file stays in %1 mode</source>
+        <translation>fayl %1 rejimində qalır</translation>
+    </message>
+    <message>
+        <source>Write Ahead Log mode could not be switched on.</source>
+        <translation>Write Ahead Log rejimi aktivləşdirilə bilmədi.</translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentDao</name>
+    <message>
+        <source>No free department code for tax rate %1</source>
+        <translation>%1 ƏDV dərəcəsi üçün boş şöbə kodu qalmadı</translation>
     </message>
 </context>
 <context>
@@ -770,6 +860,18 @@ Yenidən cəhd edilsin?</translation>
     <message>
         <source>Code rule %1 skipped: %2</source>
         <translation>Kod qaydası %1 buraxıldı: %2</translation>
+    </message>
+    <message>
+        <source>Unable to add sale item: %1</source>
+        <translation>Satış qələmi əlavə edilə bilmədi: %1</translation>
+    </message>
+    <message>
+        <source>Invalid credentials</source>
+        <translation>İstifadəçi kodu və ya şifrə yanlışdır</translation>
+    </message>
+    <message>
+        <source>Kategori %1 bulunamadı</source>
+        <translation>Kateqoriya %1 tapılmadı</translation>
     </message>
 </context>
 <context>

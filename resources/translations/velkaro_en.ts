@@ -125,6 +125,44 @@ Store Name : %1</translation>
     </message>
 </context>
 <context>
+    <name>BackOfficeSync</name>
+    <message>
+        <source>Arka Ofis bağlantısı kuruluyor...</source>
+        <translation>Connecting to the back office...</translation>
+    </message>
+    <message>
+        <source>Arka Ofis bağlantısı sağlanamadı</source>
+        <translation>Could not connect to the back office</translation>
+    </message>
+    <message>
+        <source>Arka Ofis bağlantısı kuruldu</source>
+        <translation>Connected to the back office</translation>
+    </message>
+    <message>
+        <source>Kullanıcı ve Yetki bilgileri alınıyor...</source>
+        <translation>Receiving users and rights...</translation>
+    </message>
+    <message>
+        <source>Kullanıcı ve Yetki bilgileri alındı</source>
+        <translation>Users and rights received</translation>
+    </message>
+    <message>
+        <source>Menü ve Ürün bilgileri alınıyor...</source>
+        <translation>Receiving the menu and products...</translation>
+    </message>
+    <message>
+        <source>Menü ve Ürün bilgileri alındı</source>
+        <translation>Menu and products received</translation>
+    </message>
+</context>
+<context>
+    <name>BcBase</name>
+    <message>
+        <source>No repository is open</source>
+        <translation>No repository is open</translation>
+    </message>
+</context>
+<context>
     <name>BcDemo</name>
     <message>
         <source>Error parsing json
@@ -165,6 +203,55 @@ Position %2</translation>
         <source>Nimbora sent no menu</source>
         <translation>Nimbora sent no menu</translation>
     </message>
+    <message>
+        <source>Nimbora den boş cevap alındı</source>
+        <translation>Nimbora sent an empty answer</translation>
+    </message>
+    <message>
+        <source>Nimbora den cevap alınamadı</source>
+        <translation>No answer from Nimbora</translation>
+    </message>
+    <message>
+        <source>Nimbora den boş cevap alınamadı</source>
+        <translation>No menu answer from Nimbora</translation>
+    </message>
+    <message>
+        <source>Error parsing json
+%1
+Position %2</source>
+        <translation>Error parsing JSON
+%1
+Position %2</translation>
+    </message>
+</context>
+<context>
+    <name>CashDrawerIbmSurePos500</name>
+    <message>
+        <source>Port açılamadı</source>
+        <translation>The port could not be opened</translation>
+    </message>
+    <message>
+        <source>Porta yazılamadı</source>
+        <translation>Could not write to the port</translation>
+    </message>
+</context>
+<context>
+    <name>CashDrawerPrinter</name>
+    <message>
+        <source>No active printer</source>
+        <translation>No active printer</translation>
+    </message>
+    <message>
+        <source>Cant open cash drawer</source>
+        <translation>Can't open the cash drawer</translation>
+    </message>
+</context>
+<context>
+    <name>DaoQuery</name>
+    <message>
+        <source>No column %1 in the result</source>
+        <translation>No column %1 in the result</translation>
+    </message>
 </context>
 <context>
     <name>Db</name>
@@ -189,20 +276,23 @@ Try again?</translation>
         <translation>An error occurred while opening the connection: </translation>
     </message>
     <message>
-        <source>Unable to activate Write Ahead Log mode. PRAGMA exec error</source>
-        <translation>Unable to activate Write Ahead Log mode. PRAGMA exec error</translation>
-    </message>
-    <message>
-        <source>Unable to activate Write Ahead Log mode. PRAGMA fetch error</source>
-        <translation>Unable to activate Write Ahead Log mode. PRAGMA fetch error</translation>
-    </message>
-    <message>
-        <source>Unable to activate Write Ahead Log mode. PRAGMA read error</source>
-        <translation>Unable to activate Write Ahead Log mode. PRAGMA read error</translation>
-    </message>
-    <message>
         <source>The transaction was aborted by an earlier error</source>
         <translation>The transaction was aborted by an earlier error</translation>
+    </message>
+    <message>
+        <source>the file stays in %1 mode</source>
+        <translation>the file stays in %1 mode</translation>
+    </message>
+    <message>
+        <source>Write Ahead Log mode could not be switched on.</source>
+        <translation>Write Ahead Log mode could not be switched on.</translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentDao</name>
+    <message>
+        <source>No free department code for tax rate %1</source>
+        <translation>No free department code for tax rate %1</translation>
     </message>
 </context>
 <context>
@@ -770,6 +860,18 @@ Try again?</translation>
     <message>
         <source>Code rule %1 skipped: %2</source>
         <translation>Code rule %1 skipped: %2</translation>
+    </message>
+    <message>
+        <source>Unable to add sale item: %1</source>
+        <translation>Unable to add sale item: %1</translation>
+    </message>
+    <message>
+        <source>Invalid credentials</source>
+        <translation>Invalid credentials</translation>
+    </message>
+    <message>
+        <source>Kategori %1 bulunamadı</source>
+        <translation>Category %1 not found</translation>
     </message>
 </context>
 <context>

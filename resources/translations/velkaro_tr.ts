@@ -125,6 +125,44 @@ Mağaza Adı : %1</translation>
     </message>
 </context>
 <context>
+    <name>BackOfficeSync</name>
+    <message>
+        <source>Arka Ofis bağlantısı kuruluyor...</source>
+        <translation>Arka Ofis bağlantısı kuruluyor...</translation>
+    </message>
+    <message>
+        <source>Arka Ofis bağlantısı sağlanamadı</source>
+        <translation>Arka Ofis bağlantısı sağlanamadı</translation>
+    </message>
+    <message>
+        <source>Arka Ofis bağlantısı kuruldu</source>
+        <translation>Arka Ofis bağlantısı kuruldu</translation>
+    </message>
+    <message>
+        <source>Kullanıcı ve Yetki bilgileri alınıyor...</source>
+        <translation>Kullanıcı ve Yetki bilgileri alınıyor...</translation>
+    </message>
+    <message>
+        <source>Kullanıcı ve Yetki bilgileri alındı</source>
+        <translation>Kullanıcı ve Yetki bilgileri alındı</translation>
+    </message>
+    <message>
+        <source>Menü ve Ürün bilgileri alınıyor...</source>
+        <translation>Menü ve Ürün bilgileri alınıyor...</translation>
+    </message>
+    <message>
+        <source>Menü ve Ürün bilgileri alındı</source>
+        <translation>Menü ve Ürün bilgileri alındı</translation>
+    </message>
+</context>
+<context>
+    <name>BcBase</name>
+    <message>
+        <source>No repository is open</source>
+        <translation>Açık bir veritabanı yok</translation>
+    </message>
+</context>
+<context>
     <name>BcDemo</name>
     <message>
         <source>Error parsing json
@@ -165,6 +203,55 @@ Konum %2</translation>
         <source>Nimbora sent no menu</source>
         <translation>Nimbora menü göndermedi</translation>
     </message>
+    <message>
+        <source>Nimbora den boş cevap alındı</source>
+        <translation>Nimbora'dan boş cevap alındı</translation>
+    </message>
+    <message>
+        <source>Nimbora den cevap alınamadı</source>
+        <translation>Nimbora'dan cevap alınamadı</translation>
+    </message>
+    <message>
+        <source>Nimbora den boş cevap alınamadı</source>
+        <translation>Nimbora'dan menü cevabı alınamadı</translation>
+    </message>
+    <message>
+        <source>Error parsing json
+%1
+Position %2</source>
+        <translation>JSON okunamadı
+%1
+Konum %2</translation>
+    </message>
+</context>
+<context>
+    <name>CashDrawerIbmSurePos500</name>
+    <message>
+        <source>Port açılamadı</source>
+        <translation>Port açılamadı</translation>
+    </message>
+    <message>
+        <source>Porta yazılamadı</source>
+        <translation>Porta yazılamadı</translation>
+    </message>
+</context>
+<context>
+    <name>CashDrawerPrinter</name>
+    <message>
+        <source>No active printer</source>
+        <translation>Etkin yazıcı yok</translation>
+    </message>
+    <message>
+        <source>Cant open cash drawer</source>
+        <translation>Para çekmecesi açılamadı</translation>
+    </message>
+</context>
+<context>
+    <name>DaoQuery</name>
+    <message>
+        <source>No column %1 in the result</source>
+        <translation>Sonuçta %1 sütunu yok</translation>
+    </message>
 </context>
 <context>
     <name>Db</name>
@@ -189,20 +276,23 @@ Tekrar denensin mi?</translation>
         <translation>Bağlantı açılırken bir hata oluştu: </translation>
     </message>
     <message>
-        <source>Unable to activate Write Ahead Log mode. PRAGMA exec error</source>
-        <translation>Write Ahead Log kipi etkinleştirilemedi. PRAGMA çalıştırma hatası</translation>
-    </message>
-    <message>
-        <source>Unable to activate Write Ahead Log mode. PRAGMA fetch error</source>
-        <translation>Write Ahead Log kipi etkinleştirilemedi. PRAGMA okuma hatası</translation>
-    </message>
-    <message>
-        <source>Unable to activate Write Ahead Log mode. PRAGMA read error</source>
-        <translation>Write Ahead Log kipi etkinleştirilemedi. PRAGMA değer hatası</translation>
-    </message>
-    <message>
         <source>The transaction was aborted by an earlier error</source>
         <translation>İşlem daha önceki bir hata nedeniyle iptal edildi</translation>
+    </message>
+    <message>
+        <source>the file stays in %1 mode</source>
+        <translation>dosya %1 kipinde kalıyor</translation>
+    </message>
+    <message>
+        <source>Write Ahead Log mode could not be switched on.</source>
+        <translation>Write Ahead Log kipi etkinleştirilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentDao</name>
+    <message>
+        <source>No free department code for tax rate %1</source>
+        <translation>%1 KDV oranı için boş departman kodu kalmadı</translation>
     </message>
 </context>
 <context>
@@ -770,6 +860,18 @@ Tekrar denensin mi?</translation>
     <message>
         <source>Code rule %1 skipped: %2</source>
         <translation>Kod kuralı %1 atlandı: %2</translation>
+    </message>
+    <message>
+        <source>Unable to add sale item: %1</source>
+        <translation>Satış kalemi eklenemedi: %1</translation>
+    </message>
+    <message>
+        <source>Invalid credentials</source>
+        <translation>Kullanıcı kodu veya şifre hatalı</translation>
+    </message>
+    <message>
+        <source>Kategori %1 bulunamadı</source>
+        <translation>Kategori %1 bulunamadı</translation>
     </message>
 </context>
 <context>

@@ -23,20 +23,20 @@ bool BackOfficeSync::run(IRepository& repository, IBackOffice* backOffice)
         emit progress(++step);
         QCoreApplication::processEvents();
     };
-    say(QStringLiteral("Arka Ofis bağlantısı kuruluyor..."));
+    say(tr("Arka Ofis bağlantısı kuruluyor..."));
     if (!backOffice) {
-        say(QStringLiteral("Arka Ofis bağlantısı sağlanamadı"), true);
+        say(tr("Arka Ofis bağlantısı sağlanamadı"), true);
         return false;
     }
     repository.rollback();
-    say(QStringLiteral("Arka Ofis bağlantısı kuruldu"));
+    say(tr("Arka Ofis bağlantısı kuruldu"));
     advance();
-    say(QStringLiteral("Kullanıcı ve Yetki bilgileri alınıyor..."));
+    say(tr("Kullanıcı ve Yetki bilgileri alınıyor..."));
     backOffice->importUsers();
-    say(QStringLiteral("Kullanıcı ve Yetki bilgileri alındı"));
+    say(tr("Kullanıcı ve Yetki bilgileri alındı"));
     advance();
     emit clearImageCaches();
-    say(QStringLiteral("Menü ve Ürün bilgileri alınıyor..."));
+    say(tr("Menü ve Ürün bilgileri alınıyor..."));
     {
         // A large menu takes seconds to store: the window keeps painting and shows how far it got.
         ImportProgress::setHandler([this](int done, int total) {
@@ -48,7 +48,7 @@ bool BackOfficeSync::run(IRepository& repository, IBackOffice* backOffice)
         } reset;
         backOffice->importMenu();
     }
-    say(QStringLiteral("Menü ve Ürün bilgileri alındı"));
+    say(tr("Menü ve Ürün bilgileri alındı"));
     advance();
     // A user removed in the back office does not stay logged in.
     if (const ActiveUser* user = Session::activeUser())

@@ -10,6 +10,7 @@
 #include "data/extraauthorizationdao.h"
 #include "repository/irepository.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

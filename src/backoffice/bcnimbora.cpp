@@ -74,7 +74,7 @@ QByteArray BcNimbora::answerBody(QNetworkReply* reply, const QString& noAnswerTe
     takeSession(reply);
     QByteArray body = reply->readAll();
     if (body.isEmpty())
-        throw VkException(QStringLiteral("Nimbora den boş cevap alındı"));
+        throw VkException(t(QT_TRANSLATE_NOOP("BcNimbora", "Nimbora den boş cevap alındı")));
     return body;
 }
 
@@ -87,7 +87,7 @@ void BcNimbora::login(const QString& email, const QString& apiKey)
                              .arg(QString::fromLatin1(QUrl::toPercentEncoding(email)),
                                   QString::fromLatin1(QUrl::toPercentEncoding(apiKey)));
     const QByteArray body = answerBody(Rest::get(m_apiBaseUrl, path, nullptr, timeoutMs),
-                                       QStringLiteral("Nimbora den cevap alınamadı"));
+                                       t(QT_TRANSLATE_NOOP("BcNimbora", "Nimbora den cevap alınamadı")));
 
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
@@ -130,13 +130,14 @@ void BcNimbora::importMenu()
     const QByteArray body =
         answerBody(Rest::post(m_apiBaseUrl, QStringLiteral("/satis/menu"),
                               m_sessionHeader.isEmpty() ? nullptr : &session, QJsonDocument(ask), timeoutMs),
-                   QStringLiteral("Nimbora den boş cevap alınamadı"));
+                   t(QT_TRANSLATE_NOOP("BcNimbora", "Nimbora den boş cevap alınamadı")));
 
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError)
-        throw VkException(
-            QStringLiteral("Error parsing json\n%1\nPosition %2").arg(error.errorString()).arg(error.offset));
+        throw VkException(t(QT_TRANSLATE_NOOP("BcNimbora", "Error parsing json\n%1\nPosition %2"))
+                              .arg(error.errorString())
+                              .arg(error.offset));
     // Anything but a list of categories would replace the menu with nothing.
     if (!doc.isArray() || doc.array().isEmpty())
         throw VkException(t(QT_TRANSLATE_NOOP("BcNimbora", "Nimbora sent no menu")));

@@ -1,11 +1,19 @@
 #include "core/appsettings.h"
 
 #include "core/qslog.h"
+#include "core/vkfiles.h"
+
+#include <QFileInfo>
+
+#include <QMutex>
+#include <QSet>
+#include <cmath>
 
 namespace
 {
 
 QSettings* g_store = nullptr;
+constexpr double infinity = std::numeric_limits<double>::infinity();
 
 using T = SettingType;
 namespace K = SettingKey;
@@ -13,12 +21,16 @@ namespace K = SettingKey;
 const QVector<SettingDef>& table()
 {
     static const QVector<SettingDef> defs = {
-        {K::highDpiAndScale, T::Double, -1.0},
+        // Qt multiplies every size by it: far above 4 nothing fits, and at 1e308 nothing paints.
+        // Zero and negative values mean "leave scaling alone".
+        {K::highDpiAndScale, T::Double, -1.0, -infinity, 4.0},
         {K::theme, T::String, QStringLiteral("dark")},
         {K::language, T::String, QStringLiteral("tr")},
         {K::osdKeyboardEnabled, T::Bool, true},
-        {K::fontBase, T::Double, 11},
-        {K::logLevel, T::Int, QStringLiteral("2")},
+        // Every font-size class derives from it: at 0 the smallest classes turn negative and labels
+        // go blank; the preferences page offers the same range.
+        {K::fontBase, T::Double, 11, 6.0, 40.0},
+        {K::logLevel, T::Int, QStringLiteral("2"), 0, 6},
         {K::updateScope, T::String, QString()},
         // Empty: no update server is asked.
         {K::updateServerUrl, T::String, QString()},
@@ -26,7 +38,7 @@ const QVector<SettingDef>& table()
         // Lab servers only: plain http lets anyone on the way withhold or replay update documents.
         {K::updateAllowPlainHttp, T::Bool, QStringLiteral("false")},
         // Largest update package accepted, in MiB; a download beyond it is stopped and discarded.
-        {K::updatePackageLimitMB, T::Int, QStringLiteral("512")},
+        {K::updatePackageLimitMB, T::Int, QStringLiteral("512"), 1, 65536},
         {K::databaseType, T::String, QStringLiteral("QSQLITE")},
         {K::databaseName, T::String, QStringLiteral("velkaro.db")},
         {K::databaseHost, T::String, QStringLiteral("localhost")},
@@ -54,10 +66,12 @@ const QVector<SettingDef>& table()
         {K::serviceUserPassword, T::String, QString()},
         {K::saleItemsMerge, T::Bool, QStringLiteral("false")},
         {K::customerOnlySalesMode, T::Bool, QVariant()},
-        {K::navProductColumns, T::Int, 0},
+        // 0 fits the columns to the width; many more make tiles too narrow to touch.
+        {K::navProductColumns, T::Int, 0, 0, 12},
         {K::navProductItemDisplayMode, T::Int, 0},
-        {K::productMenuTouchClickThreshold, T::Int, 0},
-        {K::saledItemsTouchClickThreshold, T::Int, 0},
+        // Milliseconds a touch waits before it counts: beyond seconds a tap never seems to arrive.
+        {K::productMenuTouchClickThreshold, T::Int, 0, 0, 5000},
+        {K::saledItemsTouchClickThreshold, T::Int, 0, 0, 5000},
         {K::printerModel, T::String, QVariant()},
         {K::printerPort, T::String, QVariant()},
         {K::billPrinterModel, T::String, QVariant()},
@@ -131,6 +145,19 @@ QVariant convert(const QVariant& raw, SettingType type, bool* ok)
     return raw;
 }
 
+// A bad value is read again and again (the font size once per font class): it is logged once.
+bool firstComplaint(SettingName key, const QVariant& raw)
+{
+    static QMutex mutex;
+    static QSet<QString> told;
+    QMutexLocker lock(&mutex);
+    const QString what = key.toString() + QLatin1Char('=') + raw.toString();
+    if (told.contains(what))
+        return false;
+    told.insert(what);
+    return true;
+}
+
 } // namespace
 
 namespace AppSettings
@@ -143,6 +170,20 @@ void setStore(QSettings* store)
 QSettings* store()
 {
     return &storeOrFallback();
+}
+
+bool protectStoreFiles()
+{
+#ifdef Q_OS_WIN
+    // The native store is the registry, which keeps its own access rights.
+    if (storeOrFallback().format() == QSettings::NativeFormat)
+        return true;
+#endif
+    const QString file = storeOrFallback().fileName();
+    const bool folder = VkFiles::makeOwnerOnlyFolder(QFileInfo(file).absolutePath());
+    if (!folder)
+        QLOG_WARN() << "The settings folder stays open to other users:" << QFileInfo(file).absolutePath();
+    return VkFiles::makeOwnerOnly(file) && folder;
 }
 
 QVariant value(SettingName key, const QVariant& defaultValue)
@@ -202,8 +243,18 @@ QVariant get(SettingName key)
     bool ok = true;
     QVariant v = convert(raw, def->type, &ok);
     if (!ok) {
-        QLOG_WARN() << "Unreadable setting" << key.toString() << raw.toString() << "- using its default";
-        v = convert(def->defaultValue, def->type, &ok);
+        if (firstComplaint(key, raw))
+            QLOG_WARN() << "Unreadable setting" << key.toString() << raw.toString() << "- using its default";
+        return convert(def->defaultValue, def->type, &ok);
+    }
+    if (def->type == T::Int || def->type == T::Double) {
+        const double n = v.toDouble();
+        if (!std::isfinite(n) || n < def->lowest || n > def->highest) {
+            if (firstComplaint(key, raw))
+                QLOG_WARN() << "Setting" << key.toString() << raw.toString() << "is outside" << def->lowest
+                            << "to" << def->highest << "- using its default";
+            return convert(def->defaultValue, def->type, &ok);
+        }
     }
     return v;
 }

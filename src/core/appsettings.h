@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 #include <QVariant>
+#include <limits>
 
 // A settings key. Only the constants of SettingKey exist, so no caller spells a key as text.
 class SettingName
@@ -97,6 +98,10 @@ struct SettingDef {
     SettingName key;
     SettingType type;
     QVariant defaultValue; // invalid: no default (reads as empty, 0 or false)
+    // Numbers outside these bounds (and any that is not finite) read as the default: only keys where
+    // a wrong value breaks the program have bounds.
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
 };
 
 namespace AppSettings
@@ -105,6 +110,10 @@ namespace AppSettings
 // The process-wide store. main() registers the one it creates; tests register their own.
 void setStore(QSettings* store);
 QSettings* store();
+// The store will hold the database password and the cloud API key: its folder and file are made
+// owner-only, and tightened when found looser (QSettings keeps an existing file's mode when it
+// rewrites it). False when either stays open to others.
+bool protectStoreFiles();
 
 QVariant value(SettingName key, const QVariant& defaultValue);
 QVariant value(SettingName key);
@@ -120,8 +129,8 @@ const SettingDef* definitionByName(const QString& name);
 const QVector<SettingDef>& definitions();
 
 // Read a key with the default of the index, converted to its type. A stored value that does not
-// convert is logged once per read and answered with the default, so a hand-edited file never stops
-// the program.
+// convert, or a number outside the key's bounds, is answered with the default and logged (once per
+// key and value), so a hand-edited file never stops the program.
 QVariant get(SettingName key);
 QString getString(SettingName key);
 int getInt(SettingName key);

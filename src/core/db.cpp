@@ -191,28 +191,33 @@ QSqlDatabase database(const QString& connectionName, const QString& driver, cons
             return QSqlDatabase();
         }
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-        if (walMode) {
-            QSqlQuery q(db);
-            const QString title = QCoreApplication::translate("Db", "Error");
-            // SQLite's own reason ("file is not a database", "attempt to write a readonly database")
-            // is what the user and the support desk need.
-            if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-                VkPrompt::current().warning(
-                    title, QCoreApplication::translate(
-                               "Db", "Unable to activate Write Ahead Log mode. PRAGMA exec error") +
-                               QStringLiteral(": ") + q.lastError().databaseText());
-            else if (!q.next())
-                VkPrompt::current().warning(
-                    title, QCoreApplication::translate(
-                               "Db", "Unable to activate Write Ahead Log mode. PRAGMA fetch error"));
-            else if (q.value(0).toString().toUpper() != QLatin1String("WAL"))
-                VkPrompt::current().warning(
-                    title, QCoreApplication::translate(
-                               "Db", "Unable to activate Write Ahead Log mode. PRAGMA read error") +
-                               QLatin1Char(';') + q.value(0).toString().toUpper());
-        }
         // A busy file (another terminal process committing) waits instead of failing at once.
         QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout=5000"));
+        // SQLite opens any file and complains only at the first read: the user and the support desk
+        // are told its own reason ("file is not a database") here, not through a later side effect.
+        QSqlError unreadable;
+        {
+            QSqlQuery check(db);
+            if (!check.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+                unreadable = check.lastError();
+        }
+        if (unreadable.isValid()) {
+            VkPrompt::current().warning(QCoreApplication::translate("Db", "Unable to open database"),
+                                        unreadable.databaseText() + QLatin1Char('\n') + path);
+        } else if (walMode) {
+            QSqlQuery q(db);
+            QString reason;
+            if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next())
+                reason = q.lastError().databaseText();
+            else if (q.value(0).toString().toUpper() != QLatin1String("WAL"))
+                reason = QCoreApplication::translate("Db", "the file stays in %1 mode")
+                             .arg(q.value(0).toString().toUpper());
+            if (!reason.isEmpty() || q.lastError().isValid())
+                VkPrompt::current().warning(
+                    QCoreApplication::translate("Db", "Error"),
+                    reason + QLatin1Char('\n') +
+                        QCoreApplication::translate("Db", "Write Ahead Log mode could not be switched on."));
+        }
         return db;
     }
     if (driver == QLatin1String("QPSQL")) {
@@ -291,7 +296,7 @@ void beginWrite(const QString& connectionName)
     const QString sql = db.driverName() == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE")
                                                                     : QStringLiteral("BEGIN");
     if (!execRaw(db, sql, &error))
-        throw VkDBException(error.text(), connectionName, sql, error.nativeErrorCode());
+        throw VkDBException(error, connectionName, sql);
     if (pgHandle(db.driver()))
         notePgOpen(db.driver(), true);
 }
@@ -328,7 +333,7 @@ CommitResult commit(const QString& connectionName, bool throwOnError)
     result.errorText = error.text();
     QLOG_ERROR() << "Commit failed, rolled back:" << error.text();
     if (throwOnError)
-        throw VkDBException(error.text(), connectionName, QStringLiteral("COMMIT"), error.nativeErrorCode());
+        throw VkDBException(error, connectionName, QStringLiteral("COMMIT"));
     return result;
 }
 

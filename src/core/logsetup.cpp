@@ -16,18 +16,15 @@ static QString g_path;
 void setup(const QString& fileName, const QString& directory)
 {
     auto& log = QsLogging::LogManager::get();
-    int level = AppSettings::getInt(SettingKey::logLevel);
-    if (level < QsLogging::TraceLevel || level > QsLogging::OffLevel) {
-        QLOG_WARN() << "logLevel" << level << "is not between 0 and 6 - using its default";
-        level = AppSettings::definition(SettingKey::logLevel)->defaultValue.toInt();
-    }
-    log.setLevel(level);
-    const QString wanted = directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory;
-    const QString dir = VkFiles::writableFolder(wanted);
+    // A level outside 0..6 reads as the default, with a warning kept until the file is open.
+    log.setLevel(AppSettings::getInt(SettingKey::logLevel));
+    // Beside the program, the folder is shared with the program itself: it stays readable.
+    const QString dir = directory.isEmpty() ? VkFiles::writableFolder(QCoreApplication::applicationDirPath(),
+                                                                      VkFiles::FolderUse::ProgramFolder)
+                                            : VkFiles::writableFolder(directory);
     g_path = QDir::toNativeSeparators(dir + QLatin1Char('/') + fileName);
+    // What writableFolder said about a refused folder is kept until this output opens.
     log.addOutput(QsLogging::makeFileDestination(g_path, true, maxLogSize, maxOldLogs));
-    if (dir != QDir::cleanPath(wanted))
-        QLOG_WARN() << "No file can be written in" << wanted << "- the log is kept in" << dir;
 }
 
 QString logFilePath()

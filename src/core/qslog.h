@@ -17,6 +17,11 @@ enum LogLevel { TraceLevel = 0, DebugLevel, InfoLevel, WarnLevel, ErrorLevel, Fa
 // The five-character column that starts every line.
 QString levelText(LogLevel level);
 
+// QDebug writes letters outside ASCII as escapes ("\u00FC", and "\xC3\xBC" in byte arrays); the log
+// is UTF-8 and read by people, so printable letters are put back. Control characters, lone
+// surrogates and bytes that are not UTF-8 stay escaped, so a line stays one line.
+QString readableText(const QString& composed);
+
 class Destination
 {
 public:

@@ -3,23 +3,29 @@
 #include "core/appsettings.h"
 #include "core/qslog.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <openssl/evp.h>
 
 namespace
 {
 
 const QString scheme = QStringLiteral("pbkdf2-sha256");
-// About 20 ms on a till: nothing for one login, months for every six-digit PIN.
-constexpr int iterations = 20000;
+// OWASP's count for PBKDF2-HMAC-SHA256 (2023): about 0.2 s on a till through OpenSSL, once per
+// service login. The count is stored with each hash, so hashes made with fewer rounds still open
+// and are made again with this count at their next use.
+constexpr int iterations = 600000;
 constexpr int hashLength = 32;
 
 QByteArray derive(const QString& password, const QByteArray& salt, int rounds)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, rounds,
-                                              hashLength);
+    const QByteArray secret = password.toUtf8();
+    QByteArray key(hashLength, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), secret.size(),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), salt.size(), rounds,
+                          EVP_sha256(), key.size(), reinterpret_cast<unsigned char*>(key.data())) != 1)
+        return QByteArray();
+    return key;
 }
 
 QString hashed(const QString& password)
@@ -75,7 +81,14 @@ bool matches(const QString& code, const QString& password)
     if (!ok || rounds < 1 || rounds > 10000000)
         return false;
     const QByteArray salt = QByteArray::fromHex(parts.at(2).toLatin1());
-    return sameBytes(derive(password, salt, rounds), QByteArray::fromHex(parts.at(3).toLatin1()));
+    const QByteArray key = derive(password, salt, rounds);
+    if (key.isEmpty() || !sameBytes(key, QByteArray::fromHex(parts.at(3).toLatin1())))
+        return false;
+    if (rounds < iterations) {
+        QLOG_INFO() << "The service password hash is made again with" << iterations << "rounds";
+        setPassword(password);
+    }
+    return true;
 }
 
 } // namespace ServiceAccount

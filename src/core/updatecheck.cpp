@@ -58,9 +58,11 @@ qint64 versionNumber(const QString& version)
         QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,3}(\\.[0-9]{1,3}){0,3}")));
     if (!form.match(version).hasMatch())
         return -1;
+    // Packed by position, not by count: the first part is always the highest step.
+    const QVector<QStringRef> parts = version.splitRef(QLatin1Char('.'));
     qint64 number = 0;
-    for (const QStringRef& part : version.splitRef(QLatin1Char('.')))
-        number = number * 1000 + part.toInt();
+    for (int i = 0; i < 4; ++i)
+        number = number * 1000 + (i < parts.size() ? parts.at(i).toInt() : 0);
     return number;
 }
 
@@ -232,6 +234,11 @@ bool checkForUpdates()
             if (offer.declineEndsStartup)
                 return false;
         }
+    }
+    // Nothing newer, or the cashier said no: an ordinary start, not an error.
+    if (taken.isEmpty()) {
+        QLOG_INFO() << "Güncelleştirme yapılmadı";
+        return true;
     }
     if (taken.link.isEmpty()) {
         QLOG_ERROR() << "Dosya alınamadı " << taken.link;

@@ -21,9 +21,10 @@ struct UpdateChoice {
 inline constexpr qint64 maxDocumentBytes = 256 * 1024;
 inline constexpr qint64 maxSignatureBytes = 1024;
 
-// "1.0.127" -> 1000127: up to four parts of one to three digits, packed in steps of 1000.
-// Anything else (a part of 1000 or more, letters, empty parts) answers -1, so "1.0.1000" can never
-// pass for "1.1.0".
+// A number that orders versions part by part, a missing part counting as 0: "2.0" and "2.0.0" are
+// equal and newer than "1.1.0". Up to four parts of one to three digits, each in its own step of
+// 1000 ("1.0.127" -> 1000127000). Anything else (a part of 1000 or more, letters, empty parts)
+// answers -1, so "1.0.1000" can never pass for "1.1.0".
 qint64 versionNumber(const QString& version);
 // The update document's entries newer than this program that apply to the given scopes. Only
 // entries with a link and a SHA-256 of the package are accepted.

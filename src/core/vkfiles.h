@@ -11,11 +11,24 @@ namespace VkFiles
 // existing one. The folder must exist. False when the file could not be created or changed.
 bool makeOwnerOnly(const QString& filePath);
 
-// `preferred` when a file can be created in it (the folder is made when missing); otherwise the
-// user's data folder (XDG), made owner-only. Installed under a folder the cashier cannot write,
-// the program still keeps its log and database.
-QString writableFolder(const QString& preferred);
-// The user's data folder of this program, made when missing.
+// Creates the folder (and any missing parent) owner-only, whatever the umask, and takes group and
+// other access away from an existing one this user owns. False when the folder is missing or still
+// open to others afterwards.
+bool makeOwnerOnlyFolder(const QString& folder);
+
+enum class FolderUse {
+    // A folder of this program's own (its data, its settings): owner-only.
+    Private,
+    // The folder the program runs from, which the log shares: others may still read and run what is
+    // in it, but nobody else may put or swap files there.
+    ProgramFolder,
+};
+
+// `preferred` when a file can be created in it (the folder is made when missing) and it is not open
+// to others as `use` says; otherwise the user's data folder (XDG), made owner-only. Installed under a
+// folder the cashier cannot write, the program still keeps its log and database.
+QString writableFolder(const QString& preferred, FolderUse use = FolderUse::Private);
+// The user's data folder of this program, made owner-only when missing or looser.
 QString userDataFolder();
 
 } // namespace VkFiles

@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/vkexception.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -16,8 +17,7 @@ DaoQuery::DaoQuery(const QString& connectionName)
 
 void DaoQuery::fail(const QString& statement)
 {
-    const QSqlError e = lastError();
-    throw VkDBException(e.text(), m_connection, statement, e.nativeErrorCode());
+    throw VkDBException(lastError(), m_connection, statement);
 }
 
 namespace
@@ -83,7 +83,7 @@ bool DaoQuery::execInsert()
     sp.reset();
     if (Db::isUniqueViolation(m_connection, e))
         return false;
-    throw VkDBException(e.text(), m_connection, m_prepared, e.nativeErrorCode());
+    throw VkDBException(e, m_connection, m_prepared);
 }
 
 Savepoint::Savepoint(const QString& connectionName, const char* name)
@@ -148,8 +148,9 @@ QVariant RowReader::value(const char* column)
     }
     const int index = m_record.indexOf(QLatin1String(column));
     if (index < 0)
-        throw VkDBException(QStringLiteral("No column %1 in the result").arg(QLatin1String(column)),
-                            m_q.connectionName(), m_q.lastQuery());
+        throw VkDBException(
+            QCoreApplication::translate("DaoQuery", "No column %1 in the result").arg(QLatin1String(column)),
+            m_q.connectionName(), m_q.lastQuery());
     if (at < known.size())
         known[at] = {column, index};
     else

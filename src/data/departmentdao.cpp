@@ -4,6 +4,8 @@
 #include "core/vktext.h"
 #include "data/tablebuilder.h"
 
+#include <QCoreApplication>
+
 void DepartmentDao::createTable()
 {
     TableBuilder b(connectionName);
@@ -48,7 +50,8 @@ QString DepartmentDao::codeForTaxRate(int taxRate, const QString& name)
         if (!r.duplicate)
             return r.key;
     }
-    throw VkException(QStringLiteral("No free department code for tax rate %1").arg(taxRate));
+    throw VkException(
+        QCoreApplication::translate("DepartmentDao", "No free department code for tax rate %1").arg(taxRate));
 }
 
 InsertResult DepartmentDao::insert(const DepartmentEntity& e)

@@ -4,6 +4,8 @@
 #include "core/qslog.h"
 #include "core/vkexception.h"
 
+#include <QCoreApplication>
+
 CashDrawerIbmSurePos500::CashDrawerIbmSurePos500(const QString& port)
 {
     const QString address = port.isEmpty() ? AppSettings::getString(SettingKey::vfdPort) : port;
@@ -14,11 +16,11 @@ CashDrawerIbmSurePos500::CashDrawerIbmSurePos500(const QString& port)
 bool CashDrawerIbmSurePos500::open()
 {
     if (!ensurePortOpen())
-        throw VkException(QStringLiteral("Port açılamadı"));
+        throw VkException(QCoreApplication::translate("CashDrawerIbmSurePos500", "Port açılamadı"));
     const bool sent = sendCode(0x07, QStringLiteral("DKA"));
     closePort();
     if (!sent)
-        throw VkException(QStringLiteral("Porta yazılamadı"));
+        throw VkException(QCoreApplication::translate("CashDrawerIbmSurePos500", "Porta yazılamadı"));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "device/devicefactory.h"
 #include "device/iprinterdevice.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 CashDrawerPrinter::CashDrawerPrinter(bool drawerB) : m_drawerB(drawerB) {}
@@ -14,9 +15,9 @@ bool CashDrawerPrinter::open()
     if (!p)
         p = billPrinter();
     if (!p)
-        throw VkException(QStringLiteral("No active printer"));
+        throw VkException(QCoreApplication::translate("CashDrawerPrinter", "No active printer"));
     if (!p->openDrawer(m_drawerB))
-        throw VkException(QStringLiteral("Cant open cash drawer"));
+        throw VkException(QCoreApplication::translate("CashDrawerPrinter", "Cant open cash drawer"));
     return true;
 }
 
@@ -24,7 +25,7 @@ void CashDrawerPrinter::openWith(QString model, QString port)
 {
     std::unique_ptr<IPrinterDevice> p(createPrinter(model, port));
     if (!p)
-        throw VkException(QStringLiteral("No active printer"));
+        throw VkException(QCoreApplication::translate("CashDrawerPrinter", "No active printer"));
     if (!p->openDrawer(m_drawerB))
-        throw VkException(QStringLiteral("Cant open cash drawer"));
+        throw VkException(QCoreApplication::translate("CashDrawerPrinter", "Cant open cash drawer"));
 }

@@ -148,12 +148,7 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
     // Lives as long as the process: every part reads settings until the very end.
     auto* settings = new QSettings(QStringLiteral("58kodlama"), QStringLiteral("velkaro"));
     AppSettings::setStore(settings);
-    // The store will hold the database password and the cloud API key: owner-only from the start
-    // (QSettings keeps an existing file's mode when it rewrites it).
-    const QString settingsFolder = QFileInfo(settings->fileName()).absolutePath();
-    if (!QFileInfo::exists(settingsFolder) && QDir().mkpath(settingsFolder))
-        QFile::setPermissions(settingsFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    VkFiles::makeOwnerOnly(settings->fileName());
+    AppSettings::protectStoreFiles();
 
     applyHighDpi(highDpiPlan(AppSettings::getDouble(SettingKey::highDpiAndScale)));
 

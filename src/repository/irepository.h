@@ -59,7 +59,8 @@ public:
                              const std::vector<AuthorizationEntity>& rights,
                              const std::vector<ExtraAuthorizationEntity>& extraRights = {}) = 0;
     virtual bool isUserActive(const QString& userKey) = 0;
-    // Empty on success, "Invalid credentials" otherwise.
+    // Empty on success, otherwise the translated refusal ("Invalid credentials") or the wait a run of
+    // wrong passwords imposes.
     virtual QString login(const QString& code, const QString& password) = 0;
     virtual std::unique_ptr<RDtoProductCategory> loadMenu() = 0;
     virtual QString productImage(const QString& imageId, QString& image) = 0;

@@ -117,6 +117,17 @@ bool soldByQuantity(const QString& barcode, const std::vector<ImportCodeRule>& r
     return false;
 }
 
+// A line the database refuses (a full disk, a constraint) reaches the cashier with the database's own
+// reason; the statement stays with the exception for the log.
+[[noreturn]] void lineRefused(const VkDBException& e)
+{
+    VkDBException refused(
+        QCoreApplication::translate("RPBaseSql", "Unable to add sale item: %1").arg(e.reason()),
+        e.connectionName, e.sql, e.nativeErrorCode);
+    refused.databaseText = e.databaseText;
+    throw refused;
+}
+
 bool anyStorable(const ImportSource& source)
 {
     for (const ImportCategory& c : source.categories)
@@ -409,6 +420,8 @@ void RPBaseSql::importUsers(const std::vector<UserEntity>& users,
                             const std::vector<AuthorizationEntity>& rights,
                             const std::vector<ExtraAuthorizationEntity>& extraRights)
 {
+    // Not committed here (the synchronisation commits), so only the connection is checked first.
+    ensureConnected();
     dao(m_authorization).deleteAll();
     dao(m_user).deleteImported();
     DaoQuery aq(m_connection), uq(m_connection);
@@ -428,7 +441,7 @@ void RPBaseSql::importUsers(const std::vector<UserEntity>& users,
 
 bool RPBaseSql::isUserActive(const QString& userKey)
 {
-    auto u = dao(m_user).findUser(userKey);
+    auto u = readOperation([&] { return dao(m_user).findUser(userKey); });
     return u && u->active;
 }
 
@@ -440,10 +453,10 @@ QString RPBaseSql::login(const QString& code, const QString& password)
     if (const int wait = throttle.secondsToWait(terminal, code))
         return QCoreApplication::translate("RPBaseSql", "Too many wrong passwords; try again in %1 s")
             .arg(wait);
-    auto user = dao(m_user).login(code, password);
+    auto user = readOperation([&] { return dao(m_user).login(code, password); });
     if (!user) {
         throttle.failed(terminal, code);
-        return QStringLiteral("Invalid credentials");
+        return QCoreApplication::translate("RPBaseSql", "Invalid credentials");
     }
     throttle.succeeded(terminal, code);
     Session::setActiveUser(std::move(user));
@@ -451,6 +464,11 @@ QString RPBaseSql::login(const QString& code, const QString& password)
 }
 
 std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
+{
+    return readOperation([&] { return readMenu(); });
+}
+
+std::unique_ptr<RDtoProductCategory> RPBaseSql::readMenu()
 {
     const QString d = Db::datetimeSql(m_connection, QStringLiteral("p.update_price_after"));
     DaoQuery q(m_connection);
@@ -525,7 +543,8 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
                 continue;
             }
             if (!cat)
-                throw VkException(QStringLiteral("Kategori %1 bulunamadı").arg(categoryCode));
+                throw VkException(
+                    QCoreApplication::translate("RPBaseSql", "Kategori %1 bulunamadı").arg(categoryCode));
             RDtoProductGroup*& grp = groups[code];
             if (!grp) {
                 grp = new RDtoProductGroup;
@@ -572,7 +591,7 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
 
 QString RPBaseSql::productImage(const QString& imageId, QString& image)
 {
-    image = dao(m_image).images(1, {imageId}).value(imageId);
+    image = readOperation([&] { return dao(m_image).images(1, {imageId}).value(imageId); });
     return image;
 }
 
@@ -599,28 +618,32 @@ std::unique_ptr<RDtoSale> RPBaseSql::startSale(int saleType, const QString& term
     // empty sale behind, and no other terminal takes the same number meanwhile.
     auto sale = std::make_unique<RDtoSale>();
     qint64 lineId = SaleItemCode::Failed;
-    writeOperation(
-        [&] {
-            SaleDao& sales = dao(m_sale);
-            const int number = sales.nextDocumentNumber(saleType);
-            SaleDao::NewSale n;
-            n.type = saleType;
-            n.documentNumber = number;
-            n.price = product.price;
-            n.terminalId = terminalId;
-            n.customer = customer;
-            n.sectionTableId = values.sectionTableId;
-            n.phoneCallId = phoneCallId;
-            sale->id = sales.insertSale(n);
-            sale->type = saleType;
-            sale->document_number = number;
-            sale->terminal_id = terminalId;
-            sale->started_by = Session::activeUserKey();
-            sale->section_table_id = values.sectionTableId;
-            lineId = storeLine(*sale, product, -1, values);
-            return lineId;
-        },
-        [](qint64 id) { return id >= 0; });
+    try {
+        writeOperation(
+            [&] {
+                SaleDao& sales = dao(m_sale);
+                const int number = sales.nextDocumentNumber(saleType);
+                SaleDao::NewSale n;
+                n.type = saleType;
+                n.documentNumber = number;
+                n.price = product.price;
+                n.terminalId = terminalId;
+                n.customer = customer;
+                n.sectionTableId = values.sectionTableId;
+                n.phoneCallId = phoneCallId;
+                sale->id = sales.insertSale(n);
+                sale->type = saleType;
+                sale->document_number = number;
+                sale->terminal_id = terminalId;
+                sale->started_by = Session::activeUserKey();
+                sale->section_table_id = values.sectionTableId;
+                lineId = storeLine(*sale, product, -1, values);
+                return lineId;
+            },
+            [](qint64 id) { return id >= 0; });
+    } catch (const VkDBException& e) {
+        lineRefused(e);
+    }
     if (lineId < 0)
         throw VkException(QCoreApplication::translate("RPBaseSql", "Unable to add sale item"));
     if (!(skipReload && *skipReload))
@@ -667,15 +690,8 @@ qint64 RPBaseSql::storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 p
     line.medicine_part_number = v.medicinePartNumber;
     line.medicine_last_date = v.medicineLastDate;
     line.medicine_special_code = v.medicineSpecialCode;
-    qint64 id = SaleItemCode::Failed;
-    try {
-        id = dao(m_saleItem).insertItem(sale.id, sale.type, line);
-    } catch (const VkDBException& e) {
-        // A line the database refuses is an answer for the caller, not an error of the operation; the
-        // transaction is rolled back whole by the caller.
-        QLOG_WARN() << "Sale line refused by the database:" << e.message;
-        return SaleItemCode::Failed;
-    }
+    // A statement the database refuses throws: the caller's operation rolls back whole.
+    const qint64 id = dao(m_saleItem).insertItem(sale.id, sale.type, line);
     if (id >= 0)
         dao(m_sale).updateTotals(sale.id);
     return id;
@@ -703,12 +719,17 @@ void RPBaseSql::reloadLine(RDtoSale& sale, qint64 id)
 qint64 RPBaseSql::addSaleItem(RDtoSale& sale, const RDtoProduct& product, qint64 parentId,
                               const LineValues& v, const bool* skipReload)
 {
-    const qint64 id = writeOperation(
-        [&] {
-            lockSaleForEdit(sale.id);
-            return storeLine(sale, product, parentId, v);
-        },
-        [](qint64 r) { return r >= 0; });
+    qint64 id = SaleItemCode::Failed;
+    try {
+        id = writeOperation(
+            [&] {
+                lockSaleForEdit(sale.id);
+                return storeLine(sale, product, parentId, v);
+            },
+            [](qint64 r) { return r >= 0; });
+    } catch (const VkDBException& e) {
+        lineRefused(e);
+    }
     if (id >= 0 && !(skipReload && *skipReload))
         reloadLine(sale, id);
     return id;
@@ -778,37 +799,41 @@ bool RPBaseSql::isProductBannedForCustomer(const QString& customerCode, const QS
 {
     if (customerCode.isEmpty())
         return false;
-    return dao(m_customerBannedProduct).isBanned(customerCode, plu.isEmpty() ? barcode : plu);
+    return readOperation(
+        [&] { return dao(m_customerBannedProduct).isBanned(customerCode, plu.isEmpty() ? barcode : plu); });
 }
 
 void RPBaseSql::bundledProducts(std::vector<BundledProductEntity>& list, const QString& barcode,
                                 int autoSelect, bool all)
 {
-    dao(m_bundledProduct).bundledProducts(list, barcode, autoSelect, all);
+    readOperation([&] { dao(m_bundledProduct).bundledProducts(list, barcode, autoSelect, all); });
 }
 
 void RPBaseSql::productPrices(std::vector<RDtoProductPrice>& list, const QString& barcode)
 {
     std::vector<ProductPriceEntity> prices;
-    dao(m_product).prices(barcode, prices);
+    readOperation([&] { dao(m_product).prices(barcode, prices); });
     for (const auto& p : prices)
         list.push_back({p.price_number, p.price, p.instalment_count});
 }
 
 void RPBaseSql::users(std::vector<UserEntity>& list, int type)
 {
-    dao(m_user).users(type, list);
+    readOperation([&] { dao(m_user).users(type, list); });
 }
 
 int RPBaseSql::sectionTables(std::vector<SectionTableEntity>& list, int parentId, int typeFrom, int typeTo)
 {
-    return dao(m_sectionTable).children(list, parentId, typeFrom, typeTo);
+    return readOperation([&] { return dao(m_sectionTable).children(list, parentId, typeFrom, typeTo); });
 }
 
 void RPBaseSql::openTableSummaries(std::vector<TableStatus>& list, int parentId, bool onlyOpen, int typeFrom,
                                    int typeTo, bool includeInactive, const QList<int>& parentIds)
 {
-    dao(m_sectionTable).tableStatus(list, parentId, onlyOpen, typeFrom, typeTo, includeInactive, parentIds);
+    readOperation([&] {
+        dao(m_sectionTable)
+            .tableStatus(list, parentId, onlyOpen, typeFrom, typeTo, includeInactive, parentIds);
+    });
 }
 
 bool RPBaseSql::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)

@@ -94,6 +94,7 @@ private:
     // One sale line and the document's totals; the caller's transaction commits or rolls back.
     qint64 storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& values);
     void reloadLine(RDtoSale& sale, qint64 lineId);
+    std::unique_ptr<RDtoProductCategory> readMenu();
     // Inside a write operation: waits for the sale's other writers and refuses a sale whose items are
     // locked (VkSaleLockedException).
     void lockSaleForEdit(qint64 saleId);

@@ -50,6 +50,11 @@ private slots:
         QTest::newRow("price second decimal refused")
             << int(P) << QStringList{"bt2", "btDec", "btDec", "bt5"} << "2,5" << false;
         QTest::newRow("price whole") << int(P) << QStringList{"bt1", "bt0"} << "10" << true;
+        // Money taken out of or put into the drawer is counted in kuruş too.
+        QTest::newRow("cash out 12,5")
+            << int(VkNumericEntry::CashOut) << QStringList{"bt1", "bt2", "btDec", "bt5"} << "12,5" << false;
+        QTest::newRow("cash in 0,75")
+            << int(VkNumericEntry::CashIn) << QStringList{"btDec", "bt7", "bt5"} << "0,75" << false;
         QTest::newRow("quantity 00") << int(Q) << QStringList{"bt1", "btDec"} << "100" << true;
         QTest::newRow("quantity 0 is a digit") << int(Q) << QStringList{"bt0"} << "0" << true;
         QTest::newRow("quantity six characters")
@@ -102,6 +107,12 @@ private slots:
         QTest::newRow("price 10,01 over 10 lira")
             << P << 1000 << QStringList{"bt1", "bt0", "btDec", "bt0", "bt1"} << false;
         QTest::newRow("price 10 at 10 lira") << P << 1000 << QStringList{"bt1", "bt0"} << true;
+        QTest::newRow("cash out 19,99 under 20 lira")
+            << int(VkNumericEntry::CashOut) << 2000 << QStringList{"bt1", "bt9_2", "btDec", "bt9_2", "bt9_2"}
+            << true;
+        QTest::newRow("cash out 20,01 over 20 lira")
+            << int(VkNumericEntry::CashOut) << 2000 << QStringList{"bt2", "bt0", "btDec", "bt0", "bt1"}
+            << false;
         QTest::newRow("no maximum") << int(VkNumericEntry::Quantity) << 0
                                     << QStringList{"bt9_2", "bt9_2", "bt9_2"} << true;
     }

@@ -112,6 +112,55 @@ private slots:
             qPrintable(line));
     }
 
+    // The log is read by people in UTF-8: letters outside ASCII are written as letters, whatever type
+    // carried them; what would break a line or hide text stays escaped.
+    void readableLetters_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("written");
+        const QString name = QStringLiteral("Şükrü İğdır ÇÖĞ");
+        QTest::newRow("text") << 0 << QStringLiteral("\"%1\"").arg(name);
+        QTest::newRow("UTF-8 bytes") << 1 << QStringLiteral("\"%1\"").arg(name);
+        QTest::newRow("Latin-1 text and a letter") << 2 << QStringLiteral("\"Gül\" 'ç'");
+        QTest::newRow("bytes before a hex digit") << 3 << QStringLiteral("\"ü1\"");
+        QTest::newRow("line end and direction mark stay escaped") << 4 << QStringLiteral("\"a\\nb\\u202Ec\"");
+        QTest::newRow("printer bytes stay bytes") << 5 << QStringLiteral("\"\\x1B\\x81\\x9A\"");
+        QTest::newRow("a backslash in the text") << 6 << QStringLiteral("\"C:\\\\u00FC\"");
+    }
+    void readableLetters()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, written);
+        const QString path = env.startLog(0, QStringLiteral("letters-%1.log").arg(kind));
+        const QString name = QStringLiteral("Şükrü İğdır ÇÖĞ");
+        switch (kind) {
+        case 0:
+            QLOG_INFO() << name;
+            break;
+        case 1:
+            QLOG_INFO() << name.toUtf8();
+            break;
+        case 2:
+            QLOG_INFO() << QLatin1String("G\xfcl") << QChar(0x00E7);
+            break;
+        case 3:
+            QLOG_INFO() << QByteArray("\xc3\xbc"
+                                      "1");
+            break;
+        case 4:
+            QLOG_INFO() << QStringLiteral("a\nb\u202Ec");
+            break;
+        case 5:
+            QLOG_INFO() << QByteArray("\x1b\x81\x9a");
+            break;
+        case 6:
+            QLOG_INFO() << QStringLiteral("C:\\u00FC");
+            break;
+        }
+        const QString line = readFile(path).trimmed();
+        QVERIFY2(line.endsWith(QLatin1Char(' ') + written), qPrintable(line));
+    }
+
     void rotationBeforeWrite()
     {
         QDir dir(env.path(QStringLiteral("rot1")));
@@ -169,7 +218,8 @@ private slots:
             << "abc" << QStringList{"early warning", "Unreadable setting \"logLevel\" \"abc\""}
             << QStringList{};
         QTest::newRow("level out of range")
-            << "9" << QStringList{"early warning", "logLevel 9 is not between 0 and 6"} << QStringList{};
+            << "9" << QStringList{"early warning", "Setting \"logLevel\" \"9\" is outside 0 to 6"}
+            << QStringList{};
         QTest::newRow("level filters the kept lines")
             << "4" << QStringList{"early error"} << QStringList{"early warning"};
     }

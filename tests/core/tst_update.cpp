@@ -101,9 +101,11 @@ private slots:
         QTest::addColumn<qint64>("number");
         QTest::newRow("this program")
             << QStringLiteral(VK_VERSION)
-            << qint64(VK_VERSION_MAJOR) * 1000000 + VK_VERSION_MINOR * 1000 + VK_VERSION_PATCH;
-        QTest::newRow("1.1.0") << "1.1.0" << qint64(1001000);
-        QTest::newRow("two parts") << "2.0" << qint64(2000);
+            << (qint64(VK_VERSION_MAJOR) * 1000000 + VK_VERSION_MINOR * 1000 + VK_VERSION_PATCH) * 1000;
+        QTest::newRow("1.1.0") << "1.1.0" << qint64(1001000000);
+        // A missing part counts as 0: the first part is always the highest step.
+        QTest::newRow("two parts") << "2.0" << qint64(2000000000);
+        QTest::newRow("one part") << "3" << qint64(3000000000);
         QTest::newRow("four parts") << "1.2.3.4" << qint64(1002003004);
         // Parts of 1000 and more would overlap the next part: "1.0.1000" must not equal "1.1.0".
         QTest::newRow("part of 1000") << "1.0.1000" << qint64(-1);
@@ -134,6 +136,14 @@ private slots:
                                        << "";
         QTest::newRow("critical then newer")
             << doc({anyEntry(ver(1), ",'critical':true"), anyEntry(ver(3))}) << "" << ver(3) << ver(1);
+        // Written with fewer parts, a newer major version is still newer than this program.
+        QTest::newRow("next major, two parts")
+            << doc({anyEntry(QStringLiteral("%1.0").arg(VK_VERSION_MAJOR + 1))}) << ""
+            << QStringLiteral("%1.0").arg(VK_VERSION_MAJOR + 1) << "";
+        QTest::newRow("this version, two parts")
+            << doc({anyEntry(QStringLiteral("%1.%2").arg(VK_VERSION_MAJOR).arg(VK_VERSION_MINOR))}) << ""
+            << ""
+            << "";
         QTest::newRow("scope matches")
             << doc({anyEntry(ver(13), ",'scope':'beta,lab'")}) << "x,lab" << ver(13) << "";
         QTest::newRow("scope differs") << doc({anyEntry(ver(13), ",'scope':'beta,lab'")}) << "labx"
@@ -178,6 +188,29 @@ private slots:
                                           << ""
                                           << "";
     }
+    // Versions are compared part by part whatever the number of parts they are written with.
+    void versionsOfOtherLengths_data()
+    {
+        QTest::addColumn<QString>("older");
+        QTest::addColumn<QString>("newer");
+        QTest::newRow("2.0 after 1.1.0") << "1.1.0"
+                                         << "2.0";
+        QTest::newRow("1.1 after 1.0.127") << "1.0.127"
+                                           << "1.1";
+        QTest::newRow("1.0.127.1 after 1.0.127") << "1.0.127"
+                                                 << "1.0.127.1";
+        QTest::newRow("10.0 after 9.999.999") << "9.999.999"
+                                              << "10.0";
+    }
+    void versionsOfOtherLengths()
+    {
+        QFETCH(QString, older);
+        QFETCH(QString, newer);
+        QVERIFY(Update::versionNumber(older) < Update::versionNumber(newer));
+        if (newer.count(QLatin1Char('.')) < 3) // a trailing ".0" changes nothing
+            QCOMPARE(Update::versionNumber(newer + QStringLiteral(".0")), Update::versionNumber(newer));
+    }
+
     void choose()
     {
         QFETCH(QByteArray, doc);
@@ -216,7 +249,7 @@ private slots:
         QTest::addColumn<QString>("logged");
         QTest::newRow("non-critical")
             << doc({anyEntry(ver(3))}) << true << QStringList{QStringLiteral("sürümü %1 bulundu").arg(ver(3))}
-            << "Dosya alınamadı";
+            << "Güncelleştirme istenmedi ";
         QTest::newRow("critical") << doc({anyEntry(ver(1), ",'critical':true"), anyEntry(ver(3))}) << false
                                   << QStringList{QStringLiteral("sürümü %1 bulundu").arg(ver(3)),
                                                  QStringLiteral("(KRİTİK) sürümü %1 bulundu").arg(ver(1))}
@@ -236,6 +269,30 @@ private slots:
             QVERIFY(prompt->asked.at(i).contains(QStringLiteral("Mevcut Sürüm " VK_VERSION)));
         }
         QVERIFY(readFile(log).contains(logged));
+    }
+
+    // Starting without installing anything is the everyday case, not an error: only a real failure
+    // (an unreachable server, a refused document or package) writes an ERROR line.
+    void nothingInstalledIsNoError_data()
+    {
+        QTest::addColumn<QByteArray>("doc");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("nothing newer") << doc({anyEntry(ver(0))}) << false;
+        QTest::newRow("offer declined") << doc({anyEntry(ver(3))}) << false;
+    }
+    void nothingInstalledIsNoError()
+    {
+        QFETCH(QByteArray, doc);
+        QFETCH(bool, answer);
+        serveSigned(doc);
+        prompt->answers << answer;
+        const int before = readFile(log).size();
+        QVERIFY(Update::checkForUpdates());
+        const QString written = readFile(log).mid(before);
+        QVERIFY2(!written.contains(QLatin1String("ERROR")), qPrintable(written));
+        QVERIFY2(written.contains(QStringLiteral("INFO  ")) &&
+                     written.contains(QStringLiteral("Güncelleştirme yapılmadı")),
+                 qPrintable(written));
     }
 
     void acceptedPackageGoesToUpdater_data()

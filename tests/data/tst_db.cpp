@@ -73,6 +73,42 @@ private slots:
         Db::setDataDirectory(env.dir());
     }
 
+    // A file that is not a database is reported once, in SQLite's own words and with its path, in
+    // either journal mode; nothing about Write Ahead Log mode stands in front of the reason.
+    void oddFileReportsSqliteReason_data()
+    {
+        QTest::addColumn<bool>("wal");
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray text = QByteArray("Masa 4: iki çay, bir tost\n").repeated(40);
+        QTest::newRow("text, WAL") << true << text;
+        QTest::newRow("text, rollback journal") << false << text;
+        QTest::newRow("a few bytes, WAL") << true << QByteArray("xyz");
+    }
+    void oddFileReportsSqliteReason()
+    {
+        QFETCH(bool, wal);
+        QFETCH(QByteArray, content);
+        prompt->asked.clear();
+        const QString file = QStringLiteral("odd-%1.db")
+                                 .arg(QTest::currentDataTag())
+                                 .replace(QLatin1Char(' '), QLatin1Char('-'));
+        QFile f(env.path(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        Db::database(QStringLiteral("odd"), QStringLiteral("QSQLITE"), file, QString(), 0, QString(),
+                     QString(), wal);
+        Db::closeConnection(QStringLiteral("odd"));
+        QCOMPARE(prompt->asked.size(), 1);
+        const QStringList shown = prompt->asked.first().split(QLatin1Char('|'));
+        QCOMPARE(shown.value(0), QStringLiteral("warning"));
+        QVERIFY2(shown.value(2).startsWith(QLatin1String("file is not a database")),
+                 qPrintable(shown.value(2)));
+        QVERIFY(shown.value(2).contains(file));
+        QVERIFY(!prompt->asked.first().contains(QLatin1String("Write Ahead")));
+        prompt->asked.clear();
+    }
+
     void transactions_data() { DbFixture::dialectRows(); }
     void transactions()
     {

@@ -220,8 +220,8 @@ private slots:
     void cancellation_data()
     {
         QTest::addColumn<QString>("conn");
-        QTest::addColumn<QString>(
-            "lines"); // quantity[d = discounted, c = salesclerk, E/P = sale type], oldest first
+        QTest::addColumn<QString>("lines"); // quantity[d = discount rate, a = discount amount only, c =
+                                            // salesclerk, E/P = sale type], oldest first
         QTest::addColumn<qint64>("cancel");
         QTest::addColumn<qint64>("code");   // 0: a new line id
         QTest::addColumn<QString>("after"); // summarized quantities afterwards, oldest first
@@ -233,6 +233,11 @@ private slots:
             *row("across lines") << c << "1000,1000,1000" << -2500LL << Code(0) << "500,0,0,0";
             *row("exact whole discounted") << c << "1000d" << -1000LL << Code(0) << "0,0";
             *row("whole-only wrong quantity") << c << "1000d" << -500LL << Code(-9974) << "1000";
+            // A discount given as an amount, without a rate, binds the line just the same.
+            *row("amount discount exact whole") << c << "1000a" << -1000LL << Code(0) << "0,0";
+            *row("amount discount not split") << c << "2000a" << -500LL << Code(-9974) << "2000";
+            *row("amount discount beside a plain line")
+                << c << "1000,1000a" << -1500LL << Code(-9975) << "1000,1000";
             *row("salesclerk whole-only") << c << "2000c,1000" << -1500LL << Code(-9975) << "2000,1000";
             *row("type E matched whole") << c << "1000,1000E" << -1000LL << Code(0) << "1000,0,0";
             *row("type E skipped, others used") << c << "1000,2000E" << -1000LL << Code(0) << "0,2000,0";
@@ -254,6 +259,8 @@ private slots:
             RDtoSaleItem l = line(QStringLiteral("K"), spec.left(4).toLongLong(), 1000, 18);
             if (spec.endsWith(QLatin1Char('d')))
                 l.discount_rate = 10;
+            if (spec.endsWith(QLatin1Char('a')))
+                l.discount_total = 150;
             if (spec.endsWith(QLatin1Char('c')))
                 l.salesclerk = QStringLiteral("1.0007");
             if (spec.endsWith(QLatin1Char('E')))
@@ -261,7 +268,7 @@ private slots:
             l.computeAmounts();
             const qint64 id = dao.insertItem(sale, 10, l);
             QVERIFY(id > 0);
-            if (spec.endsWith(QLatin1Char('d')))
+            if (spec.endsWith(QLatin1Char('d')) || spec.endsWith(QLatin1Char('a')))
                 discountedId = id;
         }
         // An unrelated product must never be touched.

@@ -10,6 +10,7 @@
 #include "support/scriptedprompt.h"
 #include "support/vktestenv.h"
 
+#include <QPasswordDigestor>
 #include <QtTest>
 
 class TstUsers : public QObject
@@ -154,6 +155,60 @@ private slots:
         QVERIFY(!ServiceAccount::isEnabled());
         if (opens)
             QVERIFY(!UserDao(QStringLiteral("sqlite")).login(code, password));
+    }
+
+    // A till leaves the factory with the service account off: no password in the key index, none
+    // in a fresh store, and none of the well-known ones opens it.
+    void serviceAccountShipsSwitchedOff_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("old built-in password") << ""
+                                               << "480317";
+        QTest::newRow("old built-in pair") << "tavo"
+                                           << "480317";
+        QTest::newRow("demo users' password") << "tavo"
+                                              << "507318";
+        QTest::newRow("the service code as password") << ""
+                                                      << "tavo";
+    }
+    void serviceAccountShipsSwitchedOff()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, password);
+        env.clearSettings();
+        QVERIFY(AppSettings::definition(SettingKey::serviceUserPassword)->defaultValue.toString().isEmpty());
+        QVERIFY(!ServiceAccount::isEnabled());
+        QVERIFY(!ServiceAccount::matches(code, password));
+        QVERIFY(!UserDao(QStringLiteral("sqlite")).login(code, password));
+        QVERIFY(!AppSettings::contains(SettingKey::serviceUserPassword)); // nothing written either
+    }
+
+    // New hashes take the current round count; one made with fewer rounds still opens and is made
+    // again with the current count, and a wrong password leaves it as it was.
+    void serviceHashRounds()
+    {
+        ServiceAccount::setPassword(QStringLiteral("771122"));
+        QCOMPARE(env.settings()
+                     .value(QStringLiteral("serviceUserPassword"))
+                     .toString()
+                     .section(QLatin1Char('$'), 1, 1),
+                 QStringLiteral("600000"));
+        const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        const QString old =
+            QStringLiteral("pbkdf2-sha256$20000$%1$%2")
+                .arg(QString::fromLatin1(salt.toHex()),
+                     QString::fromLatin1(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                                                            "771122", salt, 20000, 32)
+                                             .toHex()));
+        env.settings().setValue(QStringLiteral("serviceUserPassword"), old);
+        QVERIFY(!ServiceAccount::matches(QString(), QStringLiteral("771123")));
+        QCOMPARE(env.settings().value(QStringLiteral("serviceUserPassword")).toString(), old);
+        QVERIFY(ServiceAccount::matches(QString(), QStringLiteral("771122")));
+        const QString upgraded = env.settings().value(QStringLiteral("serviceUserPassword")).toString();
+        QCOMPARE(upgraded.section(QLatin1Char('$'), 1, 1), QStringLiteral("600000"));
+        QVERIFY(ServiceAccount::matches(QStringLiteral("tavo"), QStringLiteral("771122")));
+        ServiceAccount::setPassword(QString());
     }
 
     // An installer that wrote the password in clear into the settings file: it works once and is hashed.

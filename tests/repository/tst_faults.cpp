@@ -1,9 +1,12 @@
 #include "core/appsettings.h"
 #include "core/db.h"
 #include "core/vkexception.h"
+#include "data/authorizationdao.h"
 #include "data/rdtoproduct.h"
 #include "data/saledao.h"
 #include "data/saleitemdao.h"
+#include "data/sectiontabledao.h"
+#include "data/userdao.h"
 #include "repository/rpbasesql.h"
 #include "support/dbfixture.h"
 #include "support/privatepgserver.h"
@@ -26,6 +29,8 @@ class TstFaults : public QObject
     Q_OBJECT
     VkTestEnv env;
     ScriptedPrompt* prompt = nullptr;
+    // Stopped and started by the tests of a server that goes away; started on first use.
+    std::unique_ptr<PrivatePgServer> backServer;
 
     static RDtoProduct product(const QString& code, qint64 price, int tax = 10)
     {
@@ -41,8 +46,9 @@ class TstFaults : public QObject
 
     // Rings up one line, as item entry does: the first starts the sale. Answers the line id, or -1 for
     // whatever the cashier would see as "not stored".
+    // `shown` receives what the cashier would read about a refused line.
     static qint64 ringUp(IRepository& repo, std::unique_ptr<RDtoSale>& sale, const RDtoProduct& p,
-                         const QString& terminal = QStringLiteral("T1"))
+                         const QString& terminal = QStringLiteral("T1"), QString* shown = nullptr)
     {
         const bool skip = true;
         try {
@@ -52,7 +58,9 @@ class TstFaults : public QObject
                 return sale->items.first()->id;
             }
             return repo.addSaleItem(*sale, p, -1, pricedLine(p, 1000), &skip);
-        } catch (const VkException&) {
+        } catch (const VkException& e) {
+            if (shown)
+                *shown = e.message;
             return -1;
         }
     }
@@ -90,7 +98,11 @@ private slots:
         DbFixture::setActiveUser(1, QStringLiteral("0042"));
         AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
     }
-    void cleanupTestCase() { DbFixture::closeDialects(); }
+    void cleanupTestCase()
+    {
+        DbFixture::closeDialects();
+        backServer.reset();
+    }
 
     void totalsAgreeAfterEveryWrite_data()
     {
@@ -130,8 +142,15 @@ private slots:
         } else {
             RDtoProduct broken = product(QStringLiteral("X"), 100);
             broken.department_code = QString(); // a NOT NULL column: the database refuses the line
-            result = repo.addSaleItem(*sale, broken, -1, pricedLine(broken, 1000), &skip);
-            QCOMPARE(result, qint64(-1));
+            try {
+                repo.addSaleItem(*sale, broken, -1, pricedLine(broken, 1000), &skip);
+                QFAIL("a refused line gave no reason");
+            } catch (const VkDBException& e) {
+                // The cashier reads the database's reason, not only that the line failed.
+                QVERIFY2(e.message.startsWith(QLatin1String("Unable to add sale item: ")) &&
+                             e.message.contains(QLatin1String("department_code")),
+                         qPrintable(e.message));
+            }
             // The connection is clean and the next line goes in.
             result = repo.addSaleItem(*sale, b, -1, pricedLine(b, 1000), &skip);
         }
@@ -244,11 +263,16 @@ private slots:
             std::unique_ptr<RDtoSale> sale;
             int failures = 0, n = 0;
             for (; n < 4000 && failures < 25; ++n) {
-                const qint64 id = ringUp(repo, sale, product(QStringLiteral("P%1").arg(n % 50), 100 + n));
-                if (id >= 0)
+                QString shown;
+                const qint64 id = ringUp(repo, sale, product(QStringLiteral("P%1").arg(n % 50), 100 + n),
+                                         QStringLiteral("T1"), &shown);
+                if (id >= 0) {
                     reported.insert(id);
-                else
+                } else {
                     ++failures;
+                    // SQLite's reason reaches the cashier, not only the log.
+                    QCOMPARE(shown, QStringLiteral("Unable to add sale item: database or disk is full"));
+                }
                 QVERIFY(!Db::inTransaction(conn));
                 if (n % 15 == 14)
                     sale.reset();
@@ -378,6 +402,116 @@ private slots:
         const QStringList problems = SaleChecks::problems(QStringLiteral("check"));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         Db::closeConnection(QStringLiteral("check"));
+    }
+
+    // The server went away, the operation in hand failed and the cashier declined to try again. Once
+    // the server is back, the very first operation works, whichever it is, and nobody is asked: each
+    // one checks for the lost connection before it starts.
+    void firstOperationAfterServerIsBack_data()
+    {
+        QTest::addColumn<QString>("operation");
+        for (const char* op :
+             {"start sale", "add line", "merge", "change quantity", "lock items", "load sale", "find product",
+              "load menu", "product image", "login", "user active", "users", "active users", "import users",
+              "section tables", "table summaries", "product prices", "bundled products",
+              "banned for customer"})
+            QTest::newRow(op) << QString::fromLatin1(op);
+    }
+    void firstOperationAfterServerIsBack()
+    {
+        QFETCH(QString, operation);
+        if (!PrivatePgServer::available())
+            QSKIP("no PostgreSQL server programs or no PostgreSQL run");
+        if (!backServer) {
+            backServer = std::make_unique<PrivatePgServer>(QStringLiteral("back"));
+            QVERIFY(backServer->start());
+        }
+        const QString conn = QStringLiteral("back");
+        QVERIFY(Db::database(conn, QStringLiteral("QPSQL"), QStringLiteral("postgres"),
+                             QStringLiteral("127.0.0.1"), backServer->port(), QStringLiteral("postgres"),
+                             QString(), false)
+                    .isValid());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        repo.importMenu(writerMenu());
+        UserEntity waiter;
+        waiter.type = 1;
+        waiter.code = QStringLiteral("0042");
+        waiter.name = QStringLiteral("Garson");
+        waiter.password = QStringLiteral("1234");
+        waiter.authorizationLevel = QStringLiteral("K");
+        AuthorizationEntity rights;
+        rights.code = QStringLiteral("K");
+        repo.importUsers({waiter}, {rights});
+        QVERIFY(repo.commit(true));
+        const RDtoProduct p0 = product(QStringLiteral("P0"), 999), p1 = product(QStringLiteral("P1"), 1136);
+        std::unique_ptr<RDtoSale> sale =
+            repo.startSale(10, QStringLiteral("T1"), nullptr, p0, pricedLine(p0, 1000));
+        const qint64 line = sale->items.first()->id;
+
+        QVERIFY(backServer->pause());
+        prompt->answers.clear(); // "no" to trying again
+        QCOMPARE(repo.activeUserCount(), -1);
+        QVERIFY(backServer->resume());
+        const int asked = prompt->count(QStringLiteral("question"));
+
+        const bool skip = true;
+        std::vector<UserEntity> users;
+        std::vector<SectionTableEntity> tables;
+        std::vector<TableStatus> summaries;
+        std::vector<RDtoProductPrice> prices;
+        std::vector<BundledProductEntity> bundles;
+        QString image;
+        try {
+            if (operation == QLatin1String("start sale")) {
+                QVERIFY(repo.startSale(10, QStringLiteral("T1"), nullptr, p1, pricedLine(p1, 1000))->id >= 0);
+            } else if (operation == QLatin1String("add line")) {
+                QVERIFY(repo.addSaleItem(*sale, p1, -1, pricedLine(p1, 1000), &skip) >= 0);
+            } else if (operation == QLatin1String("merge")) {
+                QCOMPARE(repo.mergeSaleItem(sale->id, QString(), QStringLiteral("P0"), 0, 1000), line);
+            } else if (operation == QLatin1String("change quantity")) {
+                QCOMPARE(repo.changeItemQuantity(line, 1000), line);
+            } else if (operation == QLatin1String("lock items")) {
+                QVERIFY(repo.setItemsLocked(sale->id, true, false));
+            } else if (operation == QLatin1String("load sale")) {
+                QCOMPARE(repo.loadSale(sale->id)->items.size(), 1);
+            } else if (operation == QLatin1String("find product")) {
+                QVERIFY(repo.findProduct(QStringLiteral("P3"), false));
+            } else if (operation == QLatin1String("load menu")) {
+                QCOMPARE(repo.loadMenu()->categories.size(), 1);
+            } else if (operation == QLatin1String("product image")) {
+                QCOMPARE(repo.productImage(QStringLiteral("P3"), image), QString());
+            } else if (operation == QLatin1String("login")) {
+                QCOMPARE(repo.login(QStringLiteral("0042"), QStringLiteral("1234")), QString());
+            } else if (operation == QLatin1String("user active")) {
+                QVERIFY(repo.isUserActive(QStringLiteral("1.0042")));
+            } else if (operation == QLatin1String("users")) {
+                repo.users(users, -1);
+                QCOMPARE(users.size(), size_t(1));
+            } else if (operation == QLatin1String("active users")) {
+                QCOMPARE(repo.activeUserCount(), 1);
+            } else if (operation == QLatin1String("import users")) {
+                repo.importUsers({waiter}, {rights});
+                QVERIFY(repo.commit(true));
+            } else if (operation == QLatin1String("section tables")) {
+                QCOMPARE(repo.sectionTables(tables, -1, 0, 99), 0);
+            } else if (operation == QLatin1String("table summaries")) {
+                repo.openTableSummaries(summaries, -1, false, 0, 99, true);
+            } else if (operation == QLatin1String("product prices")) {
+                repo.productPrices(prices, QStringLiteral("P3"));
+            } else if (operation == QLatin1String("bundled products")) {
+                repo.bundledProducts(bundles, QStringLiteral("P3"), -1, true);
+            } else if (operation == QLatin1String("banned for customer")) {
+                QVERIFY(
+                    !repo.isProductBannedForCustomer(QStringLiteral("C1"), QString(), QStringLiteral("P3")));
+            } else {
+                QFAIL("unknown operation");
+            }
+        } catch (const VkException& e) {
+            QFAIL(qPrintable(QStringLiteral("failed: ") + e.message));
+        }
+        QCOMPARE(prompt->count(QStringLiteral("question")), asked);
+        QVERIFY(!Db::inTransaction(conn));
     }
 
     void serverLostAndBack()

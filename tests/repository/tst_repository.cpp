@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/serviceaccount.h"
 #include "core/vkexception.h"
+#include "core/vklocale.h"
 #include "data/rdtoproduct.h"
 #include "data/saleitemdao.h"
 #include "data/session.h"
@@ -13,6 +14,7 @@
 #include "support/httptestserver.h"
 #include "support/scriptedprompt.h"
 #include "support/vktestenv.h"
+#include "writermenu.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -251,6 +253,68 @@ private slots:
         QCOMPARE(menu->productCount(), 23);
     }
 
+    // A menu of which no product can be stored would leave the till with nothing to sell: the import
+    // is refused and the menu stays as it was, whatever makes the products unstorable.
+    void unstorableImportKeepsMenu_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<QString>("flaw");
+        for (const QString& c : DbFixture::dialects())
+            for (const char* flaw : {"code too long", "negative price", "VAT over 100", "control character",
+                                     "blank code", "blank name", "one of each"})
+                QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(flaw)))
+                    << c << QString::fromLatin1(flaw);
+    }
+    void unstorableImportKeepsMenu()
+    {
+        QFETCH(QString, conn);
+        QFETCH(QString, flaw);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        repo.importMenu(writerMenu());
+        const QStringList flaws{"code too long",     "negative price", "VAT over 100",
+                                "control character", "blank code",     "blank name"};
+        ImportSource bad;
+        bad.code = QStringLiteral("BAD");
+        ImportCategory c;
+        ImportGroup g;
+        for (int i = 0; i < flaws.size(); ++i) {
+            const QString kind = flaw == QLatin1String("one of each") ? flaws.at(i) : flaw;
+            ImportProduct p;
+            p.product.barcode = QStringLiteral("B%1").arg(i);
+            p.product.name = QStringLiteral("Bozuk %1").arg(i);
+            p.product.price = 100;
+            p.product.tax_rate = 10;
+            if (kind == QLatin1String("code too long"))
+                p.product.barcode = QString(21, QLatin1Char('7')) + QString::number(i);
+            else if (kind == QLatin1String("negative price"))
+                p.product.price = -100;
+            else if (kind == QLatin1String("VAT over 100"))
+                p.product.tax_rate = 150;
+            else if (kind == QLatin1String("control character"))
+                p.product.barcode += QLatin1Char('\x07');
+            else if (kind == QLatin1String("blank code"))
+                p.product.barcode = QStringLiteral("  ");
+            else
+                p.product.name = QStringLiteral(" ");
+            g.products.push_back(p);
+        }
+        c.groups.push_back(g);
+        bad.categories.push_back(c);
+        try {
+            repo.importMenu(bad);
+            QFAIL("the import was taken");
+        } catch (const VkException& e) {
+            QVERIFY2(
+                e.message.startsWith(QLatin1String("The back office sent no product that can be stored")),
+                qPrintable(e.message));
+        }
+        auto menu = repo.loadMenu();
+        QCOMPARE(menu->group_code, QStringLiteral("C"));
+        QCOMPARE(menu->productCount(), 20);
+    }
+
     // Another program switched a category off and left its groups on: the rest of the menu still loads.
     void switchedOffCategoryIsLeftOut_data() { DbFixture::dialectRows(); }
     void switchedOffCategoryIsLeftOut()
@@ -291,6 +355,32 @@ private slots:
                  QStringLiteral("Invalid credentials"));
         QCOMPARE(repo.login(QString(), QStringLiteral("480317")), QStringLiteral("Invalid credentials"));
         QVERIFY(!Session::activeUser());
+    }
+
+    // A Turkish till answers in Turkish: the login's refusal and a refused line's prefix, with the
+    // database's own reason after it.
+    void turkishTillAnswersInTurkish()
+    {
+        const QString conn = DbFixture::openFresh(QStringLiteral("sqlite"), env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        QVERIFY(VkPlatform::installTranslations(QStringLiteral("velkaro"), QStringLiteral("tr")));
+        const QString refused = repo.login(QStringLiteral("kasiyer"), QStringLiteral("000000"));
+        RDtoProduct broken;
+        broken.barcode = QStringLiteral("X");
+        broken.name = QStringLiteral("Kırık");
+        broken.unit = QStringLiteral("Adet");
+        broken.price = 100; // no department: the database refuses the line
+        QString shown;
+        try {
+            repo.startSale(10, QStringLiteral("T1"), nullptr, broken, pricedLine(broken, 1000));
+        } catch (const VkException& e) {
+            shown = e.message;
+        }
+        VkPlatform::installTranslations(QStringLiteral("velkaro"), QString());
+        QCOMPARE(refused, QStringLiteral("Kullanıcı kodu veya şifre hatalı"));
+        QVERIFY2(shown.startsWith(QStringLiteral("Satış kalemi eklenemedi: NOT NULL constraint failed")),
+                 qPrintable(shown));
     }
 
     void wrongPasswordsSlowTheNextAttempt_data() { DbFixture::dialectRows(); }
