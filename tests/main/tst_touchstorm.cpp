@@ -7,6 +7,7 @@
 #include "core/appsettings.h"
 #include "core/db.h"
 #include "data/rdtoproduct.h"
+#include "data/rdtosale.h"
 #include "guitest.h"
 #include "main/startup.h"
 #include "main/vkcontent.h"
@@ -198,6 +199,7 @@ public:
         QStringList parts;
         for (auto it = m_reached.cbegin(); it != m_reached.cend(); ++it)
             parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        parts << QStringLiteral("most lines on a sale %1").arg(m_mostLines);
         return parts.join(QStringLiteral(", "));
     }
 
@@ -600,6 +602,8 @@ private:
         // unless the step opened a dialog and this tick runs in that dialog's loop.
         if (m_inStep && QApplication::activeModalWidget() == m_stepModal)
             return;
+        if (m_main->sale())
+            m_mostLines = qMax(m_mostLines, int(m_main->sale()->items.size()));
         if (auto* content = m_main->findChild<VkContent*>(QStringLiteral("content"))) {
             QWidget* page = content->count() > 1 ? content->currentWidget() : nullptr;
             if (page && page != m_page)
@@ -691,6 +695,7 @@ private:
     int m_popupPatience = 0;
     QMap<QString, int> m_reached;
     QPointer<QWidget> m_page;
+    int m_mostLines = 0;
     bool m_verbose = qEnvironmentVariableIsSet("VK_STORM_VERBOSE");
     std::thread m_watchdog;
     std::atomic<bool> m_stop{false};
