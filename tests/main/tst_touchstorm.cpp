@@ -4,6 +4,7 @@
 // last events with any failure, so a failure replays with VK_STORM_SEED and VK_STORM_EVENTS.
 #include "backoffice/backofficefactory.h"
 #include "backoffice/bcdemo.h"
+#include "component/vkcontentid.h"
 #include "core/appsettings.h"
 #include "core/db.h"
 #include "data/rdtoproduct.h"
@@ -370,6 +371,15 @@ private:
         }
         if (kind < 13) {
             scan();
+            return;
+        }
+        if (kind < 14 && window == m_main) {
+            // A settings page opened the way the start-up opens it when a setting is missing, so the
+            // pages are stormed whatever the sidebar offers.
+            const int page = pick(QList<int>{Content::RepositorySettings, Content::BackOfficeSettings,
+                                             Content::DeviceSettings, Content::Preferences});
+            note(QStringLiteral("open page %1").arg(page));
+            later(0, [this, page] { m_main->activateContent(page, true); });
             return;
         }
         const QPoint at = pickPoint(window, &what);
