@@ -806,5 +806,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTouchStorm)
+int main(int argc, char* argv[])
+{
+    // A long storm runs for many minutes: Qt Test's five-minute limit would end it, and the storm's own
+    // watchdog reports a GUI thread that hangs.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    QTEST_MAIN_IMPL(TstTouchStorm)
+}
 #include "tst_touchstorm.moc"
