@@ -195,6 +195,8 @@ public:
     }
 
     int gestures() const { return m_done; }
+    // The dialog that stayed open however often it was closed; empty when the storm settled.
+    QString stranded() const { return m_stranded; }
     QString reached() const
     {
         QStringList parts;
@@ -646,12 +648,21 @@ private:
             gesture();
             return;
         }
-        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        if (m_settleStartMs < 0)
+            m_settleStartMs = m_clock.elapsed();
+        QWidget* open = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                          : QApplication::activeModalWidget();
+        if (open && m_clock.elapsed() - m_settleStartMs < settleLimitMs) {
             m_quiet = 0;
             return;
         }
-        if (++m_quiet < 5)
+        if (open) {
+            // Closed again and again and still there: the till is stranded behind it.
+            m_stranded = describe(open);
+            note(QStringLiteral("would not close: ") + m_stranded);
+        } else if (++m_quiet < 5) {
             return;
+        }
         m_timer.stop();
         m_finished = true;
         m_loop.quit();
@@ -694,6 +705,9 @@ private:
     QEventLoop m_loop;
     bool m_finished = false;
     int m_quiet = 0;
+    static constexpr qint64 settleLimitMs = 30000;
+    qint64 m_settleStartMs = -1;
+    QString m_stranded;
     bool m_inStep = false;
     QPointer<QWidget> m_stepModal;
     QPointer<QWidget> m_modal;
@@ -786,6 +800,10 @@ private slots:
                                      .arg(seed)
                                      .arg(storm.reached());
 
+            if (!storm.stranded().isEmpty()) {
+                g_trace.dumpOnce(STDERR_FILENO);
+                QFAIL(qPrintable(QStringLiteral("seed %1: %2 stays open").arg(seed).arg(storm.stranded())));
+            }
             // Settled: no dialog, and with the focus gone nothing floats above the window.
             if (QWidget* focus = QApplication::focusWidget())
                 focus->clearFocus();
