@@ -9,6 +9,7 @@
 #include "core/db.h"
 #include "data/rdtoproduct.h"
 #include "data/rdtosale.h"
+#include "data/session.h"
 #include "guitest.h"
 #include "main/startup.h"
 #include "main/vkcontent.h"
@@ -148,6 +149,44 @@ qint64 envNumber(const char* name, qint64 fallback, bool* given = nullptr)
         *given = ok;
     return ok ? value : fallback;
 }
+
+// Runs `act` on each shown widget of a class, inside that widget's own event loop (queued twice: the first
+// hop may still run inside the show).
+class OnShow : public QObject
+{
+public:
+    OnShow(const char* className, std::function<void(QWidget*)> act)
+        : m_class(className), m_act(std::move(act))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~OnShow() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && watched->inherits(m_class)) {
+            QPointer<QWidget> w = static_cast<QWidget*>(watched);
+            QMetaObject::invokeMethod(
+                this,
+                [this, w] {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, w] {
+                            if (w)
+                                m_act(w);
+                        },
+                        Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    const char* m_class;
+    std::function<void(QWidget*)> m_act;
+};
 
 // What a finger or the mouse did last: where it went down and where it is.
 struct Finger {
@@ -780,6 +819,35 @@ private slots:
         g_messages = nullptr;
         BackOffice::closeBackOffice();
         Repository::closeRepository();
+    }
+
+    // Found by the storm (seed 106): the first touch's delayed start-up ran while an earlier start-up waited
+    // in the login dialog, and replaced the repository that the earlier one went on to use.
+    void startUpWhileTheLoginWaits()
+    {
+        Session::setActiveUser(nullptr);
+        VkMainWindow window;
+        window.resize(1024, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int logins = 0;
+        OnShow answer("LoginView", [&](QWidget* login) {
+            if (++logins == 1) {
+                // The pointer enters the window while the login is up; its start-up follows 50 ms later.
+                QEvent enter(QEvent::Enter);
+                QApplication::sendEvent(&window, &enter);
+                QTest::qWait(300);
+            }
+            login->findChild<QLineEdit*>(QStringLiteral("teUser"))
+                ->setText(QLatin1String(VkStartup::demoCashier));
+            login->findChild<QLineEdit*>(QStringLiteral("tePass"))
+                ->setText(AppSettings::getString(SettingKey::demoUserPassword));
+        });
+        window.initialize();
+        QVERIFY(logins >= 1);
+        QVERIFY(window.isInitialized());
+        QVERIFY(window.menu());
+        Session::setActiveUser(nullptr);
     }
 
     void storm()
