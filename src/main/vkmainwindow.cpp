@@ -35,6 +35,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
 
@@ -274,6 +275,11 @@ bool VkMainWindow::checkAuthorization(int right, bool ask)
 
 void VkMainWindow::initialize()
 {
+    // Not re-entrant: the login dialog below runs an event loop, where the first touch's delayed start-up
+    // could call in again and replace the repository this call still holds.
+    if (m_initializing)
+        return;
+    const QScopedValueRollback<bool> running(m_initializing, true);
     try {
         ui->pnlBelgeBilgi->setVisible(m_sale != nullptr);
         ui->frmSaat->setVisible(m_sale != nullptr);

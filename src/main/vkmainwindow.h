@@ -121,6 +121,7 @@ private:
     QFont m_iconFont;
     QList<RDtoSaleItem*> m_selectedItems;
     bool m_initialized = false;
+    bool m_initializing = false;
     bool m_entered = false;
     VkSidebar* m_sidebar = nullptr;
     std::unique_ptr<RDtoProductCategory> m_menu;

@@ -11,7 +11,9 @@ ScriptedPrompt* ScriptedPrompt::install()
 bool ScriptedPrompt::question(const QString& title, const QString& text, const QuestionOptions&)
 {
     asked << QStringLiteral("question|") + title + QLatin1Char('|') + text;
-    return answers.isEmpty() ? false : answers.dequeue();
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    return fallback ? fallback(text) : false;
 }
 
 void ScriptedPrompt::warning(const QString& title, const QString& text)

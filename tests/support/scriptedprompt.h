@@ -4,6 +4,7 @@
 
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 
 // Answers questions from a queue (then "no") and records everything it was shown.
 class ScriptedPrompt : public VkPrompt
@@ -13,6 +14,8 @@ public:
     static ScriptedPrompt* install();
 
     QQueue<bool> answers;
+    // Answers once the queue is empty (a storm answers at random); without it the answer is "no".
+    std::function<bool(const QString& text)> fallback;
     QStringList asked; // "question|title|text", "warning|...", "information|..."
     QList<int> progress;
 

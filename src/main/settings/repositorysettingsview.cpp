@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -270,7 +271,10 @@ bool RepositorySettingsView::save()
 
 void RepositorySettingsView::on_btSave_clicked()
 {
-    if (save())
+    // Saving may wait in a dialog's event loop (the server retry), where the queued close of an earlier
+    // Save (a double tap) destroys this page.
+    const QPointer<RepositorySettingsView> self(this);
+    if (save() && self)
         emit done(1);
 }
 
