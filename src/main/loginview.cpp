@@ -11,9 +11,48 @@
 #include "ui_loginview.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 
 // A password of this length logs in without a touch on the button.
 static constexpr int passwordLength = 6;
+static constexpr int strayTouchMs = 1000;
+
+namespace
+{
+// Eats the touches of the next moments. A cashier who typed the last digit reaches for "Giriş" out of
+// habit, but the dialog has already gone: that touch would land on the sale screen and ring up whatever
+// tile lies under the button.
+class StrayTouchGuard : public QObject
+{
+public:
+    explicit StrayTouchGuard(int ms) : QObject(qApp)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(ms, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            // Only what came from the screen; a press the program sends itself is meant.
+            return event->spontaneous();
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+// A login dialog shown again is touched on purpose.
+QPointer<StrayTouchGuard> g_strayTouchGuard;
+} // namespace
 
 LoginView::LoginView(QWidget* parent, IRepository* repository)
     : BaseDialog(parent, true), ui(new Ui::LoginView), m_repository(repository)
@@ -39,6 +78,7 @@ LoginView::~LoginView()
 void LoginView::showEvent(QShowEvent* event)
 {
     BaseDialog::showEvent(event);
+    delete g_strayTouchGuard;
     const QString last = AppSettings::getString(SettingKey::lastActiveUser);
     if (!last.isEmpty()) {
         ui->teUser->setText(last);
@@ -53,6 +93,10 @@ void LoginView::on_tePass_textChanged(const QString& arg1)
     if (arg1.size() == passwordLength && !m_trying) {
         ui->btLogin->setFocus(Qt::OtherFocusReason);
         on_btLogin_clicked();
+        if (result() == QDialog::Accepted) {
+            delete g_strayTouchGuard;
+            g_strayTouchGuard = new StrayTouchGuard(strayTouchMs);
+        }
     }
 }
 

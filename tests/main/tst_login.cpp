@@ -13,6 +13,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 
 class TstLogin : public QObject
 {
@@ -69,6 +71,29 @@ private slots:
         QCOMPARE(Session::activeUserKey(), QStringLiteral("1.kasiyer"));
         QCOMPARE(AppSettings::getString(SettingKey::lastActiveUser), QStringLiteral("kasiyer"));
         QVERIFY(prompt->asked.isEmpty());
+    }
+
+    // The last digit logs in at once; the finger already on its way to "Giriş" must not reach the
+    // screen that appears beneath it.
+    void touchAfterTheLastDigitIsSwallowed()
+    {
+        QPushButton beneath(QStringLiteral("Mercimek Çorbası"));
+        beneath.resize(300, 200);
+        beneath.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&beneath));
+        QSignalSpy rung(&beneath, &QPushButton::clicked);
+        {
+            LoginView view(nullptr, repo.get());
+            showActive(view);
+            QTest::keyClicks(field(view, "teUser"), QStringLiteral("kasiyer"));
+            QTest::keyClicks(field(view, "tePass"), QStringLiteral("507318"));
+            QCOMPARE(view.result(), int(QDialog::Accepted));
+        }
+        QTest::mouseClick(&beneath, Qt::LeftButton);
+        QCOMPARE(rung.count(), 0);
+        QTest::qWait(1100);
+        QTest::mouseClick(&beneath, Qt::LeftButton);
+        QCOMPARE(rung.count(), 1);
     }
 
     void refused_data()
