@@ -12,13 +12,7 @@ fi
 cmake --build build-asan -j"$(nproc)" --target widget_tests
 built=$SECONDS
 
-if [ -z "${VK_PGPORT:-}" ]; then
-    pgdir=$(mktemp -d /tmp/vk-pg-XXXXXX)
-    port=$(( 20000 + RANDOM % 20000 ))
-    trap 'bash "$top/scripts/pg-server.sh" stop "$pgdir"' EXIT
-    bash "$top/scripts/pg-server.sh" start "$pgdir" "$port"
-    export VK_PGHOST=127.0.0.1 VK_PGPORT=$port VK_PGUSER=postgres
-fi
+source scripts/with-pg.sh
 
 # Stop at the first report, with its stack. The leak suppressions name libraries we link but do not own
 # (tests/lsan.supp says why for each). Options set by the caller come later and win.
