@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -194,7 +195,10 @@ bool BackOfficeSettingsView::save()
 
 void BackOfficeSettingsView::on_btSave_clicked()
 {
-    if (save())
+    // A warning's dialog runs an event loop, where the queued close of an earlier Save (a double tap)
+    // may destroy this page.
+    const QPointer<BackOfficeSettingsView> self(this);
+    if (save() && self)
         emit done(1);
 }
 
@@ -228,8 +232,9 @@ void BackOfficeSettingsView::on_btImport_clicked()
             prompt.warning(tr("Warning"), tr("Not implemented yet!"));
             return;
         }
+        const QPointer<BackOfficeSettingsView> self(this);
         BackOfficeDataImport dialog(window());
-        if (dialog.run() == QDialog::Accepted)
+        if (dialog.run() == QDialog::Accepted && self)
             emit imported();
     } catch (const VkException& e) {
         prompt.warning(tr("Error"), e.message);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -224,7 +225,10 @@ bool PreferencesView::save()
 
 void PreferencesView::on_btSave_clicked()
 {
-    if (save())
+    // A warning's dialog runs an event loop, where the queued close of an earlier Save (a double tap)
+    // may destroy this page.
+    const QPointer<PreferencesView> self(this);
+    if (save() && self)
         emit done(1);
 }
 
