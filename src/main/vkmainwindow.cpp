@@ -387,7 +387,7 @@ void VkMainWindow::menuCheck()
                     repository->rollback();
                     m_initialized = false;
                     warning(e.message);
-                    activateContent(801, true);
+                    activateContent(Content::BackOfficeSettings, true);
                     return;
                 }
                 menuCheck();
