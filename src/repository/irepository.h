@@ -10,6 +10,7 @@
 #include "repository/coderule.h"
 #include "repository/importrecords.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,23 @@
 #include <vector>
 
 class CustomerEntity;
+class PrinterEntity;
+
+// The lines one kitchen printer receives, in printer order.
+struct KitchenRoute {
+    std::shared_ptr<PrinterEntity> printer;
+    QList<qint64> itemIds;
+};
+
+// A sale waiting on this terminal that is not the one on screen: a counter sale set aside with
+// "Beklet", or one of another user, newest first in the table and sale selection.
+struct WaitingSale {
+    qint64 id = -1;
+    int documentNumber = 0;
+    QString startedAt, startedBy, startedByName, customerTitle;
+    qint64 amount = 0;
+    int lineCount = 0;
+};
 
 // The values of a new sale line that the caller computed (item entry): quantities in thousandths,
 // money in kuruş.
@@ -99,6 +117,31 @@ public:
         Q_UNUSED(sectionTableId);
         return QString();
     }
+    // Kitchen routing: which printer receives which lines. `itemIds` null: every line of the sale
+    // not yet sent (or every line, with `includePrinted`).
+    virtual std::vector<KitchenRoute> printKitchenOrders(qint64 saleId, const QList<qint64>* itemIds,
+                                                         bool includePrinted = false) = 0;
+    // The printed forms as markup lines; empty when there is nothing to print. `quantities` (line id
+    // to thousandths) prints a change instead of the quantity in force.
+    virtual void kitchenOrderText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
+                                  bool reprint, bool cancellation, int lineWidth, int lineWidthSmall,
+                                  const QHash<qint64, qint64>* quantities = nullptr) = 0;
+    virtual void billText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
+                          int lineWidth, int lineWidthSmall) = 0;
+    virtual void tailorSlipText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
+                                int lineWidth, int lineWidthSmall) = 0;
+    // False when the marking could not be stored (the caller retries and reports it).
+    virtual bool markKitchenPrinted(qint64 saleId, const QList<qint64>& itemIds, bool clear) = 0;
+    virtual bool markBillPrinted(qint64 saleId, const QList<qint64>* itemIds, bool lockSale) = 0;
+    // Line actions, each in one transaction. Cancelling zeroes the lines (and their sub-lines) and
+    // inserts the offsetting cancelling lines; returning marks them with the return delivery type.
+    virtual bool cancelItems(qint64 saleId, const QList<qint64>& itemIds) = 0;
+    virtual bool setItemsReturned(qint64 saleId, const QList<qint64>& itemIds, bool returned) = 0;
+    virtual bool setItemNote(qint64 itemId, const QString& note) = 0;
+    // The open sales of this terminal without a table, other than `exceptSaleId`, newest first.
+    virtual void waitingSales(std::vector<WaitingSale>& list, qint64 exceptSaleId) = 0;
+    // Active customers whose title, code or number contains `filter` (all when empty), by title.
+    virtual void customers(std::vector<CustomerEntity>& list, const QString& filter, int limit) = 0;
     virtual void rollback() = 0;
     virtual bool commit(bool throwOnError) = 0;
 };

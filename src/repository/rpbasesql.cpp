@@ -908,3 +908,61 @@ bool RPBaseSql::commit(bool throwOnError)
 {
     return bool(Db::commit(m_connection, throwOnError));
 }
+
+// ---- printed forms and line actions (being built) ----
+
+std::vector<KitchenRoute> RPBaseSql::printKitchenOrders(qint64, const QList<qint64>*, bool)
+{
+    return {};
+}
+
+void RPBaseSql::kitchenOrderText(QStringList& lines, const RDtoSale*, const QList<qint64>*, bool, bool, int, int,
+                                 const QHash<qint64, qint64>*)
+{
+    lines.clear();
+}
+
+void RPBaseSql::billText(QStringList& lines, const RDtoSale*, const QList<qint64>*, int, int)
+{
+    lines.clear();
+}
+
+void RPBaseSql::tailorSlipText(QStringList& lines, const RDtoSale*, const QList<qint64>*, int, int)
+{
+    lines.clear();
+}
+
+bool RPBaseSql::markKitchenPrinted(qint64, const QList<qint64>&, bool)
+{
+    return false;
+}
+
+bool RPBaseSql::markBillPrinted(qint64, const QList<qint64>*, bool)
+{
+    return false;
+}
+
+bool RPBaseSql::cancelItems(qint64, const QList<qint64>&)
+{
+    return false;
+}
+
+bool RPBaseSql::setItemsReturned(qint64, const QList<qint64>&, bool)
+{
+    return false;
+}
+
+bool RPBaseSql::setItemNote(qint64, const QString&)
+{
+    return false;
+}
+
+void RPBaseSql::waitingSales(std::vector<WaitingSale>& list, qint64)
+{
+    list.clear();
+}
+
+void RPBaseSql::customers(std::vector<CustomerEntity>& list, const QString&, int)
+{
+    list.clear();
+}

@@ -66,6 +66,22 @@ public:
     bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted) override;
     qint64 changeItemQuantity(qint64 itemId, qint64 delta) override;
     QString tableChangeMarker(qint64 sectionTableId) override;
+    std::vector<KitchenRoute> printKitchenOrders(qint64 saleId, const QList<qint64>* itemIds,
+                                                 bool includePrinted = false) override;
+    void kitchenOrderText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds, bool reprint,
+                          bool cancellation, int lineWidth, int lineWidthSmall,
+                          const QHash<qint64, qint64>* quantities = nullptr) override;
+    void billText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds, int lineWidth,
+                  int lineWidthSmall) override;
+    void tailorSlipText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds, int lineWidth,
+                        int lineWidthSmall) override;
+    bool markKitchenPrinted(qint64 saleId, const QList<qint64>& itemIds, bool clear) override;
+    bool markBillPrinted(qint64 saleId, const QList<qint64>* itemIds, bool lockSale) override;
+    bool cancelItems(qint64 saleId, const QList<qint64>& itemIds) override;
+    bool setItemsReturned(qint64 saleId, const QList<qint64>& itemIds, bool returned) override;
+    bool setItemNote(qint64 itemId, const QString& note) override;
+    void waitingSales(std::vector<WaitingSale>& list, qint64 exceptSaleId) override;
+    void customers(std::vector<CustomerEntity>& list, const QString& filter, int limit) override;
     void rollback() override;
     bool commit(bool throwOnError) override;
 
