@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -913,7 +914,11 @@ private slots:
         QVERIFY(!routes.empty());
         auto stored = s.sale(sale);
         QStringList kitchen, bill, cancel;
-        s.repo->kitchenOrderText(kitchen, stored.get(), &routes.front().itemIds, false, false, 48, 64);
+        // The printer that gets the kebab, with its note and its drink.
+        const auto withKebab = std::find_if(routes.begin(), routes.end(),
+                                            [&](const KitchenRoute& r) { return r.itemIds.contains(k); });
+        QVERIFY(withKebab != routes.end());
+        s.repo->kitchenOrderText(kitchen, stored.get(), &withKebab->itemIds, false, false, 48, 64);
         for (const KitchenRoute& r : routes)
             QVERIFY(s.repo->markKitchenPrinted(sale, r.itemIds, false));
         s.repo->billText(bill, stored.get(), nullptr, 48, 64);
