@@ -3,6 +3,7 @@
 #include "data/basedao.h"
 
 #include <memory>
+#include <vector>
 
 class CustomerEntity : public BaseEntity
 {
@@ -30,4 +31,6 @@ public:
     void createTable();
     std::unique_ptr<CustomerEntity> findCustomer(const QString& code);
     void insert(const CustomerEntity& entity);
+    // Every active customer, by title.
+    void activeCustomers(std::vector<CustomerEntity>& list);
 };

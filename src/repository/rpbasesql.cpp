@@ -30,6 +30,7 @@
 #include "repository/importprogress.h"
 #include "repository/loginthrottle.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
@@ -916,8 +917,8 @@ std::vector<KitchenRoute> RPBaseSql::printKitchenOrders(qint64, const QList<qint
     return {};
 }
 
-void RPBaseSql::kitchenOrderText(QStringList& lines, const RDtoSale*, const QList<qint64>*, bool, bool, int, int,
-                                 const QHash<qint64, qint64>*)
+void RPBaseSql::kitchenOrderText(QStringList& lines, const RDtoSale*, const QList<qint64>*, bool, bool, int,
+                                 int, const QHash<qint64, qint64>*)
 {
     lines.clear();
 }
@@ -957,12 +958,51 @@ bool RPBaseSql::setItemNote(qint64, const QString&)
     return false;
 }
 
-void RPBaseSql::waitingSales(std::vector<WaitingSale>& list, qint64)
+void RPBaseSql::waitingSales(std::vector<WaitingSale>& list, qint64 exceptSaleId)
 {
     list.clear();
+    const QString terminalId = AppSettings::getString(SettingKey::terminalId);
+    readOperation([&] {
+        DaoQuery q(m_connection);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "select s.id,s.document_number,s.started_at,s.started_by,u.name as started_by_name,s.customer_title_address,s.amount,count(i.id) as line_count from POS_SALE s left join POS_SALE_ITEM i on (i.sale_id=s.id) left join POS_USER u on (s.started_by=u.type||'.'||u.code) where s.terminal_id=:terminal and s.finished_at is null and s.canceled_at is null and s.section_table_id is null and s.id<>:except group by s.id,s.document_number,s.started_at,s.started_by,u.name,s.customer_title_address,s.amount order by s.started_at desc,s.id desc"));
+        q.bindValue(QStringLiteral(":terminal"), terminalId);
+        q.bindValue(QStringLiteral(":except"), exceptSaleId);
+        q.exec();
+        while (q.next()) {
+            RowReader r(q);
+            WaitingSale w;
+            w.id = r.number("id");
+            w.documentNumber = r.integer("document_number");
+            w.startedAt = r.text("started_at");
+            w.startedBy = r.text("started_by");
+            w.startedByName = r.text("started_by_name");
+            w.customerTitle = r.text("customer_title_address");
+            w.amount = r.number("amount");
+            w.lineCount = r.integer("line_count");
+            list.push_back(std::move(w));
+        }
+    });
 }
 
-void RPBaseSql::customers(std::vector<CustomerEntity>& list, const QString&, int)
+void RPBaseSql::customers(std::vector<CustomerEntity>& list, const QString& filter, int limit)
 {
     list.clear();
+    std::vector<CustomerEntity> all;
+    readOperation([&] { CustomerDao(m_connection).activeCustomers(all); });
+    // Folded here, not in SQL: neither dialect's lower() knows that I and İ are different letters.
+    const QString needle = VkPlatform::foldTurkish(filter.simplified());
+    for (CustomerEntity& c : all)
+        if (needle.isEmpty() || VkPlatform::foldTurkish(c.title_address).contains(needle) ||
+            VkPlatform::foldTurkish(c.code).contains(needle) ||
+            VkPlatform::foldTurkish(c.customer_number).contains(needle))
+            list.push_back(std::move(c));
+    // The database sorts by code points (Ç after Z); the cashier expects the alphabet.
+    QCollator collator(QLocale(QLocale::Turkish, QLocale::Turkey));
+    std::stable_sort(list.begin(), list.end(), [&](const CustomerEntity& a, const CustomerEntity& b) {
+        return collator.compare(a.title_address, b.title_address) < 0;
+    });
+    if (limit >= 0 && int(list.size()) > limit)
+        list.resize(size_t(limit));
 }
