@@ -244,6 +244,7 @@ void TableSaleSelection::fillSection(int tab)
     }
     view->setTables(std::move(tables));
     m_stale.insert(tab, false);
+    emit tablesRefreshed(tab);
 }
 
 void TableSaleSelection::pollChanges()

@@ -41,6 +41,10 @@ public:
     // Polls the other terminals' changes now instead of at the next tick.
     void pollChanges();
 
+signals:
+    // A section's tiles were read again (on first show, a tab change or another terminal's change).
+    void tablesRefreshed(int tab);
+
 public slots:
     void onLoad() override;
     void onTableButtonClicked(QMouseEvent* event, bool longPress);

@@ -121,7 +121,7 @@ void VkSectionTableListView::onSelectionChanged(const QItemSelection&, const QIt
 VkSectionTableListDelegate::VkSectionTableListDelegate(VkSectionTableListView* view)
     : QAbstractItemDelegate(view), m_view(view), m_border(themeColor("navProductBorderColor", "#ecedee")),
       m_background(themeColor("navProductBackgroundColor", "#ecedee")),
-      m_freeBorder(themeColor("navCategoryBorderColor", "#272b20")),
+      m_freeBorder(QStringLiteral("#56616c")),
       m_freeBackground(themeColor("navCategoryBackgroundColor", "#1b2027")),
       m_name(offscreenLabel("productList_name", Qt::AlignLeft | Qt::AlignTop, true)),
       m_nameFree(offscreenLabel("tableList_nameFree", Qt::AlignLeft | Qt::AlignTop, true)),

@@ -398,8 +398,8 @@ private slots:
                 QVERIFY2(other->y() > unlock->y() + unlock->height() - 1, qPrintable(other->objectName()));
         QVERIFY(page.scrollArea()->viewport()->rect().contains(
             unlock->mapTo(page.scrollArea()->viewport(), unlock->rect().bottomRight())));
-        QCOMPARE(tap(page, QStringLiteral("btUnlock")), qMakePair(QStringLiteral("unlc"), false));
         GuiTest::saveShot(&page, QStringLiteral("slipactions_locked_1024x768"));
+        QCOMPARE(tap(page, QStringLiteral("btUnlock")), qMakePair(QStringLiteral("unlc"), false));
     }
 
     // At the smallest till screen every button takes a finger and shows its whole caption.

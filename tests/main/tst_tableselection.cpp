@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
@@ -358,8 +359,10 @@ private slots:
         int changes = 0;
         connect(salon->model(), &QAbstractItemModel::dataChanged, this, [&] { ++changes; });
         connect(salon->model(), &QAbstractItemModel::modelReset, this, [&] { ++changes; });
+        QSignalSpy reads(&dialog, &TableSaleSelection::tablesRefreshed);
         QTest::qWait(1600);
         QCOMPARE(changes, 0);
+        QCOMPARE(reads.count(), 0); // polled, found no change, read nothing
 
         QVERIFY(DbFixture::openSqlite(QStringLiteral("tsel_other"), env.dir(), QStringLiteral("tables.db")));
         {
