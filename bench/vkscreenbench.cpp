@@ -149,8 +149,8 @@ int runTableSelectionBench(QWidget& window)
         dialog.close();
         QApplication::processEvents();
     }
-    report("open the table selection, 200 tables in 10 sections (median)", median(opens), 100);
-    report("open the table selection, 200 tables in 10 sections (worst)",
+    report("open table selection, 200 tables/10 sections (median)", median(opens), 100);
+    report("open table selection, 200 tables/10 sections (worst)",
            *std::max_element(opens.begin(), opens.end()), 100);
 
     TableSaleSelection dialog(repo, -1, &window);
@@ -173,8 +173,8 @@ int runTableSelectionBench(QWidget& window)
         dialog.pollChanges(); // nothing changed: one marker query
         idle.push_back(elapsedMs(t));
     }
-    report("table tiles refresh after another terminal's line (median)", median(refreshes), 20);
-    report("table tiles refresh after another terminal's line (worst)",
+    report("tiles refresh after another terminal's line (median)", median(refreshes), 20);
+    report("tiles refresh after another terminal's line (worst)",
            *std::max_element(refreshes.begin(), refreshes.end()), 20);
     report("table change poll without a change (median)", median(idle), 5);
     return 0;
