@@ -198,7 +198,14 @@ private slots:
         VkScreen::setAreaOverride(QRect());
     }
 
-    void cleanup() { QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join(QLatin1Char('\n')))); }
+    // Nothing went wrong on the way: no error shown, nothing asked (a server connection's progress is fine).
+    void cleanup()
+    {
+        const QString seen = prompt->asked.join(QLatin1Char('\n'));
+        prompt->asked.clear();
+        QVERIFY2(!seen.contains(QLatin1String("warning|")) && !seen.contains(QLatin1String("question|")),
+                 qPrintable(seen));
+    }
 
     void oneTabPerSection()
     {
