@@ -6,6 +6,7 @@
 #include "core/db.h"
 #include "core/theme.h"
 #include "core/vkcodes.h"
+#include "data/customerdao.h"
 #include "data/rdtoproduct.h"
 #include "data/sectiontabledao.h"
 #include "data/userdao.h"
@@ -177,6 +178,37 @@ int runTableSelectionBench(QWidget& window)
     report("tiles refresh after another terminal's line (worst)",
            *std::max_element(refreshes.begin(), refreshes.end()), 20);
     report("table change poll without a change (median)", median(idle), 5);
+    dialog.close();
+
+    // The customers tab searches on every key: 10,000 customers, a two-letter and a longer filter.
+    {
+        CustomerDao dao(conn);
+        const char* words[] = {"Ayşe", "Işık", "Çiçek", "İpek", "Öztürk", "Güneş", "Şahin", "Yıldız"};
+        for (int i = 0; i < 10000; ++i) {
+            CustomerEntity c;
+            c.code = QStringLiteral("M%1").arg(i, 5, 10, QLatin1Char('0'));
+            c.customer_number = QString::number(100000 + i);
+            c.title_address = QStringLiteral("%1 %2 Ltd. Şti. %3")
+                                  .arg(QString::fromUtf8(words[i % 8]), QString::fromUtf8(words[(i / 8) % 8]))
+                                  .arg(i);
+            dao.insert(c);
+        }
+        repo->commit(true);
+    }
+    std::vector<double> searches;
+    for (const QString& filter :
+         {QStringLiteral("ış"), QStringLiteral("öztürk şahin"), QStringLiteral("1234")}) {
+        for (int i = 0; i < 5; ++i) {
+            std::vector<CustomerEntity> found;
+            QElapsedTimer t;
+            t.start();
+            repo->customers(found, filter, 200);
+            searches.push_back(elapsedMs(t));
+        }
+    }
+    report("customer search, 10,000 customers (median)", median(searches), 50);
+    report("customer search, 10,000 customers (worst)", *std::max_element(searches.begin(), searches.end()),
+           100);
     return 0;
 }
 

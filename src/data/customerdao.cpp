@@ -188,14 +188,34 @@ void CustomerDao::insert(const CustomerEntity& c)
     q.exec();
 }
 
-void CustomerDao::activeCustomers(std::vector<CustomerEntity>& list)
+void CustomerDao::activeTitles(std::vector<CustomerTitle>& list)
 {
     DaoQuery q(connectionName);
     q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("select ") + selectList(customerTable(), QStringLiteral("t")) +
-        QStringLiteral(" from POS_CUSTOMER t where t.active = :active order by t.title_address, t.code"));
+    q.prepare(QStringLiteral(
+        "select t.code,t.title_address,t.customer_number from POS_CUSTOMER t where t.active = :active"));
     q.bindValue(QStringLiteral(":active"), 1);
+    q.exec();
+    while (q.next()) {
+        RowReader r(q);
+        list.push_back({r.text("code"), r.text("title_address"), r.text("customer_number")});
+    }
+}
+
+void CustomerDao::findCustomers(const QStringList& codes, std::vector<CustomerEntity>& list)
+{
+    if (codes.isEmpty())
+        return;
+    QStringList placeholders;
+    for (int i = 0; i < codes.size(); ++i)
+        placeholders << QStringLiteral(":c%1").arg(i);
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select ") + selectList(customerTable(), QStringLiteral("t")) +
+              QStringLiteral(" from POS_CUSTOMER t where t.code in (") + placeholders.join(QLatin1Char(',')) +
+              QLatin1Char(')'));
+    for (int i = 0; i < codes.size(); ++i)
+        q.bindValue(placeholders.at(i), codes.at(i));
     q.exec();
     while (q.next()) {
         list.emplace_back();

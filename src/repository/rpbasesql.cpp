@@ -989,20 +989,42 @@ void RPBaseSql::waitingSales(std::vector<WaitingSale>& list, qint64 exceptSaleId
 void RPBaseSql::customers(std::vector<CustomerEntity>& list, const QString& filter, int limit)
 {
     list.clear();
-    std::vector<CustomerEntity> all;
-    readOperation([&] { CustomerDao(m_connection).activeCustomers(all); });
+    // The search runs on every key the cashier types: only the searched columns of every customer are
+    // read, whole rows only for those shown.
+    std::vector<CustomerTitle> titles;
+    readOperation([&] { CustomerDao(m_connection).activeTitles(titles); });
     // Folded here, not in SQL: neither dialect's lower() knows that I and İ are different letters.
     const QString needle = VkPlatform::foldTurkish(filter.simplified());
-    for (CustomerEntity& c : all)
-        if (needle.isEmpty() || VkPlatform::foldTurkish(c.title_address).contains(needle) ||
-            VkPlatform::foldTurkish(c.code).contains(needle) ||
-            VkPlatform::foldTurkish(c.customer_number).contains(needle))
-            list.push_back(std::move(c));
+    std::vector<const CustomerTitle*> matches;
+    for (const CustomerTitle& t : titles)
+        if (needle.isEmpty() || VkPlatform::foldTurkish(t.title).contains(needle) ||
+            VkPlatform::foldTurkish(t.code).contains(needle) ||
+            VkPlatform::foldTurkish(t.number).contains(needle))
+            matches.push_back(&t);
     // The database sorts by code points (Ç after Z); the cashier expects the alphabet.
     QCollator collator(QLocale(QLocale::Turkish, QLocale::Turkey));
-    std::stable_sort(list.begin(), list.end(), [&](const CustomerEntity& a, const CustomerEntity& b) {
-        return collator.compare(a.title_address, b.title_address) < 0;
-    });
-    if (limit >= 0 && int(list.size()) > limit)
-        list.resize(size_t(limit));
+    const auto byTitle = [&](const CustomerTitle* a, const CustomerTitle* b) {
+        const int c = collator.compare(a->title, b->title);
+        return c != 0 ? c < 0 : a->code < b->code;
+    };
+    const size_t shown = limit < 0 ? matches.size() : std::min(matches.size(), size_t(limit));
+    std::partial_sort(matches.begin(), matches.begin() + std::ptrdiff_t(shown), matches.end(), byTitle);
+    matches.resize(shown);
+    QStringList codes;
+    QHash<QString, int> position;
+    for (const CustomerTitle* t : matches) {
+        position.insert(t->code, codes.size());
+        codes << t->code;
+    }
+    std::vector<CustomerEntity> rows;
+    // A few hundred placeholders at most per statement, well inside either dialect's limit.
+    for (int from = 0; from < codes.size(); from += 250)
+        readOperation([&] { CustomerDao(m_connection).findCustomers(codes.mid(from, 250), rows); });
+    // A customer removed between the two reads leaves its slot empty.
+    list.resize(size_t(codes.size()));
+    for (CustomerEntity& c : rows)
+        list[size_t(position.value(c.code))] = std::move(c);
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](const CustomerEntity& c) { return c.code.isEmpty(); }),
+        list.end());
 }
