@@ -10,7 +10,8 @@
 //                         VK_PGHOST, VK_PGPORT and VK_PGUSER name (a database "vkbench_terminals" is
 //                         created there and dropped again)
 //   vkbench --screen      the sale screen with its real widgets (offscreen): scan to painted line,
-//                         opening a group, start-up to the login dialog (with --quick: 10,000 products)
+//                         opening a group, start-up to the login dialog (with --quick: 10,000 products),
+//                         opening the table selection of 200 tables and refreshing its tiles
 
 #include "core/appsettings.h"
 #include "core/db.h"

@@ -6,13 +6,17 @@
 #include "core/db.h"
 #include "core/theme.h"
 #include "core/vkcodes.h"
+#include "data/customerdao.h"
 #include "data/rdtoproduct.h"
+#include "data/sectiontabledao.h"
 #include "data/userdao.h"
 #include "main/loginview.h"
+#include "main/tablesaleselection.h"
 #include "main/vkmainwindow.h"
 #include "main/vknavlists.h"
 #include "main/vkproductnavigator.h"
 #include "main/vksaleditemlistview.h"
+#include "main/vksectiontablelistview.h"
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
 
@@ -94,6 +98,118 @@ ImportSource catalogue(int groupsPerCategory, int perGroup)
         s.categories.push_back(std::move(cat));
     }
     return s;
+}
+
+// The table selection of a restaurant of 10 sections with 20 tables each, half of them open.
+int runTableSelectionBench(QWidget& window)
+{
+    IRepository* repo = Repository::current();
+    const QString conn = QStringLiteral("main");
+    std::vector<qint64> openSales;
+    {
+        SectionTableDao dao(conn);
+        for (int s = 0; s < 10; ++s) {
+            SectionTableEntity section;
+            section.type = 10;
+            section.name = QStringLiteral("Bölüm %1").arg(s + 1);
+            const int sectionId = dao.insert(section);
+            for (int t = 0; t < 20; ++t) {
+                SectionTableEntity table;
+                table.parentId = sectionId;
+                table.type = 70;
+                table.name = QString::number(s * 20 + t + 1);
+                const int tableId = dao.insert(table);
+                if (t % 2 == 0) {
+                    std::unique_ptr<RDtoProduct> p = repo->findProduct(barcodeOf(t), false);
+                    LineValues v = pricedLine(*p, QuantityOne);
+                    v.sectionTableId = tableId;
+                    auto sale = repo->startSale(SaleType::Sale, QStringLiteral("T1"), nullptr, *p, v);
+                    const bool skip = true;
+                    for (int i = 1; i < 4; ++i)
+                        repo->addSaleItem(*sale, *p, -1, v, &skip);
+                    openSales.push_back(sale->id);
+                }
+            }
+        }
+        repo->commit(true);
+    }
+    std::vector<double> opens;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer t;
+        t.start();
+        TableSaleSelection dialog(repo, -1, &window);
+        dialog.show();
+        QApplication::processEvents();
+        dialog.repaint();
+        opens.push_back(elapsedMs(t));
+        if (dialog.tableView(0)->model()->rowCount() != 20) {
+            std::fprintf(stderr, "the first section shows %d tables\n",
+                         dialog.tableView(0)->model()->rowCount());
+            return 2;
+        }
+        dialog.close();
+        QApplication::processEvents();
+    }
+    report("open table selection, 200 tables/10 sections (median)", median(opens), 100);
+    report("open table selection, 200 tables/10 sections (worst)",
+           *std::max_element(opens.begin(), opens.end()), 100);
+
+    TableSaleSelection dialog(repo, -1, &window);
+    dialog.show();
+    QApplication::processEvents();
+    VkSectionTableListView* grid = dialog.tableView(0);
+    std::vector<double> refreshes, idle;
+    for (int i = 0; i < 20; ++i) {
+        auto sale = repo->loadSale(openSales.at(size_t(i % 10)));
+        std::unique_ptr<RDtoProduct> p = repo->findProduct(barcodeOf(i), false);
+        const bool skip = true;
+        repo->addSaleItem(*sale, *p, -1, pricedLine(*p, QuantityOne), &skip);
+        QElapsedTimer t;
+        t.start();
+        dialog.pollChanges();
+        QApplication::processEvents();
+        grid->viewport()->repaint();
+        refreshes.push_back(elapsedMs(t));
+        t.restart();
+        dialog.pollChanges(); // nothing changed: one marker query
+        idle.push_back(elapsedMs(t));
+    }
+    report("tiles refresh after another terminal's line (median)", median(refreshes), 20);
+    report("tiles refresh after another terminal's line (worst)",
+           *std::max_element(refreshes.begin(), refreshes.end()), 20);
+    report("table change poll without a change (median)", median(idle), 5);
+    dialog.close();
+
+    // The customers tab searches on every key: 10,000 customers, a two-letter and a longer filter.
+    {
+        CustomerDao dao(conn);
+        const char* words[] = {"Ayşe", "Işık", "Çiçek", "İpek", "Öztürk", "Güneş", "Şahin", "Yıldız"};
+        for (int i = 0; i < 10000; ++i) {
+            CustomerEntity c;
+            c.code = QStringLiteral("M%1").arg(i, 5, 10, QLatin1Char('0'));
+            c.customer_number = QString::number(100000 + i);
+            c.title_address = QStringLiteral("%1 %2 Ltd. Şti. %3")
+                                  .arg(QString::fromUtf8(words[i % 8]), QString::fromUtf8(words[(i / 8) % 8]))
+                                  .arg(i);
+            dao.insert(c);
+        }
+        repo->commit(true);
+    }
+    std::vector<double> searches;
+    for (const QString& filter :
+         {QStringLiteral("ış"), QStringLiteral("öztürk şahin"), QStringLiteral("1234")}) {
+        for (int i = 0; i < 5; ++i) {
+            std::vector<CustomerEntity> found;
+            QElapsedTimer t;
+            t.start();
+            repo->customers(found, filter, 200);
+            searches.push_back(elapsedMs(t));
+        }
+    }
+    report("customer search, 10,000 customers (median)", median(searches), 50);
+    report("customer search, 10,000 customers (worst)", *std::max_element(searches.begin(), searches.end()),
+           100);
+    return 0;
 }
 
 } // namespace
@@ -230,6 +346,7 @@ int runScreenBench(bool quick)
     report("scan to line painted, sale of 500+ lines (median)", median(scans), 16);
     report("scan to line painted, sale of 500+ lines (worst)", *std::max_element(scans.begin(), scans.end()),
            50);
+    const int tables = runTableSelectionBench(window);
     Repository::closeRepository();
-    return 0;
+    return tables;
 }

@@ -376,6 +376,101 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>ItemSelectedActionsView</name>
+    <message>
+        <source> %1 item(s) selected. Total : %2</source>
+        <translation> %1 məhsul seçildi. Cəmi : %2</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>İmtina</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Qeyd</translation>
+    </message>
+    <message>
+        <source>İkram İptal</source>
+        <translation>İkramı ləğv et</translation>
+    </message>
+    <message>
+        <source>İkram</source>
+        <translation>İkram</translation>
+    </message>
+    <message>
+        <source>Sonlandır</source>
+        <translation>Bitir</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Əlavə et</translation>
+    </message>
+    <message>
+        <source>Çıkar</source>
+        <translation>Çıxar</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Fiyat Düzenle</source>
+        <translation>Qiyməti dəyiş</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>Endirim</translation>
+    </message>
+    <message>
+        <source>İade İptal</source>
+        <translation>Qaytarmanı ləğv et</translation>
+    </message>
+    <message>
+        <source>İade</source>
+        <translation>Qaytarma</translation>
+    </message>
+    <message>
+        <source>Ek Ücret</source>
+        <translation>Əlavə haqq</translation>
+    </message>
+    <message>
+        <source>Opsiyonlar</source>
+        <translation>Seçimlər</translation>
+    </message>
+    <message>
+        <source>Birlikte Satılanlar</source>
+        <translation>Birlikdə satılanlar</translation>
+    </message>
+    <message>
+        <source>Garson</source>
+        <translation>Ofisiant</translation>
+    </message>
+    <message>
+        <source>Parçala</source>
+        <translation>Böl</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Masaya Çevir</source>
+        <translation>Masaya çevir</translation>
+    </message>
+    <message>
+        <source>Pakete Çevir</source>
+        <translation>Paketə çevir</translation>
+    </message>
+    <message>
+        <source>Mutfak Bildir</source>
+        <translation>Mətbəxə göndər</translation>
+    </message>
+    <message>
+        <source>Adisyon</source>
+        <translation>Hesab</translation>
+    </message>
+</context>
+<context>
     <name>LoginView</name>
     <message>
         <source>Login</source>
@@ -1205,6 +1300,120 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>SlipActionsView</name>
+    <message>
+        <source>Belge İşlemleri</source>
+        <translation>Sənəd əməliyyatları</translation>
+    </message>
+    <message>
+        <source>Adisyonu basılan belge kilitli</source>
+        <translation>Hesabı çap edilmiş sənəd kilidlidir</translation>
+    </message>
+    <message>
+        <source>Kilit Aç</source>
+        <translation>Kilidi aç</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>İmtina</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Qeyd</translation>
+    </message>
+    <message>
+        <source>İkram İptal</source>
+        <translation>İkramı ləğv et</translation>
+    </message>
+    <message>
+        <source>İkram</source>
+        <translation>İkram</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>Endirim</translation>
+    </message>
+    <message>
+        <source>Ek Ücret</source>
+        <translation>Əlavə haqq</translation>
+    </message>
+    <message>
+        <source>Fiyat Düzenle</source>
+        <translation>Qiyməti dəyiş</translation>
+    </message>
+    <message>
+        <source>Garson</source>
+        <translation>Ofisiant</translation>
+    </message>
+    <message>
+        <source>Kişi Sayısı</source>
+        <translation>Qonaq sayı</translation>
+    </message>
+    <message>
+        <source>Pakete Çevir</source>
+        <translation>Paketə çevir</translation>
+    </message>
+    <message>
+        <source>Mutfak Bildir</source>
+        <translation>Mətbəxə göndər</translation>
+    </message>
+    <message>
+        <source>Terzi Fişi</source>
+        <translation>Dərzi qəbzi</translation>
+    </message>
+    <message>
+        <source>Adisyon</source>
+        <translation>Hesab</translation>
+    </message>
+</context>
+<context>
+    <name>TableSaleSelection</name>
+    <message>
+        <source>Seçimi Temizle</source>
+        <translation>Seçimi təmizlə</translation>
+    </message>
+    <message>
+        <source>Paket Servis</source>
+        <translation>Çatdırılma</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>İmtina</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Bekleyenler</source>
+        <translation>Gözləyənlər</translation>
+    </message>
+    <message>
+        <source>Ünvan, kod veya numara ile ara</source>
+        <translation>Ad, kod və ya nömrə ilə axtar</translation>
+    </message>
+    <message>
+        <source>Müşteriler</source>
+        <translation>Müştərilər</translation>
+    </message>
+    <message>
+        <source>Hata</source>
+        <translation>Xəta</translation>
+    </message>
+    <message>
+        <source>No %1  %2  %3  %4  (%5 satır)</source>
+        <translation>No %1  %2  %3  %4  (%5 sətir)</translation>
+    </message>
+    <message>
+        <source>Bekleyenler (%1)</source>
+        <translation>Gözləyənlər (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Update</name>
     <message>
         <source>Update</source>
@@ -1494,6 +1703,13 @@ Are you sure?</source>
     <message>
         <source>Entered Value is out of range</source>
         <translation>Daxil edilən dəyər aralıqdan kənardır</translation>
+    </message>
+</context>
+<context>
+    <name>VkSectionTableListDelegate</name>
+    <message>
+        <source>Boş</source>
+        <translation>Boş</translation>
     </message>
 </context>
 <context>

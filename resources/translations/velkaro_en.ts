@@ -376,6 +376,101 @@ Try again?</translation>
     </message>
 </context>
 <context>
+    <name>ItemSelectedActionsView</name>
+    <message>
+        <source> %1 item(s) selected. Total : %2</source>
+        <translation> %1 item(s) selected. Total : %2</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>İkram İptal</source>
+        <translation>Cancel treat</translation>
+    </message>
+    <message>
+        <source>İkram</source>
+        <translation>Treat</translation>
+    </message>
+    <message>
+        <source>Sonlandır</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Çıkar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fiyat Düzenle</source>
+        <translation>Edit price</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>İade İptal</source>
+        <translation>Cancel return</translation>
+    </message>
+    <message>
+        <source>İade</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Ek Ücret</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Opsiyonlar</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Birlikte Satılanlar</source>
+        <translation>Sold together</translation>
+    </message>
+    <message>
+        <source>Garson</source>
+        <translation>Waiter</translation>
+    </message>
+    <message>
+        <source>Parçala</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Masaya Çevir</source>
+        <translation>To the table</translation>
+    </message>
+    <message>
+        <source>Pakete Çevir</source>
+        <translation>To package</translation>
+    </message>
+    <message>
+        <source>Mutfak Bildir</source>
+        <translation>Send to kitchen</translation>
+    </message>
+    <message>
+        <source>Adisyon</source>
+        <translation>Bill</translation>
+    </message>
+</context>
+<context>
     <name>LoginView</name>
     <message>
         <source>Login</source>
@@ -1205,6 +1300,120 @@ Try again?</translation>
     </message>
 </context>
 <context>
+    <name>SlipActionsView</name>
+    <message>
+        <source>Belge İşlemleri</source>
+        <translation>Document actions</translation>
+    </message>
+    <message>
+        <source>Adisyonu basılan belge kilitli</source>
+        <translation>The bill is printed: the document is locked</translation>
+    </message>
+    <message>
+        <source>Kilit Aç</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>İkram İptal</source>
+        <translation>Cancel treat</translation>
+    </message>
+    <message>
+        <source>İkram</source>
+        <translation>Treat</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Ek Ücret</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Fiyat Düzenle</source>
+        <translation>Edit price</translation>
+    </message>
+    <message>
+        <source>Garson</source>
+        <translation>Waiter</translation>
+    </message>
+    <message>
+        <source>Kişi Sayısı</source>
+        <translation>Guests</translation>
+    </message>
+    <message>
+        <source>Pakete Çevir</source>
+        <translation>To package</translation>
+    </message>
+    <message>
+        <source>Mutfak Bildir</source>
+        <translation>Send to kitchen</translation>
+    </message>
+    <message>
+        <source>Terzi Fişi</source>
+        <translation>Tailor slip</translation>
+    </message>
+    <message>
+        <source>Adisyon</source>
+        <translation>Bill</translation>
+    </message>
+</context>
+<context>
+    <name>TableSaleSelection</name>
+    <message>
+        <source>Seçimi Temizle</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Paket Servis</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Bekleyenler</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Ünvan, kod veya numara ile ara</source>
+        <translation>Search by title, code or number</translation>
+    </message>
+    <message>
+        <source>Müşteriler</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <source>Hata</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>No %1  %2  %3  %4  (%5 satır)</source>
+        <translation>No %1  %2  %3  %4  (%5 lines)</translation>
+    </message>
+    <message>
+        <source>Bekleyenler (%1)</source>
+        <translation>Waiting (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Update</name>
     <message>
         <source>Update</source>
@@ -1494,6 +1703,13 @@ Are you sure?</translation>
     <message>
         <source>Entered Value is out of range</source>
         <translation>Entered Value is out of range</translation>
+    </message>
+</context>
+<context>
+    <name>VkSectionTableListDelegate</name>
+    <message>
+        <source>Boş</source>
+        <translation>Free</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,101 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>ItemSelectedActionsView</name>
+    <message>
+        <source> %1 item(s) selected. Total : %2</source>
+        <translation> %1 ürün seçildi. Toplam : %2</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>İkram İptal</source>
+        <translation>İkram İptal</translation>
+    </message>
+    <message>
+        <source>İkram</source>
+        <translation>İkram</translation>
+    </message>
+    <message>
+        <source>Sonlandır</source>
+        <translation>Sonlandır</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Çıkar</source>
+        <translation>Çıkar</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Fiyat Düzenle</source>
+        <translation>Fiyat Düzenle</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>İndirim</translation>
+    </message>
+    <message>
+        <source>İade İptal</source>
+        <translation>İade İptal</translation>
+    </message>
+    <message>
+        <source>İade</source>
+        <translation>İade</translation>
+    </message>
+    <message>
+        <source>Ek Ücret</source>
+        <translation>Ek Ücret</translation>
+    </message>
+    <message>
+        <source>Opsiyonlar</source>
+        <translation>Opsiyonlar</translation>
+    </message>
+    <message>
+        <source>Birlikte Satılanlar</source>
+        <translation>Birlikte Satılanlar</translation>
+    </message>
+    <message>
+        <source>Garson</source>
+        <translation>Garson</translation>
+    </message>
+    <message>
+        <source>Parçala</source>
+        <translation>Parçala</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Masaya Çevir</source>
+        <translation>Masaya Çevir</translation>
+    </message>
+    <message>
+        <source>Pakete Çevir</source>
+        <translation>Pakete Çevir</translation>
+    </message>
+    <message>
+        <source>Mutfak Bildir</source>
+        <translation>Mutfak Bildir</translation>
+    </message>
+    <message>
+        <source>Adisyon</source>
+        <translation>Adisyon</translation>
+    </message>
+</context>
+<context>
     <name>LoginView</name>
     <message>
         <source>Login</source>
@@ -1205,6 +1300,120 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>SlipActionsView</name>
+    <message>
+        <source>Belge İşlemleri</source>
+        <translation>Belge İşlemleri</translation>
+    </message>
+    <message>
+        <source>Adisyonu basılan belge kilitli</source>
+        <translation>Adisyonu basılan belge kilitli</translation>
+    </message>
+    <message>
+        <source>Kilit Aç</source>
+        <translation>Kilit Aç</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>İkram İptal</source>
+        <translation>İkram İptal</translation>
+    </message>
+    <message>
+        <source>İkram</source>
+        <translation>İkram</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>İndirim</translation>
+    </message>
+    <message>
+        <source>Ek Ücret</source>
+        <translation>Ek Ücret</translation>
+    </message>
+    <message>
+        <source>Fiyat Düzenle</source>
+        <translation>Fiyat Düzenle</translation>
+    </message>
+    <message>
+        <source>Garson</source>
+        <translation>Garson</translation>
+    </message>
+    <message>
+        <source>Kişi Sayısı</source>
+        <translation>Kişi Sayısı</translation>
+    </message>
+    <message>
+        <source>Pakete Çevir</source>
+        <translation>Pakete Çevir</translation>
+    </message>
+    <message>
+        <source>Mutfak Bildir</source>
+        <translation>Mutfak Bildir</translation>
+    </message>
+    <message>
+        <source>Terzi Fişi</source>
+        <translation>Terzi Fişi</translation>
+    </message>
+    <message>
+        <source>Adisyon</source>
+        <translation>Adisyon</translation>
+    </message>
+</context>
+<context>
+    <name>TableSaleSelection</name>
+    <message>
+        <source>Seçimi Temizle</source>
+        <translation>Seçimi Temizle</translation>
+    </message>
+    <message>
+        <source>Paket Servis</source>
+        <translation>Paket Servis</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Bekleyenler</source>
+        <translation>Bekleyenler</translation>
+    </message>
+    <message>
+        <source>Ünvan, kod veya numara ile ara</source>
+        <translation>Ünvan, kod veya numara ile ara</translation>
+    </message>
+    <message>
+        <source>Müşteriler</source>
+        <translation>Müşteriler</translation>
+    </message>
+    <message>
+        <source>Hata</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>No %1  %2  %3  %4  (%5 satır)</source>
+        <translation>No %1  %2  %3  %4  (%5 satır)</translation>
+    </message>
+    <message>
+        <source>Bekleyenler (%1)</source>
+        <translation>Bekleyenler (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Update</name>
     <message>
         <source>Update</source>
@@ -1494,6 +1703,13 @@ Emin misiniz?</translation>
     <message>
         <source>Entered Value is out of range</source>
         <translation>Girilen değer aralık dışında</translation>
+    </message>
+</context>
+<context>
+    <name>VkSectionTableListDelegate</name>
+    <message>
+        <source>Boş</source>
+        <translation>Boş</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,45 @@ const ColumnList& customerTable()
     }();
     return columns;
 }
+
+void readCustomer(DaoQuery& q, CustomerEntity& c)
+{
+    RowReader r(q);
+    c.code = r.text("code");
+    c.type = r.integer("type");
+    c.customer_number = r.text("customer_number");
+    c.title_address = r.text("title_address");
+    c.tax_office = r.text("tax_office");
+    c.tax_number = r.text("tax_number");
+    c.mersis_no = r.text("mersis_no");
+    c.bonus = r.number("bonus");
+    c.discount_rate = r.integer("discount_rate");
+    c.special_price_number = r.integer("special_price_number", -1);
+    c.special_code = r.text("special_code");
+    c.uses_einvoice = r.flag("uses_einvoice");
+    c.food_card_firm = r.flag("food_card_firm");
+    c.sale_limit = r.number("sale_limit");
+    c.risc_limit = r.number("risc_limit");
+    c.credit_limit = r.number("credit_limit");
+    c.sale_total = r.number("sale_total");
+    c.initial_debt = r.number("initial_debt");
+    c.current_debt = r.number("current_debt");
+    c.pos_inserted = r.flag("pos_inserted");
+    c.active = r.flag("active");
+    c.has_banned_products = r.flag("has_banned_products");
+    c.special_date_1 = r.text("special_date_1");
+    c.special_date_2 = r.text("special_date_2");
+    c.special_date_3 = r.text("special_date_3");
+    c.special_date_4 = r.text("special_date_4");
+    c.special_date_5 = r.text("special_date_5");
+    c.lat_lng = r.text("lat_lng");
+    c.phone_1 = r.text("phone_1");
+    c.phone_2 = r.text("phone_2");
+    c.phone_3 = r.text("phone_3");
+    c.phone_4 = r.text("phone_4");
+    c.email = r.text("email");
+    c.urn = r.text("urn");
+}
 } // namespace
 
 void CustomerDao::createTable()
@@ -90,41 +129,7 @@ std::unique_ptr<CustomerEntity> CustomerDao::findCustomer(const QString& code)
     if (!q.next())
         return nullptr;
     auto c = std::make_unique<CustomerEntity>();
-    RowReader r(q);
-    c->code = r.text("code");
-    c->type = r.integer("type");
-    c->customer_number = r.text("customer_number");
-    c->title_address = r.text("title_address");
-    c->tax_office = r.text("tax_office");
-    c->tax_number = r.text("tax_number");
-    c->mersis_no = r.text("mersis_no");
-    c->bonus = r.number("bonus");
-    c->discount_rate = r.integer("discount_rate");
-    c->special_price_number = r.integer("special_price_number", -1);
-    c->special_code = r.text("special_code");
-    c->uses_einvoice = r.flag("uses_einvoice");
-    c->food_card_firm = r.flag("food_card_firm");
-    c->sale_limit = r.number("sale_limit");
-    c->risc_limit = r.number("risc_limit");
-    c->credit_limit = r.number("credit_limit");
-    c->sale_total = r.number("sale_total");
-    c->initial_debt = r.number("initial_debt");
-    c->current_debt = r.number("current_debt");
-    c->pos_inserted = r.flag("pos_inserted");
-    c->active = r.flag("active");
-    c->has_banned_products = r.flag("has_banned_products");
-    c->special_date_1 = r.text("special_date_1");
-    c->special_date_2 = r.text("special_date_2");
-    c->special_date_3 = r.text("special_date_3");
-    c->special_date_4 = r.text("special_date_4");
-    c->special_date_5 = r.text("special_date_5");
-    c->lat_lng = r.text("lat_lng");
-    c->phone_1 = r.text("phone_1");
-    c->phone_2 = r.text("phone_2");
-    c->phone_3 = r.text("phone_3");
-    c->phone_4 = r.text("phone_4");
-    c->email = r.text("email");
-    c->urn = r.text("urn");
+    readCustomer(q, *c);
     return c;
 }
 
@@ -181,4 +186,39 @@ void CustomerDao::insert(const CustomerEntity& c)
     textOrNull("email", c.email);
     textOrNull("urn", c.urn);
     q.exec();
+}
+
+void CustomerDao::activeTitles(std::vector<CustomerTitle>& list)
+{
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "select t.code,t.title_address,t.customer_number from POS_CUSTOMER t where t.active = :active"));
+    q.bindValue(QStringLiteral(":active"), 1);
+    q.exec();
+    while (q.next()) {
+        RowReader r(q);
+        list.push_back({r.text("code"), r.text("title_address"), r.text("customer_number")});
+    }
+}
+
+void CustomerDao::findCustomers(const QStringList& codes, std::vector<CustomerEntity>& list)
+{
+    if (codes.isEmpty())
+        return;
+    QStringList placeholders;
+    for (int i = 0; i < codes.size(); ++i)
+        placeholders << QStringLiteral(":c%1").arg(i);
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select ") + selectList(customerTable(), QStringLiteral("t")) +
+              QStringLiteral(" from POS_CUSTOMER t where t.code in (") + placeholders.join(QLatin1Char(',')) +
+              QLatin1Char(')'));
+    for (int i = 0; i < codes.size(); ++i)
+        q.bindValue(placeholders.at(i), codes.at(i));
+    q.exec();
+    while (q.next()) {
+        list.emplace_back();
+        readCustomer(q, list.back());
+    }
 }

@@ -2,7 +2,9 @@
 
 #include "data/basedao.h"
 
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 class CustomerEntity : public BaseEntity
 {
@@ -22,6 +24,10 @@ public:
     QString lat_lng, phone_1, phone_2, phone_3, phone_4, email, urn;
 };
 
+struct CustomerTitle {
+    QString code, title, number;
+};
+
 class CustomerDao : public BaseDao
 {
 public:
@@ -30,4 +36,8 @@ public:
     void createTable();
     std::unique_ptr<CustomerEntity> findCustomer(const QString& code);
     void insert(const CustomerEntity& entity);
+    // The code, title and number of every active customer, in no order: enough to search them.
+    void activeTitles(std::vector<CustomerTitle>& list);
+    // The customers with these codes, in no order.
+    void findCustomers(const QStringList& codes, std::vector<CustomerEntity>& list);
 };

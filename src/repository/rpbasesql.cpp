@@ -35,6 +35,7 @@
 #include "repository/loginthrottle.h"
 #include "repository/printedforms.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
@@ -1248,12 +1249,73 @@ bool RPBaseSql::setItemNote(qint64 itemId, const QString& note)
     });
 }
 
-void RPBaseSql::waitingSales(std::vector<WaitingSale>& list, qint64)
+void RPBaseSql::waitingSales(std::vector<WaitingSale>& list, qint64 exceptSaleId)
 {
     list.clear();
+    const QString terminalId = AppSettings::getString(SettingKey::terminalId);
+    readOperation([&] {
+        DaoQuery q(m_connection);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "select s.id,s.document_number,s.started_at,s.started_by,u.name as started_by_name,s.customer_title_address,s.amount,count(i.id) as line_count from POS_SALE s left join POS_SALE_ITEM i on (i.sale_id=s.id) left join POS_USER u on (s.started_by=u.type||'.'||u.code) where s.terminal_id=:terminal and s.finished_at is null and s.canceled_at is null and s.section_table_id is null and s.id<>:except group by s.id,s.document_number,s.started_at,s.started_by,u.name,s.customer_title_address,s.amount order by s.started_at desc,s.id desc"));
+        q.bindValue(QStringLiteral(":terminal"), terminalId);
+        q.bindValue(QStringLiteral(":except"), exceptSaleId);
+        q.exec();
+        while (q.next()) {
+            RowReader r(q);
+            WaitingSale w;
+            w.id = r.number("id");
+            w.documentNumber = r.integer("document_number");
+            w.startedAt = r.text("started_at");
+            w.startedBy = r.text("started_by");
+            w.startedByName = r.text("started_by_name");
+            w.customerTitle = r.text("customer_title_address");
+            w.amount = r.number("amount");
+            w.lineCount = r.integer("line_count");
+            list.push_back(std::move(w));
+        }
+    });
 }
 
-void RPBaseSql::customers(std::vector<CustomerEntity>& list, const QString&, int)
+void RPBaseSql::customers(std::vector<CustomerEntity>& list, const QString& filter, int limit)
 {
     list.clear();
+    // The search runs on every key the cashier types: only the searched columns of every customer are
+    // read, whole rows only for those shown.
+    std::vector<CustomerTitle> titles;
+    readOperation([&] { CustomerDao(m_connection).activeTitles(titles); });
+    // Folded here, not in SQL: neither dialect's lower() knows that I and İ are different letters.
+    const QString needle = VkPlatform::foldTurkish(filter.simplified());
+    std::vector<const CustomerTitle*> matches;
+    for (const CustomerTitle& t : titles)
+        if (needle.isEmpty() || VkPlatform::foldTurkish(t.title).contains(needle) ||
+            VkPlatform::foldTurkish(t.code).contains(needle) ||
+            VkPlatform::foldTurkish(t.number).contains(needle))
+            matches.push_back(&t);
+    // The database sorts by code points (Ç after Z); the cashier expects the alphabet.
+    QCollator collator(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const auto byTitle = [&](const CustomerTitle* a, const CustomerTitle* b) {
+        const int c = collator.compare(a->title, b->title);
+        return c != 0 ? c < 0 : a->code < b->code;
+    };
+    const size_t shown = limit < 0 ? matches.size() : std::min(matches.size(), size_t(limit));
+    std::partial_sort(matches.begin(), matches.begin() + std::ptrdiff_t(shown), matches.end(), byTitle);
+    matches.resize(shown);
+    QStringList codes;
+    QHash<QString, int> position;
+    for (const CustomerTitle* t : matches) {
+        position.insert(t->code, codes.size());
+        codes << t->code;
+    }
+    std::vector<CustomerEntity> rows;
+    // A few hundred placeholders at most per statement, well inside either dialect's limit.
+    for (int from = 0; from < codes.size(); from += 250)
+        readOperation([&] { CustomerDao(m_connection).findCustomers(codes.mid(from, 250), rows); });
+    // A customer removed between the two reads leaves its slot empty.
+    list.resize(size_t(codes.size()));
+    for (CustomerEntity& c : rows)
+        list[size_t(position.value(c.code))] = std::move(c);
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](const CustomerEntity& c) { return c.code.isEmpty(); }),
+        list.end());
 }
