@@ -89,6 +89,28 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     }
 
+    // With paper in, the warning must never show, however the status reply and the page start
+    // fall in time; it used to flash on most runs.
+    void noPaperWarningWithPaper()
+    {
+        for (int run = 0; run < 12; ++run) {
+            Bench b;
+            PrinterGenericThermal printer(b.sim->portAddress());
+            QStringList lines = {QStringLiteral("Fiş"), QStringLiteral("@STARTNEW"), QStringLiteral("Ayran")};
+            FrmPrintDocument dialog(&printer, true, &lines);
+            auto* warning = dialog.findChild<QLabel*>(QStringLiteral("lbWarning"));
+            bool flashed = false;
+            connect(&printer, &BasePrinter::pageStarting, this, [&] {
+                QTimer::singleShot(0, &dialog, [&] { flashed = flashed || warning->isVisible(); });
+            });
+            QTimer probe;
+            connect(&probe, &QTimer::timeout, this, [&] { flashed = flashed || warning->isVisible(); });
+            probe.start(5);
+            QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+            QVERIFY2(!flashed, qPrintable(QStringLiteral("run %1").arg(run)));
+        }
+    }
+
     void unusablePrinterRejects()
     {
         QStringList lines = {QStringLiteral("x")};
