@@ -361,7 +361,9 @@ void TstPrinters::qrSkippedIsLoggedOncePerDocument()
 {
     auto log = std::make_shared<LogLines>();
     QsLogging::LogManager::get().addOutput(log);
-    const auto qrLines = [&] { return log->lines.filter(QStringLiteral("QR")).size(); };
+    // Lines kept from earlier prints reach a first output too: only what follows counts.
+    const int earlier = log->lines.filter(QStringLiteral("QR")).size();
+    const auto qrLines = [&] { return log->lines.filter(QStringLiteral("QR")).size() - earlier; };
     const QStringList document = {QStringLiteral("@QR:https://velkaro.example/f/1"), QStringLiteral("Fiş"),
                                   QStringLiteral("@QR:https://velkaro.example/f/2"),
                                   QStringLiteral("@STARTNEW"),
