@@ -177,6 +177,9 @@ private slots:
                 QVERIFY(cancel->height() >= 40);
                 QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lbPrinter"))->text(),
                          QStringLiteral("Mutfak"));
+                const QString dir = QString::fromLocal8Bit(qgetenv("VK_TEST_HOME"));
+                if (!dir.isEmpty())
+                    dialog.grab().save(dir + QStringLiteral("/print-dialog-no-answer.png"));
                 sinceClick.start();
                 QTest::mouseClick(cancel, Qt::LeftButton);
             }
