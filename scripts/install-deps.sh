@@ -16,3 +16,18 @@ if ((${#missing[@]})); then
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+# The ESC/POS check (tools/escpos-check) compares our printer bytes with an npm encoder: Debian's
+# node and npm, then the packages exactly as package-lock.json pins them.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    SUDO=
+    [ "$(id -u)" = 0 ] || SUDO=sudo
+    echo "Installing: nodejs npm"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends nodejs npm >/dev/null
+fi
+escpos_check="$(cd "$(dirname "$0")/.." && pwd)/tools/escpos-check"
+if [ ! -f "$escpos_check/node_modules/.package-lock.json" ] ||
+    [ "$escpos_check/package-lock.json" -nt "$escpos_check/node_modules/.package-lock.json" ]; then
+    (cd "$escpos_check" && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -367,6 +367,18 @@ Yenidən cəhd edilsin?</translation>
         <source>%1. sayfa gönderildi. Yazılması bekleniyor!</source>
         <translation>%1. səhifə göndərildi. Çapı gözlənilir!</translation>
     </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>İmtina</translation>
+    </message>
+    <message>
+        <source>Yazdırma durduruluyor...</source>
+        <translation>Çap dayandırılır...</translation>
+    </message>
+    <message>
+        <source>Yazdırılmadı</source>
+        <translation>Çap edilmədi</translation>
+    </message>
 </context>
 <context>
     <name>IPort</name>

@@ -367,6 +367,18 @@ Try again?</translation>
         <source>%1. sayfa gönderildi. Yazılması bekleniyor!</source>
         <translation>Page %1 sent. Waiting for the printer!</translation>
     </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Yazdırma durduruluyor...</source>
+        <translation>Stopping the print...</translation>
+    </message>
+    <message>
+        <source>Yazdırılmadı</source>
+        <translation>Not printed</translation>
+    </message>
 </context>
 <context>
     <name>IPort</name>

@@ -367,6 +367,18 @@ Tekrar denensin mi?</translation>
         <source>%1. sayfa gönderildi. Yazılması bekleniyor!</source>
         <translation>%1. sayfa gönderildi. Yazılması bekleniyor!</translation>
     </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Yazdırma durduruluyor...</source>
+        <translation>Yazdırma durduruluyor...</translation>
+    </message>
+    <message>
+        <source>Yazdırılmadı</source>
+        <translation>Yazdırılmadı</translation>
+    </message>
 </context>
 <context>
     <name>IPort</name>

@@ -16,6 +16,7 @@ bool BaseDevice::openPort(const QString& address, int timeoutMs, bool hardwareFl
     m_port = Ports::createPort(address, this);
     if (!m_port)
         return false;
+    m_port->setInterrupted(m_interrupted);
     const bool opened = m_port->open(address.mid(1), timeoutMs, hardwareFlow);
     connect(Ports::portObject(m_port), SIGNAL(port_read(QByteArray&)), this, SLOT(readData(QByteArray&)));
     return opened;
@@ -31,6 +32,13 @@ void BaseDevice::releasePort()
     object->disconnect(this);
     port->close();
     delete port;
+}
+
+void BaseDevice::setInterrupted(bool interrupted)
+{
+    m_interrupted = interrupted;
+    if (m_port)
+        m_port->setInterrupted(interrupted);
 }
 
 bool BaseDevice::closePort()

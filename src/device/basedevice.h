@@ -27,6 +27,10 @@ public:
     bool send(const QByteArray& data, const QString& commandName);
     bool sendHex(const QString& hex, const QString& commandName);
     bool sendCode(int code, const QString& commandName);
+    // Makes every wait of the port give up at once, this port and the ones opened later, until
+    // cleared: how a cashier stops waiting for a device that does not answer.
+    void setInterrupted(bool interrupted);
+    bool isInterrupted() const { return m_interrupted; }
 
     // The bytes sendCode sends: the code's hexadecimal digits without leading zeros, read as bytes.
     static QByteArray codeBytes(int code);
@@ -37,4 +41,5 @@ public slots:
 
 private:
     IPort* m_port = nullptr;
+    bool m_interrupted = false;
 };

@@ -49,6 +49,12 @@ bool BasePrinter::sendLine(const QString& line)
     return send(encodeText(line) + '\n', QStringLiteral("LINE"));
 }
 
+bool BasePrinter::sendDrawerPulse(bool drawerB)
+{
+    return drawerB ? sendHex(QStringLiteral("1B700119fa"), QStringLiteral("DKB"))
+                   : sendHex(QStringLiteral("1B700019fa"), QStringLiteral("DKA"));
+}
+
 bool BasePrinter::sendHr(const QString& markupLine)
 {
     return send(QString(markupLine.size(), QLatin1Char('-')).toUtf8() + '\n', QStringLiteral("HR"));
@@ -58,7 +64,7 @@ void BasePrinter::waitWhilePaper(bool thermal, bool whileOk, int maxMs, int step
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < maxMs && isPaperOk(thermal) == whileOk)
+    while (t.elapsed() < maxMs && isPaperOk(thermal) == whileOk && !isInterrupted())
         Ports::waitProcessingEvents(stepMs);
 }
 
@@ -77,6 +83,13 @@ int BasePrinter::formattingTag(const QString& line, bool thermal)
         const bool ok = printQr(line.mid(4).trimmed(), &handled);
         if (handled)
             return ok ? 1 : 0;
+        // Once per document: the receipt goes out without its code, and whoever reads the log
+        // learns why without a line for every code.
+        if (!m_qrSkipped) {
+            m_qrSkipped = true;
+            QLOG_WARN() << "Printer" << name()
+                        << "cannot print QR codes; the document's QR codes are left out";
+        }
     }
     return -1;
 }
@@ -86,6 +99,7 @@ bool BasePrinter::print(bool thermal, QStringList* lines)
     if (!lines || lines->isEmpty())
         return false;
     lines->append(QStringLiteral("@FINISH"));
+    m_qrSkipped = false;
     // Some models close their port at the end of initialize; the document needs it open again.
     if (!ensurePortOpen() || !initialize(thermal, 3000) || !ensurePortOpen())
         return false;
@@ -95,9 +109,14 @@ bool BasePrinter::print(bool thermal, QStringList* lines)
     bool ok = beforeLines(thermal);
     if (ok) {
         emit pageStarting(page, total);
-        ok = pageStartExtras();
+        ok = !isInterrupted() && pageStartExtras();
     }
     for (int i = 0; ok && i < lines->size(); ++i) {
+        // A cashier who gave up on this printer gets the job back unfinished, not half waited for.
+        if (isInterrupted()) {
+            ok = false;
+            break;
+        }
         const QString line = PrinterMarkup::fillPlaceholders(lines->at(i), page, total);
         const int tag = formattingTag(line, thermal);
         if (tag >= 0) {
@@ -108,13 +127,17 @@ bool BasePrinter::print(bool thermal, QStringList* lines)
                 break;
             emit pageSpooled(page);
             waitAfterPage(thermal);
+            if (isInterrupted()) {
+                ok = false;
+                break;
+            }
             if (line.trimmed() == QLatin1String("@STARTNEW")) {
                 ok = initialize(thermal, 3000) && ensurePortOpen() && beforeLines(thermal);
                 if (!ok)
                     break;
                 ++page;
                 emit pageStarting(page, total);
-                ok = pageStartExtras();
+                ok = !isInterrupted() && pageStartExtras();
             }
         } else if (line.startsWith(QLatin1Char('@'))) {
             continue;

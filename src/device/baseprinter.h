@@ -25,6 +25,8 @@ public:
     bool close() override { return closePort(); }
     bool print(bool thermal, QStringList* lines) override;
     bool setOption(const QString& option) override;
+    void setCancelled(bool cancelled) override { setInterrupted(cancelled); }
+    bool isCancelled() const override { return isInterrupted(); }
 
     // The status record as the driver keeps it; for diagnostics and tests.
     const QVector<bool>& status() const { return m_status; }
@@ -60,6 +62,8 @@ protected:
     virtual bool printQr(const QString& payload, bool* handled);
 
     bool sendLine(const QString& line);
+    // ESC p: the pulse on connector pin 2 (drawer A) or pin 5 (drawer B), 50 ms on, 500 ms off.
+    bool sendDrawerPulse(bool drawerB);
     bool sendHr(const QString& markupLine);
     // Polls isPaperOk(thermal) every `stepMs` while it answers `whileOk`, for at most `maxMs`.
     void waitWhilePaper(bool thermal, bool whileOk, int maxMs, int stepMs);
@@ -73,4 +77,5 @@ private:
 
     QString m_name;
     QString m_code;
+    bool m_qrSkipped = false;
 };

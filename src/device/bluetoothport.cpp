@@ -86,7 +86,7 @@ bool BluetoothPort::ensureOpen()
     m_socket->connectToService(device, service, QIODevice::ReadWrite);
 
     for (int budget = 3 * m_timeout; budget >= 0; budget -= StepMs) {
-        if (isConnected())
+        if (isConnected() || m_interrupted)
             break;
         // Without an adapter, or when the service is refused, the socket fails at once: waiting
         // out the whole budget would only freeze the screen.
@@ -142,7 +142,8 @@ QByteArray BluetoothPort::read()
     QElapsedTimer timer;
     timer.start();
     // QBluetoothSocket offers no blocking wait; events carry the bytes in.
-    while (m_socket && m_socket->bytesAvailable() == 0 && timer.elapsed() < m_timeout && isConnected())
+    while (m_socket && m_socket->bytesAvailable() == 0 && timer.elapsed() < m_timeout && isConnected() &&
+           !m_interrupted)
         Ports::waitProcessingEvents(StepMs / 5);
     m_waiting = false;
     return m_socket ? m_socket->readAll() : QByteArray();

@@ -27,6 +27,7 @@ public:
     bool writeAndWait(const QByteArray& data, const QString& errorText) override;
     QByteArray read() override;
     void setTimeout(int ms) override { m_timeout = ms; }
+    void setInterrupted(bool interrupted) override { m_interrupted = interrupted; }
 
     static bool parseAddress(const QString& address, QBluetoothAddress* device, QBluetoothUuid* service);
 
@@ -47,5 +48,6 @@ private:
     QBluetoothSocket* m_socket = nullptr;
     QString m_address;
     int m_timeout = 3000;
+    bool m_interrupted = false;
     bool m_waiting = false;
 };

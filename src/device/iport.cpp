@@ -6,6 +6,7 @@
 #include "device/serialport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -22,6 +23,32 @@ void waitProcessingEvents(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms, const bool& interrupted,
+               const std::function<void(QEventLoop*)>& wake)
+{
+    // A click on a cancel button is an event of this loop: it is seen at the next poll at most.
+    constexpr int PollMs = 50;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QEventLoop loop;
+    QTimer tick;
+    tick.setSingleShot(true);
+    QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (wake)
+        wake(&loop);
+    for (;;) {
+        if (done())
+            return true;
+        if (interrupted)
+            return false;
+        const qint64 left = ms - elapsed.elapsed();
+        if (left <= 0)
+            return false;
+        tick.start(int(qMin<qint64>(left, PollMs)));
+        loop.exec();
+    }
 }
 
 IPort* createPort(const QString& address, QObject* parent)

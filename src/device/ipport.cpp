@@ -2,6 +2,9 @@
 
 #include "core/qslog.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 IpPort::IpPort(QObject* parent) : QObject(parent)
 {
     connect(&m_socket, &QTcpSocket::readyRead, this, &IpPort::onRead);
@@ -60,7 +63,18 @@ bool IpPort::open(const QString& address, int timeoutMs, bool hardwareFlow)
     if (!parseAddress(address, &host, &port))
         return false;
     m_socket.connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    return m_socket.waitForConnected(m_timeout);
+    // A host that drops the handshake would hold the screen for the whole timeout otherwise.
+    const bool settled = Ports::waitUntil(
+        [this] {
+            return m_socket.state() == QAbstractSocket::ConnectedState ||
+                   m_socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        m_timeout, m_interrupted,
+        [this](QEventLoop* loop) { connect(&m_socket, &QTcpSocket::stateChanged, loop, &QEventLoop::quit); });
+    if (settled && m_socket.state() == QAbstractSocket::ConnectedState)
+        return true;
+    m_socket.abort();
+    return false;
 }
 
 bool IpPort::ensureOpen()
@@ -89,6 +103,10 @@ bool IpPort::close()
 {
     if (m_socket.isOpen())
         m_socket.close();
+    // A peer that reads nothing would keep unsent bytes, and the wait for them, for the whole
+    // timeout; after an interruption nobody wants them any more.
+    if (m_interrupted)
+        m_socket.abort();
     m_socket.disconnectFromHost();
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
         m_socket.waitForDisconnected(m_timeout);
@@ -116,7 +134,21 @@ bool IpPort::writeAndWait(const QByteArray& data, const QString& errorText)
     Q_UNUSED(errorText)
     if (!writeBytes(data))
         return false;
-    return m_socket.bytesToWrite() == 0 || m_socket.waitForBytesWritten(m_timeout);
+    const auto gone = [this] {
+        return m_socket.bytesToWrite() == 0 || m_socket.state() != QAbstractSocket::ConnectedState;
+    };
+    const auto wake = [this](QEventLoop* loop) {
+        connect(&m_socket, &QTcpSocket::bytesWritten, loop, &QEventLoop::quit);
+        connect(&m_socket, &QTcpSocket::stateChanged, loop, &QEventLoop::quit);
+    };
+    // An answer arriving meanwhile is kept for the read that usually follows a query; if none
+    // follows, it is delivered as a burst once the events run again.
+    m_waiting = true;
+    const bool written = Ports::waitUntil(gone, m_timeout, m_interrupted, wake);
+    m_waiting = false;
+    if (m_socket.bytesAvailable() > 0)
+        QTimer::singleShot(0, this, &IpPort::onRead);
+    return written && m_socket.bytesToWrite() == 0 && m_socket.state() == QAbstractSocket::ConnectedState;
 }
 
 QByteArray IpPort::read()
@@ -124,7 +156,15 @@ QByteArray IpPort::read()
     if (m_socket.state() != QAbstractSocket::ConnectedState)
         return QByteArray();
     m_waiting = true;
-    const bool ready = m_socket.bytesAvailable() > 0 || m_socket.waitForReadyRead(m_timeout);
+    const bool ready = Ports::waitUntil(
+        [this] {
+            return m_socket.bytesAvailable() > 0 || m_socket.state() != QAbstractSocket::ConnectedState;
+        },
+        m_timeout, m_interrupted,
+        [this](QEventLoop* loop) {
+            connect(&m_socket, &QTcpSocket::readyRead, loop, &QEventLoop::quit);
+            connect(&m_socket, &QTcpSocket::stateChanged, loop, &QEventLoop::quit);
+        });
     m_waiting = false;
     return ready ? m_socket.readAll() : QByteArray();
 }

@@ -25,6 +25,7 @@ public:
     bool writeAndWait(const QByteArray& data, const QString& errorText) override;
     QByteArray read() override;
     void setTimeout(int ms) override { m_timeout = ms; }
+    void setInterrupted(bool interrupted) override { m_interrupted = interrupted; }
 
     static bool parseAddress(const QString& address, QString* host, quint16* port);
     QAbstractSocket::SocketState state() const { return m_socket.state(); }
@@ -42,5 +43,6 @@ private:
     QTcpSocket m_socket;
     QString m_address;
     int m_timeout = 3000;
+    bool m_interrupted = false;
     bool m_waiting = false;
 };

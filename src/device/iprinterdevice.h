@@ -28,6 +28,11 @@ public:
     virtual bool setOption(const QString& option) = 0;
     virtual int lineWidth(bool thermal, bool condensed) const = 0;
     virtual bool beep() = 0;
+    // Set: every wait for this printer (connection, answers, paper) ends at once and a print in
+    // progress stops unfinished. The print dialog sets it when the cashier gives up on a printer
+    // and clears it when the job is over.
+    virtual void setCancelled(bool cancelled) = 0;
+    virtual bool isCancelled() const = 0;
 
     virtual void serial_status(int status) = 0;
     virtual void serial_error(QString s) = 0;

@@ -2,6 +2,7 @@
 
 #include "core/qslog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -111,12 +112,14 @@ bool ParallelPort::write(const QByteArray& data, const QString& errorText)
             break;
         }
         const qint64 left = m_timeout - timer.elapsed();
-        if (left <= 0) {
+        if (left <= 0 || m_interrupted) {
             QLOG_ERROR() << "Parallel write timed out on" << m_address;
             break;
         }
+        // A printer out of paper stops taking bytes: short polls keep the screen answering.
         pollfd p{m_handle, POLLOUT, 0};
-        ::poll(&p, 1, int(left));
+        ::poll(&p, 1, int(qMin<qint64>(left, 50)));
+        QCoreApplication::processEvents();
     }
     if (done == data.size())
         return true;

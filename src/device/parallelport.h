@@ -24,6 +24,7 @@ public:
     bool writeAndWait(const QByteArray& data, const QString& errorText) override;
     QByteArray read() override { return QByteArray(); }
     void setTimeout(int ms) override { m_timeout = ms; }
+    void setInterrupted(bool interrupted) override { m_interrupted = interrupted; }
 
     // The device node an address stands for; empty when it names none.
     static QString devicePath(const QString& address);
@@ -36,4 +37,5 @@ private:
     int m_handle = -1;
     QString m_address;
     int m_timeout = 3000;
+    bool m_interrupted = false;
 };

@@ -1,6 +1,20 @@
 #include "device/printer_epson_tmh6000iii.h"
 
 #include "core/qslog.h"
+#include "device/printermarkup.h"
+
+#include <QElapsedTimer>
+
+namespace
+{
+// GS V 1: a partial cut where the paper stands. The page end has fed the paper past the cutter
+// already, and the command takes no further byte: one more would print at the top of the next
+// receipt.
+QByteArray partialCut()
+{
+    return QByteArray::fromHex("1D5601");
+}
+} // namespace
 
 PrinterEpsonTMH6000III::PrinterEpsonTMH6000III(const QString& port) : BasePrinter(port)
 {
@@ -13,55 +27,12 @@ void PrinterEpsonTMH6000III::resetStatus()
     m_status[0] = false;
     m_status[12] = m_status[13] = m_status[14] = true;
     m_station = -1;
+    m_replies.clear();
 }
 
-QByteArray PrinterEpsonTMH6000III::encodeTurkish(const QString& line)
+QByteArray PrinterEpsonTMH6000III::encodeText(const QString& line) const
 {
-    QByteArray out;
-    out.reserve(line.size());
-    for (const QChar c : line) {
-        switch (c.unicode()) {
-        case 0x00FC:
-            out += char(0x81);
-            break; // ü
-        case 0x00DC:
-            out += char(0x9A);
-            break; // Ü
-        case 0x00F6:
-            out += char(0x94);
-            break; // ö
-        case 0x00D6:
-            out += char(0x99);
-            break; // Ö
-        case 0x00E7:
-            out += char(0x87);
-            break; // ç
-        case 0x00C7:
-            out += char(0x80);
-            break; // Ç
-        case 0x011F:
-            out += 'g';
-            break; // ğ
-        case 0x011E:
-            out += char(0xD1);
-            break; // Ğ
-        case 0x0131:
-            out += 'i';
-            break; // ı
-        case 0x0130:
-            out += 'I';
-            break; // İ
-        case 0x015F:
-            out += 's';
-            break; // ş
-        case 0x015E:
-            out += 'S';
-            break; // Ş
-        default:
-            out += c.toLatin1();
-        }
-    }
-    return out;
+    return PrinterMarkup::encodeCp857(line);
 }
 
 bool PrinterEpsonTMH6000III::initialize(bool thermal, int timeoutMs)
@@ -80,14 +51,23 @@ bool PrinterEpsonTMH6000III::initialize(bool thermal, int timeoutMs)
     if (!m_status[0]) {
         if (!sendCode(thermal ? 0x100404 : 0x100405, QStringLiteral("PAPERSTATUS")))
             return false;
-        QByteArray reply = readPort();
-        // The status burst that ASB sends at once may come in front of the one-byte answer.
-        if (reply.size() > 1) {
-            QByteArray burst = reply.left(reply.size() - 1);
-            readData(burst);
-            reply = reply.right(1);
+        // The automatic status that ASB sends at once comes in front of the one-byte answer, in
+        // the same read or in pieces; only the answer says whether there is paper. A printer that
+        // never answers is taken as having none.
+        QElapsedTimer waited;
+        waited.start();
+        int answer = -1;
+        while (answer < 0 && waited.elapsed() < timeoutMs && !isInterrupted()) {
+            const QByteArray reply = readPort();
+            if (reply.isEmpty())
+                break;
+            const EscPosStatusStream::Messages m = m_replies.feed(reply);
+            if (!m.frames.isEmpty())
+                applyFrame(m.frames.last());
+            if (!m.answers.isEmpty())
+                answer = uchar(m.answers.at(0));
         }
-        m_status[thermal ? 12 : 13] = reply.isEmpty() || uchar(reply.at(0)) != 0x12;
+        m_status[thermal ? 12 : 13] = answer != 0x12;
     }
     m_station = wanted;
     return true;
@@ -96,7 +76,8 @@ bool PrinterEpsonTMH6000III::initialize(bool thermal, int timeoutMs)
 bool PrinterEpsonTMH6000III::beforeLines(bool thermal)
 {
     Q_UNUSED(thermal)
-    return sendCode(0x1B7402, QStringLiteral("CODEPAGE"));
+    // Page 13, PC857: the Turkish letters and the euro sign.
+    return sendCode(0x1B740D, QStringLiteral("CODEPAGE"));
 }
 
 bool PrinterEpsonTMH6000III::isPaperOk(bool thermal)
@@ -124,7 +105,7 @@ bool PrinterEpsonTMH6000III::pageEnd(bool thermal)
 {
     bool ok;
     if (thermal)
-        ok = sendCode(0x1B6404, QStringLiteral("LINEFEED")) && sendCode(0x1D560149, QStringLiteral("PCUT"));
+        ok = sendCode(0x1B6404, QStringLiteral("LINEFEED")) && send(partialCut(), QStringLiteral("PCUT"));
     else
         ok = sendCode(0x0C, QStringLiteral("SLIPEJECT"));
     QLOG_DEBUG() << "EpsonTMH6000-III page spooled";
@@ -146,23 +127,21 @@ bool PrinterEpsonTMH6000III::openDrawer(bool drawerB)
 {
     if (!ensurePortOpen())
         return false;
-    if (drawerB)
-        sendHex(QStringLiteral("1B704819fa"), QStringLiteral("DKB"));
-    else
-        sendHex(QStringLiteral("1B700019fa"), QStringLiteral("DKA"));
+    sendDrawerPulse(drawerB);
     return closePort();
 }
 
 bool PrinterEpsonTMH6000III::printTest(bool thermal)
 {
+    // The test shows the Turkish letters, so the page is selected as for a document.
     if (!initialize(thermal, 3000))
         return false;
-    bool ok = true;
+    bool ok = beforeLines(thermal);
     for (const QString& text : {QStringLiteral("Test A"), QStringLiteral("Test B"), QStringLiteral("Test C"),
                                 QStringLiteral("ÖÖÇÇŞŞİİĞĞÜÜ")})
         ok = ok && sendLine(text) && sendCode(0x1B6402, QStringLiteral("LINEFEED"));
     ok = ok && sendLine(QStringLiteral("ööççşşıığğüü")) && sendCode(0x1B6404, QStringLiteral("LINEFEED"));
-    return ok && sendCode(0x1D560149, QStringLiteral("PCUT"));
+    return ok && send(partialCut(), QStringLiteral("PCUT"));
 }
 
 int PrinterEpsonTMH6000III::lineWidth(bool thermal, bool condensed) const
@@ -178,9 +157,13 @@ bool PrinterEpsonTMH6000III::beep()
 
 void PrinterEpsonTMH6000III::readData(QByteArray& data)
 {
-    if (data.size() < 4)
-        return;
-    const QByteArray s = data.right(4);
+    const EscPosStatusStream::Messages m = m_replies.feed(data);
+    if (!m.frames.isEmpty())
+        applyFrame(m.frames.last());
+}
+
+void PrinterEpsonTMH6000III::applyFrame(const QByteArray& s)
+{
     m_status[1] = bit(s[0], 2);
     m_status[2] = bit(s[0], 3);
     m_status[3] = bit(s[0], 5);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/baseprinter.h"
+#include "device/escposstatus.h"
 
 // Receipt and slip station in one printer; the station is chosen by initialize.
 class PrinterEpsonTMH6000III : public BasePrinter
@@ -19,15 +20,12 @@ public:
     bool beep() override;
     int station() const { return m_station; }
 
-    // The printer's table 2 with the Turkish letters it lacks written as their plain forms.
-    static QByteArray encodeTurkish(const QString& line);
-
 public slots:
     void readData(QByteArray& data) override;
 
 protected:
     const QVector<TagCommand>& tags() const override;
-    QByteArray encodeText(const QString& line) const override { return encodeTurkish(line); }
+    QByteArray encodeText(const QString& line) const override;
     bool sendEmptyLine() override;
     bool pageEnd(bool thermal) override;
     void resetStatus() override;
@@ -35,5 +33,8 @@ protected:
     void waitAfterPage(bool thermal) override;
 
 private:
+    void applyFrame(const QByteArray& frame);
+
     int m_station = -1;
+    EscPosStatusStream m_replies;
 };

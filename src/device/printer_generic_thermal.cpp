@@ -2,18 +2,15 @@
 
 #include "core/qslog.h"
 #include "core/vktext.h"
-
-#include <QTextCodec>
+#include "device/iport.h"
+#include "device/printermarkup.h"
 
 namespace
 {
 const QByteArray Logo = QByteArray::fromHex("1D2F00");
-
-QTextCodec* textCodec()
-{
-    QTextCodec* c = VkPlatform::codecIbm857();
-    return c ? c : VkPlatform::codecWindows1254();
-}
+// The printer answers the status switch-on at once; at 9600 baud four bytes take a few ms, so
+// this leaves room for a busy line without making a silent printer hold a page for long.
+constexpr int FirstStatusMs = 1000;
 } // namespace
 
 PrinterGenericThermal::PrinterGenericThermal(const QString& port) : BasePrinter(port)
@@ -21,8 +18,12 @@ PrinterGenericThermal::PrinterGenericThermal(const QString& port) : BasePrinter(
     m_status.fill(false, 7);
     resetStatus();
     if (ensurePortOpen()) {
-        if (sendCode(0x100401, QStringLiteral("STATUS")))
-            readPort();
+        if (sendCode(0x100401, QStringLiteral("STATUS"))) {
+            // Whatever came with the answer (automatic status still switched on from an earlier
+            // session) is read as what it is.
+            QByteArray reply = readPort();
+            readData(reply);
+        }
     }
     closePort();
 }
@@ -32,6 +33,7 @@ void PrinterGenericThermal::resetStatus()
     m_status[0] = false;
     m_status[5] = true;
     m_status[6] = true;
+    m_replies.clear();
 }
 
 bool PrinterGenericThermal::initialize(bool thermal, int timeoutMs)
@@ -44,8 +46,13 @@ bool PrinterGenericThermal::initialize(bool thermal, int timeoutMs)
     if (!sendCode(0x1B40, QStringLiteral("INIT")) || !sendCode(0x1D6115, QStringLiteral("ASB")))
         return false;
     // Text goes out in IBM-857; a printer left on its factory table would print other letters.
-    if (VkPlatform::codecIbm857())
-        return sendCode(0x1B740D, QStringLiteral("CODEPAGE"));
+    if (VkPlatform::codecIbm857() && !sendCode(0x1B740D, QStringLiteral("CODEPAGE")))
+        return false;
+    // Switching automatic status on makes the printer report at once. Until that report is in,
+    // the paper reads as ended, and a page started now would ask the cashier for paper that is
+    // there; so the first report is awaited, briefly, while the screen keeps running.
+    if (!m_status[0])
+        Ports::waitUntil([this] { return m_status[0]; }, qMin(timeoutMs, FirstStatusMs), isInterrupted());
     return true;
 }
 
@@ -72,7 +79,7 @@ const QVector<BasePrinter::TagCommand>& PrinterGenericThermal::tags() const
 
 QByteArray PrinterGenericThermal::encodeText(const QString& line) const
 {
-    return textCodec()->fromUnicode(line);
+    return PrinterMarkup::encodeCp857(line);
 }
 
 bool PrinterGenericThermal::sendEmptyLine()
@@ -121,10 +128,7 @@ bool PrinterGenericThermal::openDrawer(bool drawerB)
 {
     if (!ensurePortOpen())
         return false;
-    if (drawerB)
-        sendHex(QStringLiteral("1B704819fa"), QStringLiteral("DKB"));
-    else
-        sendHex(QStringLiteral("1B700019fa"), QStringLiteral("DKA"));
+    sendDrawerPulse(drawerB);
     return closePort();
 }
 
@@ -167,15 +171,21 @@ bool PrinterGenericThermal::beep()
 
 void PrinterGenericThermal::readData(QByteArray& data)
 {
-    if (data.size() < 4)
-        return;
-    const char b4 = data.at(data.size() - 4);
-    const char b2 = data.at(data.size() - 2);
-    m_status[1] = bit(b4, 2);
-    m_status[2] = !bit(b4, 3);
-    m_status[3] = bit(b4, 5);
-    m_status[4] = bit(b4, 6);
-    m_status[5] = bit(b2, 0) || bit(b2, 1);
-    m_status[6] = bit(b2, 2) || bit(b2, 3);
+    // A frame may come in pieces; the newest complete one is the printer's state.
+    const EscPosStatusStream::Messages m = m_replies.feed(data);
+    if (!m.frames.isEmpty())
+        applyFrame(m.frames.last());
+}
+
+void PrinterGenericThermal::applyFrame(const QByteArray& frame)
+{
+    const char b1 = frame.at(0);
+    const char b3 = frame.at(2);
+    m_status[1] = bit(b1, 2);
+    m_status[2] = !bit(b1, 3);
+    m_status[3] = bit(b1, 5);
+    m_status[4] = bit(b1, 6);
+    m_status[5] = bit(b3, 0) || bit(b3, 1);
+    m_status[6] = bit(b3, 2) || bit(b3, 3);
     m_status[0] = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/baseprinter.h"
+#include "device/escposstatus.h"
 
 // An ESC/POS receipt printer without a slip station.
 class PrinterGenericThermal : public BasePrinter
@@ -32,4 +33,9 @@ protected:
     void resetStatus() override;
     bool pageStartExtras() override;
     bool printQr(const QString& payload, bool* handled) override;
+
+private:
+    void applyFrame(const QByteArray& frame);
+
+    EscPosStatusStream m_replies;
 };

@@ -1,10 +1,9 @@
 #include "device/printer_ibm4610.h"
 
 #include "core/qslog.h"
-#include "core/vktext.h"
+#include "device/printermarkup.h"
 
 #include <QRegularExpression>
-#include <QTextCodec>
 
 PrinterIbm4610::PrinterIbm4610(const QString& port) : BasePrinter(port)
 {
@@ -70,10 +69,7 @@ const QVector<BasePrinter::TagCommand>& PrinterIbm4610::tags() const
 QByteArray PrinterIbm4610::encodeText(const QString& line) const
 {
     static const QRegularExpression trailing(QStringLiteral("\\s+$"));
-    QTextCodec* codec = VkPlatform::codecIbm857();
-    if (!codec)
-        codec = VkPlatform::codecWindows1254();
-    return codec->fromUnicode(QString(line).remove(trailing));
+    return PrinterMarkup::encodeCp857(QString(line).remove(trailing));
 }
 
 bool PrinterIbm4610::sendEmptyLine()
@@ -110,9 +106,10 @@ bool PrinterIbm4610::openDrawer(bool drawerB)
 
 bool PrinterIbm4610::printTest(bool thermal)
 {
+    // The test shows the Turkish letters, so the page is selected as for a document.
     if (!initialize(thermal, 3000))
         return false;
-    bool ok = true;
+    bool ok = beforeLines(thermal);
     for (const QString& text : {QStringLiteral("Test A"), QStringLiteral("Test B"), QStringLiteral("Test C"),
                                 QStringLiteral("ÖÖÇÇŞŞİİĞĞÜÜ")})
         ok = ok && sendLine(text) && sendCode(0x1B6402, QStringLiteral("LINEFEED"));

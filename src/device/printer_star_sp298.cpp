@@ -3,6 +3,7 @@
 #include "core/qslog.h"
 #include "core/vkprompt.h"
 #include "device/iport.h"
+#include "device/printermarkup.h"
 
 #include <QElapsedTimer>
 
@@ -67,8 +68,17 @@ QByteArray PrinterStarSp298::encodeTurkish(const QString& line)
         case 0x015E:
             out += 'S';
             break; // Ş
+        // The slip printer's table has neither the lira nor the euro sign.
+        case 0x20BA:
+            out += PrinterMarkup::LiraFallback.toLatin1();
+            break;
+        case 0x20AC:
+            out += "EUR";
+            break;
         default:
-            out += c.toLatin1();
+            // A character outside Latin-1 would otherwise go out as a NUL byte and vanish.
+            if (!c.isLowSurrogate())
+                out += c.unicode() < 0x100 ? c.toLatin1() : '?';
         }
     }
     return out;
@@ -85,7 +95,7 @@ bool PrinterStarSp298::requestStatus()
     }
     QElapsedTimer t;
     t.start();
-    while (!m_status[Inited] && t.elapsed() < 2000)
+    while (!m_status[Inited] && t.elapsed() < 2000 && !isInterrupted())
         Ports::waitProcessingEvents(100);
     return m_status[Inited];
 }
@@ -158,7 +168,7 @@ void PrinterStarSp298::waitAfterPage(bool thermal)
     // Until the slip has been taken out: the top sensor reports no paper.
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 45000) {
+    while (t.elapsed() < 45000 && !isInterrupted()) {
         if (requestStatus() && m_status[NoPaperTop])
             break;
         Ports::waitProcessingEvents(500);

@@ -1,5 +1,9 @@
 #include "device/printermarkup.h"
 
+#include "core/vktext.h"
+
+#include <QTextCodec>
+
 namespace PrinterMarkup
 {
 
@@ -94,6 +98,27 @@ QString fillPlaceholders(QString line, int page, int total)
 {
     return line.replace(QLatin1String("{1}"), QString::number(page))
         .replace(QLatin1String("{2}"), QString::number(total));
+}
+
+QByteArray encodeCp857(const QString& line)
+{
+    QTextCodec* ibm857 = VkPlatform::codecIbm857();
+    QTextCodec* codec = ibm857 ? ibm857 : VkPlatform::codecWindows1254();
+    QByteArray out;
+    out.reserve(line.size());
+    for (const QChar c : line) {
+        if (c.isLowSurrogate())
+            continue;
+        if (c == QChar(0x20BA))
+            out += LiraFallback.toLatin1();
+        else if (c == QChar(0x20AC) && ibm857)
+            out += char(0xD5); // later revisions of the page put the euro where 857 had a gap
+        else if (!c.isHighSurrogate() && codec && codec->canEncode(c))
+            out += codec->fromUnicode(QString(c));
+        else
+            out += '?';
+    }
+    return out;
 }
 
 } // namespace PrinterMarkup

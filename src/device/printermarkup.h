@@ -36,4 +36,11 @@ int pageCount(const QStringList& lines);
 // "{1}" is the page, "{2}" the page total.
 QString fillPlaceholders(QString line, int page, int total);
 
+// Text for a printer set to code page 857 (IBM-857; windows-1254 where the platform lacks it). The
+// table has the Turkish letters and, at D5, the euro sign, but no lira sign: "₺" prints as "TL".
+// Anything else it lacks prints as "?" rather than as a control byte.
+QByteArray encodeCp857(const QString& line);
+// What a printer without a lira sign prints for it.
+inline const QString LiraFallback = QStringLiteral("TL");
+
 } // namespace PrinterMarkup

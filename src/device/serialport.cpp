@@ -2,6 +2,9 @@
 
 #include "core/qslog.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 SerialPort::SerialPort(QObject* parent) : QObject(parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::onRead);
@@ -94,7 +97,23 @@ bool SerialPort::writeAndWait(const QByteArray& data, const QString& errorText)
 {
     if (!writeBytes(data, errorText))
         return false;
-    if (m_port.bytesToWrite() == 0 || m_port.waitForBytesWritten(m_timeout))
+    // Events keep flowing while the bytes leave, so the screen answers during a slow write.
+    const auto gone = [this] {
+        return m_port.bytesToWrite() == 0 || !m_port.isOpen() || m_port.error() == QSerialPort::WriteError ||
+               m_port.error() == QSerialPort::ResourceError;
+    };
+    const auto wake = [this](QEventLoop* loop) {
+        connect(&m_port, &QSerialPort::bytesWritten, loop, &QEventLoop::quit);
+        connect(&m_port, &QSerialPort::errorOccurred, loop, &QEventLoop::quit);
+    };
+    // An answer arriving meanwhile is kept for the read that usually follows a query; if none
+    // follows, it is delivered as a burst once the events run again.
+    m_waiting = true;
+    const bool written = Ports::waitUntil(gone, m_timeout, m_interrupted, wake);
+    m_waiting = false;
+    if (m_port.bytesAvailable() > 0)
+        QTimer::singleShot(0, this, &SerialPort::onRead);
+    if (written && m_port.isOpen() && m_port.bytesToWrite() == 0)
         return true;
     // Bytes still queued would reach the device later, in the middle of the next command.
     m_port.clear(QSerialPort::Output);
@@ -108,9 +127,11 @@ QByteArray SerialPort::read()
     if (!m_port.isOpen())
         return QByteArray();
     m_waiting = true;
-    const bool ready = m_port.bytesAvailable() > 0 || m_port.waitForReadyRead(m_timeout);
+    const bool ready = Ports::waitUntil(
+        [this] { return m_port.bytesAvailable() > 0 || !m_port.isOpen(); }, m_timeout, m_interrupted,
+        [this](QEventLoop* loop) { connect(&m_port, &QSerialPort::readyRead, loop, &QEventLoop::quit); });
     m_waiting = false;
-    return ready ? m_port.readAll() : QByteArray();
+    return ready && m_port.isOpen() ? m_port.readAll() : QByteArray();
 }
 
 void SerialPort::onRead()

@@ -23,6 +23,7 @@ public:
     bool writeAndWait(const QByteArray& data, const QString& errorText) override;
     QByteArray read() override;
     void setTimeout(int ms) override { m_timeout = ms; }
+    void setInterrupted(bool interrupted) override { m_interrupted = interrupted; }
 
     // Splits an address without its kind letter; false when it names no port or no usable rate.
     static bool parseAddress(const QString& address, QString* name, qint32* baud);
@@ -45,6 +46,7 @@ private:
     QSerialPort m_port;
     QString m_address;
     int m_timeout = 3000;
+    bool m_interrupted = false;
     // While read() waits for a reply, the reply is the caller's and not a port_read burst.
     bool m_waiting = false;
 };

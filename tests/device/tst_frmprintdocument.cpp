@@ -8,6 +8,50 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+// A TCP port on loopback that nobody serves: the kernel completes handshakes into the listen
+// queue, nobody accepts or reads. With `full`, the queue is filled first, so a new connection
+// attempt gets no answer at all, as with a printer that is switched off behind a switch.
+class DeadEndpoint
+{
+public:
+    explicit DeadEndpoint(bool full)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(m_fd, full ? 0 : 8);
+        socklen_t len = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len);
+        m_port = ntohs(a.sin_port);
+        if (full) {
+            const int filler = ::socket(AF_INET, SOCK_STREAM, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&a), sizeof a);
+            m_fillers << filler;
+        }
+    }
+    ~DeadEndpoint()
+    {
+        for (int f : qAsConst(m_fillers))
+            ::close(f);
+        ::close(m_fd);
+    }
+    QString address() const { return QStringLiteral("T127.0.0.1:%1").arg(m_port); }
+
+private:
+    int m_fd = -1;
+    quint16 m_port = 0;
+    QVector<int> m_fillers;
+};
+} // namespace
 
 class TstFrmPrintDocument : public QObject
 {
@@ -87,6 +131,109 @@ private slots:
         });
         probe.start(50);
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    }
+
+    // With paper in, the warning must never show, however the status reply and the page start
+    // fall in time; it used to flash on most runs.
+    void noPaperWarningWithPaper()
+    {
+        for (int run = 0; run < 12; ++run) {
+            Bench b;
+            PrinterGenericThermal printer(b.sim->portAddress());
+            QStringList lines = {QStringLiteral("Fiş"), QStringLiteral("@STARTNEW"), QStringLiteral("Ayran")};
+            FrmPrintDocument dialog(&printer, true, &lines);
+            auto* warning = dialog.findChild<QLabel*>(QStringLiteral("lbWarning"));
+            bool flashed = false;
+            connect(&printer, &BasePrinter::pageStarting, this, [&] {
+                QTimer::singleShot(0, &dialog, [&] { flashed = flashed || warning->isVisible(); });
+            });
+            QTimer probe;
+            connect(&probe, &QTimer::timeout, this, [&] { flashed = flashed || warning->isVisible(); });
+            probe.start(5);
+            QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+            QVERIFY2(!flashed, qPrintable(QStringLiteral("run %1").arg(run)));
+        }
+    }
+
+    // A printer that takes the connection and never answers: no status, so the paper warning
+    // shows; the cashier gives up and gets the till back at once, with the job not printed.
+    void cancelWhileThePrinterNeverAnswers()
+    {
+        Bench b;
+        PrinterGenericThermal printer(b.sim->portAddress());
+        printer.setName(QStringLiteral("Mutfak"));
+        DeadEndpoint dead(false);
+        QVERIFY(printer.openPort(dead.address()));
+        QStringList lines = {QStringLiteral("Fiş")};
+        FrmPrintDocument dialog(&printer, true, &lines);
+        auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("btCancel"));
+        auto* warning = dialog.findChild<QLabel*>(QStringLiteral("lbWarning"));
+        QCOMPARE(cancel->text(), QStringLiteral("Vazgeç"));
+        QElapsedTimer sinceClick;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            if (warning->isVisible() && !sinceClick.isValid()) {
+                QVERIFY(cancel->isVisible() && cancel->isEnabled());
+                QVERIFY(cancel->height() >= 40);
+                QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lbPrinter"))->text(),
+                         QStringLiteral("Mutfak"));
+                const QString dir = QString::fromLocal8Bit(qgetenv("VK_TEST_HOME"));
+                if (!dir.isEmpty())
+                    dialog.grab().save(dir + QStringLiteral("/print-dialog-no-answer.png"));
+                sinceClick.start();
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            }
+        });
+        probe.start(20);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(sinceClick.isValid());
+        QVERIFY2(sinceClick.elapsed() < 1000, qPrintable(QString::number(sinceClick.elapsed())));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lbStatus"))->text(),
+                 QStringLiteral("Yazdırılmadı"));
+        QVERIFY(!printer.isCancelled());
+    }
+
+    // A printer whose host never answers the connection: while it is tried the dialog names it and
+    // takes the cancel at once; left alone, the attempt still ends within the printer's time-out.
+    void unreachablePrinter_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cashier cancels") << true;
+        QTest::newRow("left alone") << false;
+    }
+    void unreachablePrinter()
+    {
+        QFETCH(bool, cancel);
+        Bench b;
+        PrinterGenericThermal printer(b.sim->portAddress());
+        printer.setName(QStringLiteral("Bar"));
+        DeadEndpoint dead(true);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!printer.openPort(dead.address()));
+        QVERIFY(t.elapsed() >= 4000);
+        QStringList lines = {QStringLiteral("Fiş")};
+        FrmPrintDocument dialog(&printer, true, &lines);
+        auto* status = dialog.findChild<QLabel*>(QStringLiteral("lbStatus"));
+        QElapsedTimer sinceClick;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            if (cancel && !sinceClick.isValid() && status->text().contains(QStringLiteral("Bar"))) {
+                sinceClick.start();
+                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton);
+            }
+        });
+        probe.start(50);
+        t.restart();
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        if (cancel) {
+            QVERIFY(sinceClick.isValid());
+            QVERIFY2(sinceClick.elapsed() < 1000, qPrintable(QString::number(sinceClick.elapsed())));
+            QCOMPARE(status->text(), QStringLiteral("Yazdırılmadı"));
+        } else {
+            QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
+            QCOMPARE(status->text(), QStringLiteral("Bağlantı Kurulamadı"));
+        }
     }
 
     void unusablePrinterRejects()

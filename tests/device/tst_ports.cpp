@@ -44,6 +44,8 @@ private slots:
     void serialBurstsArriveInPieces();
     void serialReplyWhileWaiting();
     void serialCablePulledMidSession();
+    void interruptedWaitEndsAtOnce_data();
+    void interruptedWaitEndsAtOnce();
     void tcpPeerClosesAndComesBack();
     void tcpRefusedFailsWithinTimeout();
     void parallelWritesToDeviceNode();
@@ -248,6 +250,38 @@ void TstPorts::serialReplyWhileWaiting()
     t.start();
     QVERIFY(device.readPort().isEmpty());
     QVERIFY(t.elapsed() >= 250 && t.elapsed() < 2000);
+}
+
+// A read from a device that never answers runs the events, so a cancel can come in and end it
+// long before the timeout; cleared again, the next wait is whole.
+void TstPorts::interruptedWaitEndsAtOnce_data()
+{
+    QTest::addColumn<int>("transport");
+    QTest::newRow("serial") << int(DeviceSimulator::Transport::Pty);
+    QTest::newRow("tcp") << int(DeviceSimulator::Transport::Tcp);
+}
+
+void TstPorts::interruptedWaitEndsAtOnce()
+{
+    QFETCH(int, transport);
+    auto sim = simulator(DeviceSimulator::Transport(transport));
+    sim->setSilent(true);
+    RecordingDevice device;
+    QVERIFY(device.openPort(sim->portAddress(), 5000, false));
+    QVERIFY(device.ensurePortOpen());
+    QTimer::singleShot(100, &device, [&] { device.setInterrupted(true); });
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(device.readPort().isEmpty());
+    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(!device.ensurePortOpen() || device.readPort().isEmpty());
+
+    device.setInterrupted(false);
+    device.setPortTimeout(300);
+    QVERIFY(device.ensurePortOpen());
+    t.restart();
+    QVERIFY(device.readPort().isEmpty());
+    QVERIFY(t.elapsed() >= 250);
 }
 
 void TstPorts::serialCablePulledMidSession()

@@ -1,4 +1,5 @@
 #include "core/appsettings.h"
+#include "core/qslog.h"
 #include "device/devicefactory.h"
 #include "device/iport.h"
 #include "device/printer_epson_tmh6000iii.h"
@@ -80,6 +81,14 @@ private slots:
     void genericThermalPaperStatus();
     void epsonInitialisesOnceUntilPageEnd();
     void ibmKicksBothDrawers();
+    void epsonCutLeavesNoStrayByte();
+    void drawerPins_data();
+    void drawerPins();
+    void currencySigns_data();
+    void currencySigns();
+    void qrSkippedIsLoggedOncePerDocument();
+    void epsonWithoutAnswerHasNoPaper();
+    void statusFramesSplitOrGlued();
     void failingSendEndsPrintWithPrintSent();
     void markupWriters();
     void factoryNamesItsPrinters();
@@ -253,6 +262,161 @@ void TstPrinters::ibmKicksBothDrawers()
     QCOMPARE(b.sim->received(), QByteArray::fromHex("1B70005050") + QByteArray::fromHex("1B70015050"));
     QTRY_COMPARE(b.model->preview(),
                  (QStringList{QStringLiteral("[drawer A]"), QStringLiteral("[drawer B]")}));
+}
+
+// GS V 1 takes no argument: a byte after it is text and printed at the top of the next receipt.
+void TstPrinters::epsonCutLeavesNoStrayByte()
+{
+    Bench b = bench(PrinterModel::Epson);
+    PrinterEpsonTMH6000III printer(b.sim->portAddress());
+    QStringList lines = {QStringLiteral("Sayfa 1"), QStringLiteral("@CUT"), QStringLiteral("Sayfa 2")};
+    QVERIFY(printer.print(true, &lines));
+    b.sim->receivedWhenQuiet();
+    QStringList text;
+    for (const QString& l : b.model->preview())
+        if (!l.isEmpty())
+            text << l;
+    QCOMPARE(text, (QStringList{QStringLiteral("Sayfa 1"), QStringLiteral("--- cut ---"),
+                                QStringLiteral("Sayfa 2"), QStringLiteral("--- cut ---")}));
+}
+
+// ESC p m t1 t2 with m 0 for connector pin 2 (drawer A) and m 1 for pin 5 (drawer B); the
+// simulator opens nothing for another m, so a wrong pin byte and swapped drawers both show.
+void TstPrinters::drawerPins_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<bool>("drawerB");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("opened");
+    for (const auto& [name, family] :
+         {std::pair{"thermal", PrinterModel::Thermal}, std::pair{"epson", PrinterModel::Epson}}) {
+        QTest::addRow("%s A", name) << int(family) << false << QByteArray::fromHex("1B700019FA")
+                                    << "[drawer A]";
+        QTest::addRow("%s B", name) << int(family) << true << QByteArray::fromHex("1B700119FA")
+                                    << "[drawer B]";
+    }
+}
+
+void TstPrinters::drawerPins()
+{
+    QFETCH(int, family);
+    QFETCH(bool, drawerB);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, opened);
+    Bench b = bench(PrinterModel::Family(family));
+    std::unique_ptr<IPrinterDevice> printer(createPrinter(family == PrinterModel::Epson
+                                                              ? QStringLiteral("EPSON_TMH6000III")
+                                                              : QStringLiteral("GENERIC_THERMAL"),
+                                                          b.sim->portAddress()));
+    b.sim->receivedWhenQuiet();
+    b.sim->clearReceived();
+    QVERIFY(printer->openDrawer(drawerB));
+    QCOMPARE(b.sim->receivedWhenQuiet(), bytes);
+    QCOMPARE(b.model->preview(), QStringList{opened});
+}
+
+// No model's table has the lira sign: it prints as TL, never as "?". Code page 857 has the euro at
+// D5; the slip printer's table has neither sign.
+void TstPrinters::currencySigns_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray cp857 =
+        QByteArray("12,50 TL 3") + char(0xD5) + " " + char(0xA7) + char(0x8D) + char(0x9F);
+    QTest::newRow("thermal") << "GENERIC_THERMAL" << int(PrinterModel::Thermal) << "12,50 TL 3€ ğış" << cp857;
+    QTest::newRow("epson") << "EPSON_TMH6000III" << int(PrinterModel::Epson) << "12,50 TL 3€ ğış" << cp857;
+    QTest::newRow("ibm") << "IBM_4610" << int(PrinterModel::Ibm) << "12,50 TL 3€ ğış" << cp857;
+    QTest::newRow("star") << "INTER_INT295" << int(PrinterModel::Star) << "12,50 TL 3EUR gis"
+                          << QByteArray("12,50 TL 3EUR gis");
+}
+
+void TstPrinters::currencySigns()
+{
+    QFETCH(QString, model);
+    QFETCH(int, family);
+    QFETCH(QString, printed);
+    QFETCH(QByteArray, bytes);
+    Bench b = bench(PrinterModel::Family(family));
+    std::unique_ptr<IPrinterDevice> printer(createPrinter(model, b.sim->portAddress()));
+    QStringList lines = {QStringLiteral("12,50 ₺ 3€ ğış")};
+    QVERIFY(printer->print(true, &lines));
+    const QByteArray sent = b.sim->receivedWhenQuiet();
+    QVERIFY2(sent.contains(bytes + '\n'), sent.toHex(' ').constData());
+    QVERIFY(b.model->preview().contains(printed));
+}
+
+namespace
+{
+struct LogLines : QsLogging::Destination {
+    QStringList lines;
+    void write(const QString& line, QsLogging::LogLevel) override { lines << line; }
+};
+} // namespace
+
+// A model without QR codes leaves them out; the log says so once for each document, not for every
+// code and not never.
+void TstPrinters::qrSkippedIsLoggedOncePerDocument()
+{
+    auto log = std::make_shared<LogLines>();
+    QsLogging::LogManager::get().addOutput(log);
+    // Lines kept from earlier prints reach a first output too: only what follows counts.
+    const int earlier = log->lines.filter(QStringLiteral("QR")).size();
+    const auto qrLines = [&] { return log->lines.filter(QStringLiteral("QR")).size() - earlier; };
+    const QStringList document = {QStringLiteral("@QR:https://velkaro.example/f/1"), QStringLiteral("Fiş"),
+                                  QStringLiteral("@QR:https://velkaro.example/f/2"),
+                                  QStringLiteral("@STARTNEW"),
+                                  QStringLiteral("@QR:https://velkaro.example/f/3")};
+    {
+        Bench b = bench(PrinterModel::Epson);
+        PrinterEpsonTMH6000III printer(b.sim->portAddress());
+        QStringList lines = document;
+        QVERIFY(printer.print(true, &lines));
+        QCOMPARE(qrLines(), 1);
+        lines = document;
+        QVERIFY(printer.print(true, &lines));
+        QCOMPARE(qrLines(), 2);
+        b.sim->receivedWhenQuiet();
+        QVERIFY(!b.model->preview().join(QString()).contains(QStringLiteral("velkaro")));
+    }
+    {
+        Bench b = bench(PrinterModel::Thermal);
+        PrinterGenericThermal printer(b.sim->portAddress());
+        QStringList lines = document;
+        QVERIFY(printer.print(true, &lines));
+        QCOMPARE(qrLines(), 2);
+    }
+    QsLogging::LogManager::get().removeAllOutputs();
+}
+
+void TstPrinters::epsonWithoutAnswerHasNoPaper()
+{
+    Bench b = bench(PrinterModel::Epson);
+    b.sim->setSilent(true);
+    PrinterEpsonTMH6000III printer(b.sim->portAddress());
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(printer.initialize(true, 300));
+    QVERIFY(t.elapsed() < 2000);
+    QVERIFY(b.sim->received().contains(QByteArray::fromHex("100404")));
+    QVERIFY(!printer.isPaperOk(true));
+}
+
+// A status frame cut over two bursts, or glued to a query answer, still reads as the frame.
+void TstPrinters::statusFramesSplitOrGlued()
+{
+    Bench b = bench(PrinterModel::Thermal);
+    PrinterGenericThermal printer(b.sim->portAddress());
+    QVERIFY(printer.initialize(true, 1000));
+    QTRY_VERIFY(printer.isPaperOk(true));
+    const QByteArray paperEnd = QByteArray::fromHex("10000C00");
+    QVERIFY(b.sim->send(paperEnd.left(2)));
+    QTest::qWait(50);
+    QVERIFY(b.sim->send(paperEnd.mid(2)));
+    QTRY_VERIFY(!printer.isPaperOk(true));
+    QVERIFY(b.sim->send(QByteArray::fromHex("10000000") + QByteArray::fromHex("12")));
+    QTRY_VERIFY(printer.isPaperOk(true));
 }
 
 void TstPrinters::failingSendEndsPrintWithPrintSent()

@@ -216,6 +216,7 @@ void PrinterModel::apply(const QByteArray& cmd, QByteArray* answer)
         switch (c1) {
         case 0x40:
             m_style = PrintedLine();
+            m_codePage = 0;
             return;
         case 0x4D:
             m_style.fontB = last & 1;
@@ -240,7 +241,21 @@ void PrinterModel::apply(const QByteArray& cmd, QByteArray* answer)
                 endLine();
             return;
         case 0x70:
-            mark(PrintedLine::DrawerKick, uchar(cmd.at(2)) == 0 ? QStringLiteral("A") : QStringLiteral("B"));
+            // ESC p m: m 0 or 48 drives pin 2 (drawer A), 1 or 49 pin 5 (drawer B); any other m
+            // opens nothing.
+            switch (uchar(cmd.at(2))) {
+            case 0x00:
+            case 0x30:
+                mark(PrintedLine::DrawerKick, QStringLiteral("A"));
+                break;
+            case 0x01:
+            case 0x31:
+                mark(PrintedLine::DrawerKick, QStringLiteral("B"));
+                break;
+            }
+            return;
+        case 0x74:
+            m_codePage = last;
             return;
         }
         return;
@@ -283,8 +298,8 @@ QByteArray PrinterModel::statusBurst() const
         s[2] = char((m_receiptPaper ? 0 : 0x0C) | (m_slipPaper ? 0 : 0x20) | (m_coverOpen ? 0x40 : 0));
         return s;
     }
-    // Byte 1: online (bit 3 clear), cover (bit 5); byte 3: paper end (bits 2, 3).
-    s[0] = char(m_coverOpen ? 0x20 : 0);
+    // Byte 1: bit 4 always set, online (bit 3 clear), cover (bit 5); byte 3: paper end (bits 2, 3).
+    s[0] = char(0x10 | (m_coverOpen ? 0x20 : 0));
     const char paperEnd = m_receiptPaper ? 0 : 0x0C;
     if (m_family == Thermal)
         s[2] = paperEnd;
@@ -296,9 +311,16 @@ QByteArray PrinterModel::statusBurst() const
 QString PrinterModel::decodeText(const QByteArray& bytes) const
 {
     QString out;
-    if (m_family == Thermal || m_family == Ibm) {
+    // Page 13 on the Epson is PC857, as the thermal and the IBM printers always use.
+    if (m_family == Thermal || m_family == Ibm || (m_family == Epson && m_codePage == 13)) {
         QTextCodec* codec = QTextCodec::codecForName("IBM-857");
-        return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+        for (const char ch : bytes) {
+            if (uchar(ch) == 0xD5)
+                out += QChar(0x20AC);
+            else
+                out += codec ? codec->toUnicode(&ch, 1) : QString(QLatin1Char(ch));
+        }
+        return out;
     }
     for (const char ch : bytes) {
         const uchar c = uchar(ch);

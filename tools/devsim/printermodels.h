@@ -58,4 +58,5 @@ private:
     bool m_slipPaper = false;
     bool m_coverOpen = false;
     bool m_asb = false;
+    int m_codePage = 0;
 };
