@@ -834,6 +834,117 @@ və ya müştəri seçin!</translation>
     </message>
 </context>
 <context>
+    <name>PrintedForms</name>
+    <message>
+        <source>Müşteri   :</source>
+        <translation>Müştəri   :</translation>
+    </message>
+    <message>
+        <source>Adisyon No:</source>
+        <translation>Hesab No  :</translation>
+    </message>
+    <message>
+        <source>Paketçi   :</source>
+        <translation>Kuryer    :</translation>
+    </message>
+    <message>
+        <source>Bölüm / Masa</source>
+        <translation>Bölmə / Masa</translation>
+    </message>
+    <message>
+        <source>Adisyon No</source>
+        <translation>Hesab No</translation>
+    </message>
+    <message>
+        <source>! ! ! İ P T A L ! ! !</source>
+        <translation>! ! ! L Ə Ğ V ! ! !</translation>
+    </message>
+    <message>
+        <source>! ! ! T E K R A R ! ! !</source>
+        <translation>! ! ! T Ə K R A R ! ! !</translation>
+    </message>
+    <message>
+        <source>İlk Sipariş Zamanı :</source>
+        <translation>İlk sifariş vaxtı :</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>İKRAM</translation>
+    </message>
+    <message>
+        <source>  B  I  L  L  - </source>
+        <translation>  H  E  S  A  B  - </translation>
+    </message>
+    <message>
+        <source>Divison / Table :</source>
+        <translation>Bölmə / Masa     :</translation>
+    </message>
+    <message>
+        <source>Müşteri :</source>
+        <translation>Müştəri :</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>ENDİRİM</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>CƏMİ</translation>
+    </message>
+    <message>
+        <source>PAYMENT TYPE:</source>
+        <translation>ÖDƏNİŞ NÖVÜ:</translation>
+    </message>
+    <message>
+        <source>TAILOR SLIP - </source>
+        <translation>DƏRZİ QƏBZİ - </translation>
+    </message>
+    <message>
+        <source>Tarih / No    :</source>
+        <translation>Tarix / No    :</translation>
+    </message>
+    <message>
+        <source>Mağaza        :</source>
+        <translation>Mağaza        :</translation>
+    </message>
+    <message>
+        <source>Terminal      :</source>
+        <translation>Terminal      :</translation>
+    </message>
+    <message>
+        <source>Satış Asistanı:</source>
+        <translation>Satıcı        :</translation>
+    </message>
+    <message>
+        <source>Teslim Tarihi :</source>
+        <translation>Təhvil tarixi :</translation>
+    </message>
+    <message>
+        <source>YAPILACAK TADİLATLAR :</source>
+        <translation>EDİLƏCƏK DÜZƏLİŞLƏR  :</translation>
+    </message>
+    <message>
+        <source>* TADİLATLARINIZI TADİLAT BELGESİNİN İBRAZ EDİLMESİ</source>
+        <translation>* DÜZƏLİŞLƏRİNİZİ DÜZƏLİŞ QƏBZİNİ TƏQDİM ETDİKDƏ</translation>
+    </message>
+    <message>
+        <source>HALİNDE TESLİM ALABİLİRSİNİZ.</source>
+        <translation>TƏHVİL ALA BİLƏRSİNİZ.</translation>
+    </message>
+    <message>
+        <source>* TESLİM TARİHİ İTİBARİ İLE BİR AY İÇERİSİNDE TESLİM</source>
+        <translation>* TƏHVİL TARİXİNDƏN BİR AY ƏRZİNDƏ TƏHVİL</translation>
+    </message>
+    <message>
+        <source>ALINMAYAN ÜRÜNLERDEN FİRMAMIZ SORUMLU DEĞİLDİR.</source>
+        <translation>ALINMAYAN MƏHSULLARA GÖRƏ FİRMAMIZ MƏSUL DEYİL.</translation>
+    </message>
+    <message>
+        <source>* TADİLAT YAPILMIŞ ÜRÜNLERDE DEĞİŞİM İADE YAPILMAZ.</source>
+        <translation>* DÜZƏLİŞ EDİLMİŞ MƏHSULLAR DƏYİŞDİRİLMİR, QAYTARILMIR.</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Error</source>

@@ -834,6 +834,117 @@ or Select a Customer!</translation>
     </message>
 </context>
 <context>
+    <name>PrintedForms</name>
+    <message>
+        <source>Müşteri   :</source>
+        <translation>Customer  :</translation>
+    </message>
+    <message>
+        <source>Adisyon No:</source>
+        <translation>Check No  :</translation>
+    </message>
+    <message>
+        <source>Paketçi   :</source>
+        <translation>Courier   :</translation>
+    </message>
+    <message>
+        <source>Bölüm / Masa</source>
+        <translation>Section / Table</translation>
+    </message>
+    <message>
+        <source>Adisyon No</source>
+        <translation>Check No</translation>
+    </message>
+    <message>
+        <source>! ! ! İ P T A L ! ! !</source>
+        <translation>! ! ! C A N C E L ! ! !</translation>
+    </message>
+    <message>
+        <source>! ! ! T E K R A R ! ! !</source>
+        <translation>! ! ! R E P R I N T ! ! !</translation>
+    </message>
+    <message>
+        <source>İlk Sipariş Zamanı :</source>
+        <translation>First order time :</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>TREAT</translation>
+    </message>
+    <message>
+        <source>  B  I  L  L  - </source>
+        <translation>  B  I  L  L  - </translation>
+    </message>
+    <message>
+        <source>Divison / Table :</source>
+        <translation>Division / Table :</translation>
+    </message>
+    <message>
+        <source>Müşteri :</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>DISCOUNT</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>AMOUNT</translation>
+    </message>
+    <message>
+        <source>PAYMENT TYPE:</source>
+        <translation>PAYMENT TYPE:</translation>
+    </message>
+    <message>
+        <source>TAILOR SLIP - </source>
+        <translation>TAILOR SLIP - </translation>
+    </message>
+    <message>
+        <source>Tarih / No    :</source>
+        <translation>Date / No     :</translation>
+    </message>
+    <message>
+        <source>Mağaza        :</source>
+        <translation>Store         :</translation>
+    </message>
+    <message>
+        <source>Terminal      :</source>
+        <translation>Terminal      :</translation>
+    </message>
+    <message>
+        <source>Satış Asistanı:</source>
+        <translation>Sales assist. :</translation>
+    </message>
+    <message>
+        <source>Teslim Tarihi :</source>
+        <translation>Delivery date :</translation>
+    </message>
+    <message>
+        <source>YAPILACAK TADİLATLAR :</source>
+        <translation>ALTERATIONS TO DO    :</translation>
+    </message>
+    <message>
+        <source>* TADİLATLARINIZI TADİLAT BELGESİNİN İBRAZ EDİLMESİ</source>
+        <translation>* ALTERED ITEMS ARE HANDED OVER ON PRESENTATION</translation>
+    </message>
+    <message>
+        <source>HALİNDE TESLİM ALABİLİRSİNİZ.</source>
+        <translation>OF THIS ALTERATION SLIP.</translation>
+    </message>
+    <message>
+        <source>* TESLİM TARİHİ İTİBARİ İLE BİR AY İÇERİSİNDE TESLİM</source>
+        <translation>* WE ARE NOT RESPONSIBLE FOR ITEMS NOT COLLECTED</translation>
+    </message>
+    <message>
+        <source>ALINMAYAN ÜRÜNLERDEN FİRMAMIZ SORUMLU DEĞİLDİR.</source>
+        <translation>WITHIN ONE MONTH OF THE DELIVERY DATE.</translation>
+    </message>
+    <message>
+        <source>* TADİLAT YAPILMIŞ ÜRÜNLERDE DEĞİŞİM İADE YAPILMAZ.</source>
+        <translation>* ALTERED ITEMS CANNOT BE EXCHANGED OR RETURNED.</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Error</source>

@@ -834,6 +834,117 @@ veya Müşteri Seçiniz!</translation>
     </message>
 </context>
 <context>
+    <name>PrintedForms</name>
+    <message>
+        <source>Müşteri   :</source>
+        <translation>Müşteri   :</translation>
+    </message>
+    <message>
+        <source>Adisyon No:</source>
+        <translation>Adisyon No:</translation>
+    </message>
+    <message>
+        <source>Paketçi   :</source>
+        <translation>Paketçi   :</translation>
+    </message>
+    <message>
+        <source>Bölüm / Masa</source>
+        <translation>Bölüm / Masa</translation>
+    </message>
+    <message>
+        <source>Adisyon No</source>
+        <translation>Adisyon No</translation>
+    </message>
+    <message>
+        <source>! ! ! İ P T A L ! ! !</source>
+        <translation>! ! ! İ P T A L ! ! !</translation>
+    </message>
+    <message>
+        <source>! ! ! T E K R A R ! ! !</source>
+        <translation>! ! ! T E K R A R ! ! !</translation>
+    </message>
+    <message>
+        <source>İlk Sipariş Zamanı :</source>
+        <translation>İlk Sipariş Zamanı :</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>İKRAM</translation>
+    </message>
+    <message>
+        <source>  B  I  L  L  - </source>
+        <translation>  A  D  İ  S  Y  O  N  - </translation>
+    </message>
+    <message>
+        <source>Divison / Table :</source>
+        <translation>Bölüm / Masa     :</translation>
+    </message>
+    <message>
+        <source>Müşteri :</source>
+        <translation>Müşteri :</translation>
+    </message>
+    <message>
+        <source>DISCOUNT</source>
+        <translation>İNDİRİM</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>TOPLAM</translation>
+    </message>
+    <message>
+        <source>PAYMENT TYPE:</source>
+        <translation>ÖDEME TİPİ:</translation>
+    </message>
+    <message>
+        <source>TAILOR SLIP - </source>
+        <translation>TADİLAT FİŞİ - </translation>
+    </message>
+    <message>
+        <source>Tarih / No    :</source>
+        <translation>Tarih / No    :</translation>
+    </message>
+    <message>
+        <source>Mağaza        :</source>
+        <translation>Mağaza        :</translation>
+    </message>
+    <message>
+        <source>Terminal      :</source>
+        <translation>Terminal      :</translation>
+    </message>
+    <message>
+        <source>Satış Asistanı:</source>
+        <translation>Satış Asistanı:</translation>
+    </message>
+    <message>
+        <source>Teslim Tarihi :</source>
+        <translation>Teslim Tarihi :</translation>
+    </message>
+    <message>
+        <source>YAPILACAK TADİLATLAR :</source>
+        <translation>YAPILACAK TADİLATLAR :</translation>
+    </message>
+    <message>
+        <source>* TADİLATLARINIZI TADİLAT BELGESİNİN İBRAZ EDİLMESİ</source>
+        <translation>* TADİLATLARINIZI TADİLAT BELGESİNİN İBRAZ EDİLMESİ</translation>
+    </message>
+    <message>
+        <source>HALİNDE TESLİM ALABİLİRSİNİZ.</source>
+        <translation>HALİNDE TESLİM ALABİLİRSİNİZ.</translation>
+    </message>
+    <message>
+        <source>* TESLİM TARİHİ İTİBARİ İLE BİR AY İÇERİSİNDE TESLİM</source>
+        <translation>* TESLİM TARİHİ İTİBARİ İLE BİR AY İÇERİSİNDE TESLİM</translation>
+    </message>
+    <message>
+        <source>ALINMAYAN ÜRÜNLERDEN FİRMAMIZ SORUMLU DEĞİLDİR.</source>
+        <translation>ALINMAYAN ÜRÜNLERDEN FİRMAMIZ SORUMLU DEĞİLDİR.</translation>
+    </message>
+    <message>
+        <source>* TADİLAT YAPILMIŞ ÜRÜNLERDE DEĞİŞİM İADE YAPILMAZ.</source>
+        <translation>* TADİLAT YAPILMIŞ ÜRÜNLERDE DEĞİŞİM İADE YAPILMAZ.</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Error</source>

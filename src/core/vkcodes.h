@@ -47,3 +47,11 @@ inline constexpr int Cloud = 1;
 // A terminal that works on a main terminal's data: no back office of its own.
 inline constexpr int Terminal = 11;
 } // namespace BackOfficeType
+
+// How a sale line leaves the house, stored in its delivery_type.
+namespace DeliveryType
+{
+inline constexpr int InHouse = 0;
+inline constexpr int Package = 2;
+inline constexpr int Returned = 3;
+} // namespace DeliveryType

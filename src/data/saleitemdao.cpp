@@ -211,33 +211,8 @@ qint64 SaleItemDao::cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matc
     return 0;
 }
 
-qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& line)
+qint64 SaleItemDao::insertRow(qint64 saleId, const RDtoSaleItem& line, qint64 amount, bool special)
 {
-    if (line.tax_rate < 0)
-        return SaleItemCode::NegativeTax;
-    if (line.total_price == 0 && line.selection_type != 3)
-        return SaleItemCode::ZeroPrice;
-    const bool special = line.sale_type == QLatin1String("T");
-    const qint64 amount = special ? 0 : line.total_price - line.discount_total;
-    if (std::llabs(line.initial_quantity) > maxQuantity || !fitsColumn(line.total_price) ||
-        !fitsColumn(amount) || !fitsColumn(line.vat_total) || !fitsColumn(line.unit_price) ||
-        !fitsColumn(line.initial_unit_price)) {
-        QLOG_ERROR() << "Sale line refused: quantity or amount beyond its column" << line.product_barcode
-                     << line.initial_quantity << line.total_price;
-        return SaleItemCode::Failed;
-    }
-    // The cancellation and the insert happen together or not at all. A lone insert needs no
-    // savepoint on SQLite (a failed statement undoes itself there); PostgreSQL always needs one.
-    const bool cancelling = line.initial_quantity < 0 && saleType != 11 && saleType != 12;
-    std::optional<Savepoint> sp;
-    if (cancelling || !isSqlite())
-        sp.emplace(connectionName, "vk_item");
-    qint64 matched = -1;
-    if (cancelling) {
-        const qint64 code = cancel(saleId, line, &matched);
-        if (code < 0)
-            return code;
-    }
     DaoQuery& q = prepared(QStringLiteral(
         "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,medicine_last_date,medicine_special_code,issued_by) values (:sale_id,:product_barcode,:product_name,:product_plu,:entered_barcode,:department_code,:lane_number,:group_code,:special_code,:selection_type,:tax_rate,:unit,:initial_quantity,:quantity_multiplier,:summarized_quantity,:initial_unit_price,:variants_total_price,:unit_price,:total_price,:amount,:vat_total,:discount_rate,:discount_total,:price_number,:instalment_count,:was_promotion_applicable,:was_bonus_applicable,:was_smilecard_applicable,:serial_no,:sale_type,:edited_item,:extratip_item,:salesclerk,:parent_id,:delivery_type,:section_table_id,:section_table_chair,:kitchen_printed_at,:kitchen_printed_by,:medicine_order_number,:medicine_part_number,:medicine_last_date,:medicine_special_code,:issued_by)"));
     q.bindValue(QStringLiteral(":sale_id"), saleId);
@@ -294,7 +269,37 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
     q.bindValue(QStringLiteral(":medicine_special_code"), textOrNull(line.medicine_special_code));
     q.bindValue(QStringLiteral(":issued_by"), Session::activeUserKey());
     q.exec();
-    const qint64 id = q.lastInsertId().toLongLong();
+    return q.lastInsertId().toLongLong();
+}
+
+qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& line)
+{
+    if (line.tax_rate < 0)
+        return SaleItemCode::NegativeTax;
+    if (line.total_price == 0 && line.selection_type != 3)
+        return SaleItemCode::ZeroPrice;
+    const bool special = line.sale_type == QLatin1String("T");
+    const qint64 amount = special ? 0 : line.total_price - line.discount_total;
+    if (std::llabs(line.initial_quantity) > maxQuantity || !fitsColumn(line.total_price) ||
+        !fitsColumn(amount) || !fitsColumn(line.vat_total) || !fitsColumn(line.unit_price) ||
+        !fitsColumn(line.initial_unit_price)) {
+        QLOG_ERROR() << "Sale line refused: quantity or amount beyond its column" << line.product_barcode
+                     << line.initial_quantity << line.total_price;
+        return SaleItemCode::Failed;
+    }
+    // The cancellation and the insert happen together or not at all. A lone insert needs no
+    // savepoint on SQLite (a failed statement undoes itself there); PostgreSQL always needs one.
+    const bool cancelling = line.initial_quantity < 0 && saleType != 11 && saleType != 12;
+    std::optional<Savepoint> sp;
+    if (cancelling || !isSqlite())
+        sp.emplace(connectionName, "vk_item");
+    qint64 matched = -1;
+    if (cancelling) {
+        const qint64 code = cancel(saleId, line, &matched);
+        if (code < 0)
+            return code;
+    }
+    const qint64 id = insertRow(saleId, line, amount, special);
     if (matched >= 0) {
         // The cancelling line offsets the matched one exactly, discount and VAT included.
         auto m = readItem(matched);
@@ -661,4 +666,169 @@ void SaleItemDao::addNote(qint64 itemId, const QString& noteCode, const QString&
     up.bindValue(QStringLiteral(":note"), noteName);
     up.bindValue(QStringLiteral(":id"), itemId);
     up.exec();
+}
+
+namespace
+{
+// Ids go into the statement as numbers written here, never as text from outside.
+QString idList(const QList<qint64>& ids)
+{
+    QStringList out;
+    out.reserve(ids.size());
+    for (qint64 id : ids)
+        out << QString::number(id);
+    return out.join(QLatin1Char(','));
+}
+} // namespace
+
+std::vector<SaleItemDao::KitchenRow> SaleItemDao::kitchenRouting(qint64 saleId, const QList<qint64>* itemIds,
+                                                                 bool includePrinted)
+{
+    std::vector<KitchenRow> rows;
+    if (itemIds && itemIds->isEmpty())
+        return rows;
+    QString sql = QStringLiteral(
+        "select t.id,r.kitchen_printer_codes,c.tree_path from POS_SALE_ITEM t join POS_PRODUCT r on (t.product_barcode=r.barcode and r.kitchen_printer_codes is not null) join POS_SALE s on (t.sale_id=s.id) left join POS_SECTION_TABLE c on (s.section_table_id=c.id) where t.sale_id=:sale_id and t.initial_quantity>0");
+    if (itemIds)
+        sql += QStringLiteral(" and t.id in (") + idList(*itemIds) + QLatin1Char(')');
+    if (!includePrinted)
+        sql += QStringLiteral(" and t.kitchen_printed_at is null and t.summarized_quantity>0");
+    sql += QStringLiteral(" order by t.id");
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.exec();
+    while (q.next()) {
+        RowReader r(q);
+        KitchenRow row;
+        row.id = r.number("id");
+        row.printerCodes = r.text("kitchen_printer_codes");
+        row.treePath = r.text("tree_path");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void SaleItemDao::markKitchenPrinted(qint64 saleId, const QList<qint64>& itemIds, bool clear)
+{
+    if (itemIds.isEmpty())
+        return;
+    const QString ids = idList(itemIds);
+    // A cleared stamp names nobody: a user without a time would read as a half-sent line.
+    DaoQuery q(connectionName);
+    q.prepare(QStringLiteral("update POS_SALE_ITEM set kitchen_printed_at=") +
+              (clear ? QStringLiteral("null") : Db::currentTimestampSql(connectionName)) +
+              QStringLiteral(",kitchen_printed_by=:user where sale_id=:sale_id and ((id in (") + ids +
+              QStringLiteral(")) or (parent_id in (") + ids + QStringLiteral(")))"));
+    q.bindValue(QStringLiteral(":user"),
+                clear ? QVariant(QVariant::String) : QVariant(Session::activeUserKey()));
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.exec();
+}
+
+void SaleItemDao::markBillPrinted(qint64 saleId, const QList<qint64>* itemIds)
+{
+    if (itemIds && itemIds->isEmpty())
+        return;
+    QString sql = QStringLiteral("update POS_SALE_ITEM set bill_printed_at=") +
+                  Db::currentTimestampSql(connectionName) +
+                  QStringLiteral(",bill_printed_by=:user where sale_id=:sale_id");
+    if (itemIds) {
+        const QString ids = idList(*itemIds);
+        sql += QStringLiteral(" and ((id in (") + ids + QStringLiteral(")) or (parent_id in (") + ids +
+               QStringLiteral(")))");
+    }
+    DaoQuery q(connectionName);
+    q.prepare(sql);
+    q.bindValue(QStringLiteral(":user"), Session::activeUserKey());
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.exec();
+}
+
+int SaleItemDao::countTopLevel(qint64 saleId, const QList<qint64>& itemIds, bool inForceOnly)
+{
+    if (itemIds.isEmpty())
+        return 0;
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral(
+            "select count(*) as n from POS_SALE_ITEM where sale_id=:sale_id and parent_id is null and id in (") +
+        idList(itemIds) + QLatin1Char(')') +
+        (inForceOnly ? QStringLiteral(" and summarized_quantity>0") : QString()));
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.exec();
+    return q.next() ? RowReader(q).integer("n") : 0;
+}
+
+qint64 SaleItemDao::cancelLine(qint64 itemId, qint64 parentId)
+{
+    auto line = readItem(itemId);
+    if (!line || line->summarized_quantity <= 0)
+        return SaleItemCode::NotEnoughInForce;
+    std::vector<qint64> subs;
+    {
+        DaoQuery q(connectionName);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "select id from POS_SALE_ITEM where parent_id=:parent_id and summarized_quantity>0 order by id"));
+        q.bindValue(QStringLiteral(":parent_id"), itemId);
+        q.exec();
+        while (q.next())
+            subs.push_back(RowReader(q).number("id"));
+    }
+    DaoQuery up(connectionName);
+    up.prepare(QStringLiteral("update POS_SALE_ITEM set summarized_quantity=0 where id=:id"));
+    up.bindValue(QStringLiteral(":id"), itemId);
+    up.exec();
+
+    RDtoSaleItem offset = *line;
+    offset.parent_id = parentId;
+    offset.initial_quantity = -line->summarized_quantity;
+    if (line->summarized_quantity == line->initial_quantity) {
+        // The whole line: its own money negated, so the two add up to nothing to the kuruş.
+        offset.discount_rate = -line->discount_rate;
+        offset.discount_total = -line->discount_total;
+        offset.total_price = -line->total_price;
+        offset.amount = -line->amount;
+        offset.vat_total = -line->vat_total;
+    } else {
+        // What earlier cancellations left: priced for the quantity still in force.
+        offset.discount_total =
+            -VkPlatform::roundHalfAway(double(line->discount_total) * double(line->summarized_quantity) /
+                                       double(line->initial_quantity));
+        offset.discount_rate = 0;
+        offset.computePrices();
+        offset.computeAmounts();
+    }
+    const bool special = line->sale_type == QLatin1String("T");
+    const qint64 id = insertRow(line->sale_id, offset, offset.amount, special);
+    for (qint64 sub : subs)
+        cancelLine(sub, id);
+    return id;
+}
+
+void SaleItemDao::setDeliveryType(qint64 saleId, const QList<qint64>& itemIds, int deliveryType)
+{
+    if (itemIds.isEmpty())
+        return;
+    const QString ids = idList(itemIds);
+    DaoQuery q(connectionName);
+    q.prepare(
+        QStringLiteral(
+            "update POS_SALE_ITEM set delivery_type=:delivery_type where sale_id=:sale_id and ((id in (") +
+        ids + QStringLiteral(")) or (parent_id in (") + ids + QStringLiteral(")))"));
+    q.bindValue(QStringLiteral(":delivery_type"), deliveryType);
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.exec();
+}
+
+void SaleItemDao::setNotes(qint64 itemId, const QString& notes)
+{
+    DaoQuery q(connectionName);
+    q.prepare(QStringLiteral("update POS_SALE_ITEM set notes=:notes where id=:id"));
+    q.bindValue(QStringLiteral(":notes"), notes.isEmpty() ? QVariant(QVariant::String) : QVariant(notes));
+    q.bindValue(QStringLiteral(":id"), itemId);
+    q.exec();
 }

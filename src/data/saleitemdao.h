@@ -60,10 +60,32 @@ public:
     bool listItems(QList<RDtoSaleItem*>& list, qint64 saleId, const ItemQuery& what);
     void addNote(qint64 itemId, const QString& noteCode, const QString& noteName, qint64 price);
 
+    // The lines of a sale that may go to a kitchen printer, with the product's printer codes and the
+    // tree path of the sale's table (empty without one). Lines not in force and cancelling lines have
+    // nothing to cook and are left out unless `includePrinted` asks for every line sent before.
+    struct KitchenRow {
+        qint64 id = -1;
+        QString printerCodes, treePath;
+    };
+    std::vector<KitchenRow> kitchenRouting(qint64 saleId, const QList<qint64>* itemIds, bool includePrinted);
+    // Stamps the lines and their sub-lines as sent to the kitchen (or clears the stamp).
+    void markKitchenPrinted(qint64 saleId, const QList<qint64>& itemIds, bool clear);
+    // Stamps the given lines and their sub-lines as billed; every line of the sale when itemIds is null.
+    void markBillPrinted(qint64 saleId, const QList<qint64>* itemIds);
+    // How many of `itemIds` are top-level lines of the sale (in force only, when asked).
+    int countTopLevel(qint64 saleId, const QList<qint64>& itemIds, bool inForceOnly);
+    // Takes a line out of force and inserts the line that offsets it (its quantity in force with the
+    // money negated), below `parentId`; the same for its sub-lines still in force. Answers the new id.
+    // Does not commit.
+    qint64 cancelLine(qint64 itemId, qint64 parentId);
+    void setDeliveryType(qint64 saleId, const QList<qint64>& itemIds, int deliveryType);
+    void setNotes(qint64 itemId, const QString& notes);
+
     // The same query, prepared once per shape and already run.
     DaoQuery& itemQuery(qint64 saleId, const ItemQuery& what);
 
 private:
+    qint64 insertRow(qint64 saleId, const RDtoSaleItem& line, qint64 amount, bool special);
     QString itemSql(qint64 saleId, const ItemQuery& what) const;
     std::unique_ptr<RDtoSaleItem> readForQuantity(qint64 itemId);
     static void bindItemQuery(DaoQuery& q, qint64 saleId, const ItemQuery& what);

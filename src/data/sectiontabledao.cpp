@@ -128,9 +128,10 @@ void SectionTableDao::tableStatus(std::vector<TableStatus>& list, int parentId, 
     sql +=
         QStringLiteral(
             "join (select sl.section_table_id,count(distinct i.sale_id) as numofslips,min(sl.started_at) as first_started_at,") +
-        Db::firstSql(connectionName, QStringLiteral("sl.started_by")) +
+        // The user of the earliest open sale, not the lowest user key: min() or first() over the
+        // grouped rows would answer whichever key sorts or comes first.
         QStringLiteral(
-            " as first_started_by,count(distinct (case when sl.bill_printed_at is not null then i.sale_id else null end)) as numofbills,min(sl.bill_printed_at) as first_bill_at,sum(i.amount) as amount,max(bill_person_count) as bill_person_count from POS_SALE_ITEM i,POS_SALE sl where i.sale_id=sl.id and sl.finished_at is null and sl.canceled_at is null group by sl.section_table_id) s on (t.id=s.section_table_id) left join POS_USER c on (s.first_started_by=c.type||'.'||c.code)where (t.type between :type_from and :type_to) ");
+            "(select e.started_by from POS_SALE e where e.section_table_id=sl.section_table_id and e.finished_at is null and e.canceled_at is null and exists (select 1 from POS_SALE_ITEM ei where ei.sale_id=e.id) order by e.started_at,e.id limit 1) as first_started_by,count(distinct (case when sl.bill_printed_at is not null then i.sale_id else null end)) as numofbills,min(sl.bill_printed_at) as first_bill_at,sum(i.amount) as amount,max(bill_person_count) as bill_person_count from POS_SALE_ITEM i,POS_SALE sl where i.sale_id=sl.id and sl.finished_at is null and sl.canceled_at is null group by sl.section_table_id) s on (t.id=s.section_table_id) left join POS_USER c on (s.first_started_by=c.type||'.'||c.code)where (t.type between :type_from and :type_to) ");
     if (parentId > -1) {
         sql += QStringLiteral("and t.parent_id=:parent_id ");
     } else if (!parentIds.isEmpty()) {

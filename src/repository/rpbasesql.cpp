@@ -15,22 +15,28 @@
 #include "data/extraauthorizationdao.h"
 #include "data/imagedao.h"
 #include "data/menugroupdao.h"
+#include "data/printerdao.h"
+#include "data/printerselectiondao.h"
 #include "data/productdao.h"
 #include "data/rdtoproduct.h"
 #include "data/saledao.h"
 #include "data/saleitemdao.h"
+#include "data/saleitemvariantdao.h"
 #include "data/salesyncdao.h"
 #include "data/schema.h"
 #include "data/sectiontabledao.h"
 #include "data/session.h"
 #include "data/tablebuilder.h"
 #include "data/userdao.h"
+#include "device/printermarkup.h"
 #include "repository/coderule.h"
 #include "repository/importcheck.h"
 #include "repository/importprogress.h"
 #include "repository/loginthrottle.h"
+#include "repository/printedforms.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -43,6 +49,7 @@ namespace
 constexpr int barcodeWidth = 20;
 constexpr int nameWidth = 20;
 constexpr int unitWidth = 4;
+constexpr int noteWidth = 200;
 
 RDtoProduct toProduct(const ProductEntity& e, const QString& enteredCode)
 {
@@ -182,6 +189,10 @@ void RPBaseSql::resetDaos()
     m_sectionTable.reset();
     m_codeWPQ.reset();
     m_customerBannedProduct.reset();
+    m_customer.reset();
+    m_printer.reset();
+    m_printerSelection.reset();
+    m_saleItemVariant.reset();
 }
 
 void RPBaseSql::ensureConnected()
@@ -618,10 +629,17 @@ std::unique_ptr<RDtoSale> RPBaseSql::startSale(int saleType, const QString& term
     // empty sale behind, and no other terminal takes the same number meanwhile.
     auto sale = std::make_unique<RDtoSale>();
     qint64 lineId = SaleItemCode::Failed;
+    bool joined = false;
     try {
         writeOperation(
             [&] {
                 SaleDao& sales = dao(m_sale);
+                if (values.sectionTableId >= 0 && joinOpenSale(values.sectionTableId, *sale)) {
+                    // Another terminal opened the table's sale first: the line goes there.
+                    joined = true;
+                    lineId = storeLine(*sale, product, -1, values);
+                    return lineId;
+                }
                 const int number = sales.nextDocumentNumber(saleType);
                 SaleDao::NewSale n;
                 n.type = saleType;
@@ -646,9 +664,38 @@ std::unique_ptr<RDtoSale> RPBaseSql::startSale(int saleType, const QString& term
     }
     if (lineId < 0)
         throw VkException(QCoreApplication::translate("RPBaseSql", "Unable to add sale item"));
+    if (joined) {
+        if (skipReload && *skipReload)
+            return sale;
+        // The caller shows the whole sale it joined, not only the line it added.
+        auto whole = loadSale(sale->id);
+        if (!whole)
+            throw VkException(
+                QCoreApplication::translate("RPBaseSql", "Unable to read sale item from Repository"));
+        return whole;
+    }
     if (!(skipReload && *skipReload))
         reloadLine(*sale, lineId);
     return sale;
+}
+
+bool RPBaseSql::joinOpenSale(qint64 sectionTableId, RDtoSale& sale)
+{
+    // Terminals opening the same table queue here: PostgreSQL holds the table's row until this
+    // transaction ends; SQLite's write transaction holds the whole file already. The one that waited
+    // then finds the sale the first one committed.
+    if (!Db::isSqlite(m_connection)) {
+        DaoQuery q(m_connection);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("select id from POS_SECTION_TABLE where id=:id for update"));
+        q.bindValue(QStringLiteral(":id"), sectionTableId);
+        q.exec();
+        q.finish();
+    }
+    if (!dao(m_sale).loadSale(-1, sale, sectionTableId))
+        return false;
+    lockSaleForEdit(sale.id);
+    return true;
 }
 
 qint64 RPBaseSql::storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& v)
@@ -909,52 +956,296 @@ bool RPBaseSql::commit(bool throwOnError)
     return bool(Db::commit(m_connection, throwOnError));
 }
 
-// ---- printed forms and line actions (being built) ----
+// ---- printed forms and line actions ----
 
-std::vector<KitchenRoute> RPBaseSql::printKitchenOrders(qint64, const QList<qint64>*, bool)
+struct FormSource {
+    std::unique_ptr<RDtoSale> sale; // as stored now: another terminal may have changed it
+    PrintedForms::FormContext context;
+    std::vector<std::unique_ptr<RDtoSaleItem>> items;
+    PrintedForms::FormLines lines;
+};
+
+template <class F> bool RPBaseSql::tryWrite(const char* what, F&& body)
 {
-    return {};
+    try {
+        return writeOperation([&]() -> bool { return body(); }, [](bool ok) { return ok; });
+    } catch (const VkException& e) {
+        QLOG_ERROR() << what << "failed:" << e.message;
+        return false;
+    }
 }
 
-void RPBaseSql::kitchenOrderText(QStringList& lines, const RDtoSale*, const QList<qint64>*, bool, bool, int, int,
-                                 const QHash<qint64, qint64>*)
+bool RPBaseSql::formContext(const RDtoSale* sale, int lineWidth, int lineWidthSmall, FormSource& src)
+{
+    if (!sale)
+        return false;
+    src.sale = std::make_unique<RDtoSale>();
+    if (!dao(m_sale).loadSale(sale->id, *src.sale))
+        return false;
+    const RDtoSale& s = *src.sale;
+    PrintedForms::FormContext& c = src.context;
+    c.sale = &s;
+    c.lineWidth = lineWidth;
+    c.lineWidthSmall = lineWidthSmall;
+    if (s.section_table_id >= 0) {
+        if (auto table = dao(m_sectionTable).findById(int(s.section_table_id)))
+            c.tableLabel = table->displayLabel.isEmpty() ? table->name : table->displayLabel;
+    }
+    // The customer's current title and address; the copy kept with the sale when the record is gone.
+    c.customerText = s.customer_title_address;
+    if (!s.customer_code.isEmpty()) {
+        if (auto customer = dao(m_customer).findCustomer(s.customer_code))
+            c.customerText = customer->title_address;
+    }
+    if (!s.delivered_by.isEmpty()) {
+        auto courier = dao(m_user).findUser(s.delivered_by);
+        c.courierName = courier ? courier->name : s.delivered_by;
+    }
+    if (const ActiveUser* user = Session::activeUser())
+        c.userName = user->name;
+    c.now = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    c.terminalId = AppSettings::getString(SettingKey::terminalId);
+    for (const SaleItemVariant& v : dao(m_saleItemVariant).variantsOfSale(s.id))
+        src.lines.variants[v.sale_item_id].append(v);
+    return true;
+}
+
+namespace
+{
+// Reads the sale's lines in form order (top-level lines by id, then the sub-lines) and keeps the
+// top-level lines `keep` accepts with all their sub-lines.
+template <class Keep>
+void readFormLines(SaleItemDao& items, FormSource& src, SaleItemDao::QuantityMode mode, Keep&& keep)
+{
+    SaleItemDao::ItemQuery what;
+    what.withClerkName = true;
+    what.quantityMode = mode;
+    DaoQuery q(items.connectionName);
+    items.queryItems(q, src.sale->id, what);
+    while (q.next()) {
+        auto item = std::make_unique<RDtoSaleItem>();
+        SaleItemDao::fillItem(q, *item);
+        src.items.push_back(std::move(item));
+    }
+    q.finish();
+    for (const auto& item : src.items) {
+        if (item->parent_id >= 0)
+            src.lines.subLines[item->parent_id].append(item.get());
+        // A cancelling line only offsets another one; it is nobody's order or purchase.
+        else if (item->initial_quantity > 0 && keep(*item))
+            src.lines.topLevel.push_back(item.get());
+    }
+}
+
+bool wanted(const QList<qint64>* itemIds, qint64 id)
+{
+    return !itemIds || itemIds->contains(id);
+}
+
+// Printer codes that are numbers sort as numbers ("2" before "10").
+bool printerBefore(const KitchenRoute& a, const KitchenRoute& b)
+{
+    bool na = false, nb = false;
+    const qint64 x = a.printer->code.toLongLong(&na), y = b.printer->code.toLongLong(&nb);
+    if (na && nb && x != y)
+        return x < y;
+    if (na != nb)
+        return na;
+    return a.printer->code < b.printer->code;
+}
+} // namespace
+
+std::vector<KitchenRoute> RPBaseSql::printKitchenOrders(qint64 saleId, const QList<qint64>* itemIds,
+                                                        bool includePrinted)
+{
+    return readOperation([&] {
+        std::vector<KitchenRoute> routes;
+        QHash<QString, int> routeOfKey;     // code + "-" + tree path -> index in routes
+        QHash<QString, int> routeOfPrinter; // printer code -> index in routes
+        for (const SaleItemDao::KitchenRow& row :
+             dao(m_saleItem).kitchenRouting(saleId, itemIds, includePrinted)) {
+            const QChar sep =
+                row.printerCodes.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char(' ');
+            for (const QString& part : row.printerCodes.split(sep, Qt::SkipEmptyParts)) {
+                const QString code = part.trimmed();
+                if (code.isEmpty())
+                    continue;
+                const QString key = code + QLatin1Char('-') + row.treePath;
+                auto known = routeOfKey.constFind(key);
+                int index;
+                if (known != routeOfKey.constEnd()) {
+                    index = known.value();
+                } else {
+                    QString use = dao(m_printerSelection).resolvePrinter(code, row.treePath);
+                    // A node's own printer (marked with "é") serves its bills; the kitchen keeps the code.
+                    if (use.isEmpty() || use.startsWith(PrinterMarkup::FieldSeparator))
+                        use = code;
+                    auto same = routeOfPrinter.constFind(use);
+                    if (same != routeOfPrinter.constEnd()) {
+                        index = same.value();
+                    } else {
+                        std::shared_ptr<PrinterEntity> printer = dao(m_printer).findPrinter(use);
+                        if (!printer) {
+                            // Routed anyway: the print then fails by the printer's name and the lines
+                            // stay unsent, where dropping them would lose the order without a word.
+                            QLOG_WARN() << "Kitchen printer" << use << "is not defined";
+                            printer = std::make_shared<PrinterEntity>();
+                            printer->code = use;
+                            printer->name = use;
+                        }
+                        routes.push_back({printer, {}});
+                        index = int(routes.size()) - 1;
+                        routeOfPrinter.insert(use, index);
+                    }
+                    routeOfKey.insert(key, index);
+                }
+                routes[size_t(index)].itemIds.append(row.id);
+            }
+        }
+        std::stable_sort(routes.begin(), routes.end(), printerBefore);
+        return routes;
+    });
+}
+
+void RPBaseSql::kitchenOrderText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
+                                 bool reprint, bool cancellation, int lineWidth, int lineWidthSmall,
+                                 const QHash<qint64, qint64>* quantities)
 {
     lines.clear();
+    try {
+        lines = readOperation([&] {
+            FormSource src;
+            if (!formContext(sale, lineWidth, lineWidthSmall, src))
+                return QStringList();
+            // A cancellation reads the lines that left force too. Without ids it lists those the
+            // kitchen had and that are gone now: a line still in force is not to be cancelled.
+            readFormLines(
+                dao(m_saleItem), src,
+                cancellation ? SaleItemDao::QuantityMode::NotCancelled : SaleItemDao::QuantityMode::Positive,
+                [&](const RDtoSaleItem& i) {
+                    if (itemIds)
+                        return itemIds->contains(i.id);
+                    return !cancellation || (!i.kitchen_printed_at.isEmpty() && i.summarized_quantity == 0);
+                });
+            return PrintedForms::kitchenOrder(src.context, src.lines, reprint, cancellation, quantities);
+        });
+    } catch (const VkException& e) {
+        QLOG_ERROR() << "Kitchen order could not be read:" << e.message;
+        lines.clear();
+    }
 }
 
-void RPBaseSql::billText(QStringList& lines, const RDtoSale*, const QList<qint64>*, int, int)
+void RPBaseSql::billText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
+                         int lineWidth, int lineWidthSmall)
 {
     lines.clear();
+    try {
+        lines = readOperation([&] {
+            FormSource src;
+            if (!formContext(sale, lineWidth, lineWidthSmall, src))
+                return QStringList();
+            readFormLines(dao(m_saleItem), src, SaleItemDao::QuantityMode::Positive,
+                          [&](const RDtoSaleItem& i) { return wanted(itemIds, i.id); });
+            return PrintedForms::bill(src.context, src.lines);
+        });
+    } catch (const VkException& e) {
+        QLOG_ERROR() << "Bill could not be read:" << e.message;
+        lines.clear();
+    }
 }
 
-void RPBaseSql::tailorSlipText(QStringList& lines, const RDtoSale*, const QList<qint64>*, int, int)
+void RPBaseSql::tailorSlipText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
+                               int lineWidth, int lineWidthSmall)
 {
     lines.clear();
+    try {
+        lines = readOperation([&] {
+            FormSource src;
+            if (!formContext(sale, lineWidth, lineWidthSmall, src))
+                return QStringList();
+            readFormLines(dao(m_saleItem), src, SaleItemDao::QuantityMode::WithNotes,
+                          [&](const RDtoSaleItem& i) { return wanted(itemIds, i.id); });
+            return PrintedForms::tailorSlips(src.context, src.lines);
+        });
+    } catch (const VkException& e) {
+        QLOG_ERROR() << "Tailor slip could not be read:" << e.message;
+        lines.clear();
+    }
 }
 
-bool RPBaseSql::markKitchenPrinted(qint64, const QList<qint64>&, bool)
+bool RPBaseSql::markKitchenPrinted(qint64 saleId, const QList<qint64>& itemIds, bool clear)
 {
-    return false;
+    return tryWrite("Kitchen marking", [&] {
+        dao(m_saleItem).markKitchenPrinted(saleId, itemIds, clear);
+        return true;
+    });
 }
 
-bool RPBaseSql::markBillPrinted(qint64, const QList<qint64>*, bool)
+bool RPBaseSql::markBillPrinted(qint64 saleId, const QList<qint64>* itemIds, bool lockSale)
 {
-    return false;
+    return tryWrite("Bill marking", [&] {
+        if (dao(m_saleSync).lockSale(saleId) == SaleSyncDao::State::Missing)
+            return false;
+        dao(m_saleItem).markBillPrinted(saleId, itemIds);
+        if (lockSale)
+            dao(m_sale).setItemsLocked(saleId, true, true);
+        return true;
+    });
 }
 
-bool RPBaseSql::cancelItems(qint64, const QList<qint64>&)
+namespace
 {
-    return false;
+QList<qint64> distinctIds(const QList<qint64>& ids)
+{
+    QList<qint64> out;
+    for (qint64 id : ids)
+        if (!out.contains(id))
+            out << id;
+    return out;
+}
+} // namespace
+
+bool RPBaseSql::cancelItems(qint64 saleId, const QList<qint64>& itemIds)
+{
+    const QList<qint64> ids = distinctIds(itemIds);
+    if (ids.isEmpty())
+        return false;
+    return tryWrite("Cancelling lines", [&] {
+        lockSaleForEdit(saleId);
+        // Every line must be a top-level line of this sale still in force, or nothing is cancelled.
+        if (dao(m_saleItem).countTopLevel(saleId, ids, true) != ids.size())
+            return false;
+        for (qint64 id : ids)
+            if (dao(m_saleItem).cancelLine(id, -1) < 0)
+                return false;
+        dao(m_sale).updateTotals(saleId);
+        return true;
+    });
 }
 
-bool RPBaseSql::setItemsReturned(qint64, const QList<qint64>&, bool)
+bool RPBaseSql::setItemsReturned(qint64 saleId, const QList<qint64>& itemIds, bool returned)
 {
-    return false;
+    const QList<qint64> ids = distinctIds(itemIds);
+    if (ids.isEmpty())
+        return false;
+    return tryWrite("Marking returned lines", [&] {
+        lockSaleForEdit(saleId);
+        if (dao(m_saleItem).countTopLevel(saleId, ids, false) != ids.size())
+            return false;
+        dao(m_saleItem)
+            .setDeliveryType(saleId, ids, returned ? DeliveryType::Returned : DeliveryType::InHouse);
+        return true;
+    });
 }
 
-bool RPBaseSql::setItemNote(qint64, const QString&)
+bool RPBaseSql::setItemNote(qint64 itemId, const QString& note)
 {
-    return false;
+    return tryWrite("Line note", [&] {
+        if (dao(m_saleSync).lockSaleOfItem(itemId) != SaleSyncDao::State::Open)
+            return false;
+        dao(m_saleItem).setNotes(itemId, VkPlatform::cleanText(note, noteWidth));
+        return true;
+    });
 }
 
 void RPBaseSql::waitingSales(std::vector<WaitingSale>& list, qint64)

@@ -19,6 +19,11 @@ class SaleSyncDao;
 class SectionTableDao;
 class CodeWPQDao;
 class CustomerBannedProductDao;
+class CustomerDao;
+class PrinterDao;
+class PrinterSelectionDao;
+class SaleItemVariantDao;
+struct FormSource;
 
 // Every repository operation over one named Qt SQL connection, on either dialect.
 class RPBaseSql : public QObject, public IRepository
@@ -68,8 +73,8 @@ public:
     QString tableChangeMarker(qint64 sectionTableId) override;
     std::vector<KitchenRoute> printKitchenOrders(qint64 saleId, const QList<qint64>* itemIds,
                                                  bool includePrinted = false) override;
-    void kitchenOrderText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds, bool reprint,
-                          bool cancellation, int lineWidth, int lineWidthSmall,
+    void kitchenOrderText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
+                          bool reprint, bool cancellation, int lineWidth, int lineWidthSmall,
                           const QHash<qint64, qint64>* quantities = nullptr) override;
     void billText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds, int lineWidth,
                   int lineWidthSmall) override;
@@ -110,11 +115,18 @@ private:
     // One sale line and the document's totals; the caller's transaction commits or rolls back.
     qint64 storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& values);
     void reloadLine(RDtoSale& sale, qint64 lineId);
+    // Inside startSale's transaction: waits for other terminals opening the same table and loads the
+    // open sale one of them committed meanwhile (false when the table has none).
+    bool joinOpenSale(qint64 sectionTableId, RDtoSale& sale);
     std::unique_ptr<RDtoProductCategory> readMenu();
     // Inside a write operation: waits for the sale's other writers and refuses a sale whose items are
     // locked (VkSaleLockedException).
     void lockSaleForEdit(qint64 saleId);
     void lockSaleOfItemForEdit(qint64 itemId);
+    // What the printed forms of a sale need besides its lines; false when the sale is gone.
+    bool formContext(const RDtoSale* sale, int lineWidth, int lineWidthSmall, FormSource& source);
+    // Runs a write operation that answers success, reporting a failure as false instead of throwing.
+    template <class F> bool tryWrite(const char* what, F&& body);
 
     QString m_connection;
     int m_local = -1; // 1: an SQLite file, 0: a server connection, -1: not asked yet
@@ -132,4 +144,8 @@ private:
     std::unique_ptr<SectionTableDao> m_sectionTable;
     std::unique_ptr<CodeWPQDao> m_codeWPQ;
     std::unique_ptr<CustomerBannedProductDao> m_customerBannedProduct;
+    std::unique_ptr<CustomerDao> m_customer;
+    std::unique_ptr<PrinterDao> m_printer;
+    std::unique_ptr<PrinterSelectionDao> m_printerSelection;
+    std::unique_ptr<SaleItemVariantDao> m_saleItemVariant;
 };

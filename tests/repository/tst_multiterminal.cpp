@@ -281,7 +281,14 @@ private slots:
         int i = 0;
         for (const QStringList& who : {first, second}) {
             DbFixture::setActiveUser(1, who[0]);
-            ids[i++] = repo.startSale(SaleType::Sale, who[1], nullptr, product(1), v)->id;
+            // startSale joins a table's open sale; a second one reaches a table another way (moved
+            // there), so it is written here directly.
+            RDtoSale sale;
+            sale.id = DbFixture::startSale(conn, SaleType::Sale, 0, who[1], 3);
+            sale.type = SaleType::Sale;
+            Db::commit(conn);
+            QVERIFY(repo.addSaleItem(sale, product(1), -1, v) >= 0);
+            ids[i++] = sale.id;
         }
         DbFixture::setActiveUser(1, looker[0]);
         AppSettings::setValue(SettingKey::terminalId, looker[1]);

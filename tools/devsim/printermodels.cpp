@@ -181,7 +181,7 @@ void PrinterModel::apply(const QByteArray& cmd, QByteArray* answer)
                 m_style.fontB = true;
                 break;
             case 0x34:
-                m_style.big = true;
+                m_style.big = m_style.wide = m_style.tall = true;
                 break;
             case 0x45:
                 m_style.bold = true;
@@ -228,10 +228,12 @@ void PrinterModel::apply(const QByteArray& cmd, QByteArray* answer)
             return;
         case 0x21:
             m_style.fontB = last & 1;
-            m_style.big = last & 0x30;
+            m_style.wide = last & 0x20;
+            m_style.tall = last & 0x10;
+            m_style.big = m_style.wide || m_style.tall;
             return;
         case 0x68:
-            m_style.big = last != 0;
+            m_style.big = m_style.wide = m_style.tall = last != 0;
             return;
         case 0x64:
             for (int i = 0; i < last; ++i)
@@ -245,7 +247,10 @@ void PrinterModel::apply(const QByteArray& cmd, QByteArray* answer)
     case 0x1D:
         switch (c1) {
         case 0x21:
-            m_style.big = last != 0;
+            // Width in the high nibble, height in the low one: 01 is double height only.
+            m_style.wide = last & 0x70;
+            m_style.tall = last & 0x07;
+            m_style.big = m_style.wide || m_style.tall;
             return;
         case 0x42:
             m_style.inverse = last & 1;

@@ -11,7 +11,9 @@ struct PrintedLine {
     Kind kind = Text;
     QString text; // the line, the drawer ("A"/"B") or the QR payload
     bool fontB = false;
-    bool big = false;
+    bool big = false;  // enlarged in any direction
+    bool wide = false; // double width
+    bool tall = false; // double height
     bool bold = false;
     bool inverse = false;
 };

@@ -57,20 +57,27 @@ QImage renderReceipt(const QVector<PrintedLine>& lines, QVector<QRect>* qrAreas)
             break;
         switch (l.kind) {
         case PrintedLine::Text: {
-            const int scale = l.big ? 2 : 1;
-            const int cw = (l.fontB ? 9 : 12) * scale;
-            const int ch = (l.fontB ? 17 : 24) * scale;
+            // Width and height double independently (double height alone is common), so each
+            // glyph is drawn at the font's own size and stretched.
+            const int sx = l.wide ? 2 : 1, sy = l.tall ? 2 : 1;
+            const int baseW = l.fontB ? 9 : 12, baseH = l.fontB ? 17 : 24;
+            const int cw = baseW * sx, ch = baseH * sy;
             QFont font(QStringLiteral("DejaVu Sans Mono"));
             font.setStyleHint(QFont::Monospace);
-            font.setPixelSize(ch * 3 / 4);
+            font.setPixelSize(baseH * 3 / 4);
             font.setBold(l.bold);
             p.setFont(font);
             const int width = qMin(PaperWidth, l.text.size() * cw);
             if (l.inverse)
                 p.fillRect(0, y, width, ch, Qt::black);
             p.setPen(l.inverse ? Qt::white : Qt::black);
-            for (int i = 0; i < l.text.size() && (i + 1) * cw <= PaperWidth; ++i)
-                p.drawText(QRect(i * cw, y, cw, ch), Qt::AlignCenter, QString(l.text.at(i)));
+            for (int i = 0; i < l.text.size() && (i + 1) * cw <= PaperWidth; ++i) {
+                p.save();
+                p.translate(i * cw, y);
+                p.scale(sx, sy);
+                p.drawText(QRect(0, 0, baseW, baseH), Qt::AlignCenter, QString(l.text.at(i)));
+                p.restore();
+            }
             y += ch;
             break;
         }
