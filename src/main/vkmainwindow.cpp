@@ -351,8 +351,10 @@ void VkMainWindow::initialize()
         std::unique_ptr<RDtoSale> open = repository->loadSale(-1, -1);
         // A waiter does not land on the cashier's counter sale: the terminal's open sale is shown to
         // the user who started it (or who may work on others' documents); it waits for its owner.
-        if (open && open->id >= 0 && Session::activeUser() && open->started_by != Session::activeUserKey() &&
-            !checkAuthorization(Right::OthersDocument, false))
+        // (Asked of the stored rights: the blanket grant of checkAuthorization would let everybody in.)
+        const ActiveUser* user = Session::activeUser();
+        if (open && open->id >= 0 && user && open->started_by != Session::activeUserKey() &&
+            !repository->levelHasExtraRight(user->authorizationLevel, Right::OthersDocument))
             open.reset();
         m_session->setTable(nullptr);
         m_session->replaceSale(std::move(open));

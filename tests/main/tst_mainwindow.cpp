@@ -876,6 +876,61 @@ private slots:
         QVERIFY(window->sale());
     }
 
+    // After a login the terminal's open counter sale comes back only to the user who started it, or to
+    // one whose stored rights let them work on others' documents; it stays open for its owner.
+    void openSaleOnlyForItsOwner_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("waiter") << "garson" << false;
+        QTest::newRow("manager") << "yonetici" << true;
+        QTest::newRow("owner") << "kasiyer" << true;
+    }
+    void openSaleOnlyForItsOwner()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, shown);
+        scan(demoBarcode());
+        const qint64 id = window->sale()->id;
+        const auto asCashier = [this](QWidget*) {
+            ++logins;
+            return repo()->login(QStringLiteral("kasiyer"), QStringLiteral("507318")).isEmpty();
+        };
+        const auto restore = qScopeGuard([&] { window->setLoginHandler(asCashier); });
+        window->setLoginHandler(
+            [this, user](QWidget*) { return repo()->login(user, QStringLiteral("507318")).isEmpty(); });
+        prompt->answers << true;
+        window->logoff();
+        QCOMPARE(Session::activeUserKey(), QStringLiteral("1.") + user);
+        QCOMPARE(window->sale() != nullptr, shown);
+        if (shown)
+            QCOMPARE(window->sale()->id, id);
+        window->setLoginHandler(asCashier);
+        prompt->answers << true;
+        window->logoff();
+        QVERIFY(window->sale());
+        QCOMPARE(window->sale()->id, id);
+    }
+
+    // A chosen table shows its open sale; a table without one starts its sale with the next item.
+    void chosenTable()
+    {
+        const SectionTableSelection table{41, -1};
+        window->showSale(-2, &table);
+        QVERIFY(!window->sale() || window->sale()->id < 0);
+        scan(demoBarcode());
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+        QCOMPARE(window->sale()->section_table_id, 41);
+        const qint64 id = window->sale()->id;
+        window->on_btPause_clicked();
+        QVERIFY(!window->sale());
+        window->showSale(-2, &table);
+        QVERIFY(window->sale());
+        QCOMPARE(window->sale()->id, id);
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("btSlipActions"))->isVisible());
+        window->on_btPause_clicked();
+    }
+
     void importDialog()
     {
         {
