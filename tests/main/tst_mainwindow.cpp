@@ -467,6 +467,33 @@ private slots:
         QCOMPARE(window->sale()->amount, 2 * window->sale()->items.first()->unit_price);
     }
 
+    // The line note is typed in a text dialog (the touch keyboard comes up for its line edit).
+    void noteIsTyped()
+    {
+        scan(demoBarcode());
+        scan(demoBarcode(1));
+        select();
+        const qint64 id = window->sale()->items.first()->id;
+        QString title;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QWidget* dialog = QApplication::activeModalWidget();
+            title = dialog->findChild<QLabel*>(QStringLiteral("lbTitle"))->text();
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("teText"));
+            edit->clear();
+            type(edit, QStringLiteral("az pişmiş"));
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("btOK")), Qt::LeftButton);
+        });
+        runAction("note");
+        QCOMPARE(title, QStringLiteral("Not"));
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+        std::unique_ptr<RDtoSale> stored = repo()->loadSale(window->sale()->id);
+        const auto line = std::find_if(stored->items.begin(), stored->items.end(),
+                                       [id](const RDtoSaleItem* item) { return item->id == id; });
+        QVERIFY(line != stored->items.end());
+        QCOMPARE((*line)->notes, QStringLiteral("az pişmiş"));
+    }
+
     void deleteNeedsAnotherLine()
     {
         scan(demoBarcode());
