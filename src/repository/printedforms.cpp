@@ -238,7 +238,8 @@ QStringList bill(const FormContext& c, const FormLines& lines)
         f.text("A", 4, 19, 25, c.tableLabel.left(25));
         f.tag("A", 5, "@BIGEND");
     } else {
-        // The customer's title and address, each stored line wrapped beside the label.
+        // The customer's title and address (the customer record's, else the copy on the sale), each
+        // stored line wrapped beside the label; the rows below move down by the extra rows it takes.
         f.text("A", 4, 1, 10, FormText::tr("Müşteri :"));
         int r = 4;
         const QStringList parts = paragraphs(c.customerText);
