@@ -5,6 +5,8 @@
 //   vkbench --quick       smaller sizes, for a smoke run
 //   vkbench --menu-only N import N products, then load the menu once (for peak memory with time -v)
 //   vkbench --only items  only the item entry cases
+//   vkbench --only kitchen  only the kitchen send: a touch on "Mutfak Bildir" to the first byte at a
+//                         simulated kitchen printer on a loopback port
 //   vkbench --terminals S 1, 2, 4 and 8 terminals (threads, one connection each) ringing up lines on
 //                         four shared tables for S seconds each, on the PostgreSQL server that
 //                         VK_PGHOST, VK_PGPORT and VK_PGUSER name (a database "vkbench_terminals" is
@@ -18,11 +20,19 @@
 #include "core/serviceaccount.h"
 #include "core/vkexception.h"
 #include "core/vkprompt.h"
+#include "data/printerdao.h"
 #include "data/rdtoproduct.h"
 #include "data/saleitemdao.h"
 #include "data/schema.h"
 #include "data/session.h"
+#include "devsim/devicesimulator.h"
+#include "devsim/printermodels.h"
+#include "repository/printjob.h"
+#include "repository/repositoryfactory.h"
 #include "repository/rpbasesql.h"
+#include "repository/saleactions.h"
+#include "repository/saleasker.h"
+#include "repository/salesession.h"
 #include "vkscreenbench.h"
 
 #include <QApplication>
@@ -398,6 +408,117 @@ void benchItemEntry(int lines)
     row(qPrintable(QStringLiteral("loadSale, %1 lines").arg(lines)), load, rawLoad);
 }
 
+// The kitchen send as the till runs it: a table sale of 10 lines for two printers, each on a simulated
+// printer behind a loopback port; from the touch on "Mutfak Bildir" to the first byte at a printer.
+class SilentAsker : public ISaleAsker
+{
+public:
+    qint64 askQuantity(const QString&) override { return 0; }
+    qint64 askPrice(const QString&) override { return 0; }
+    qint64 askStep(const QString&) override { return 0; }
+    bool askText(const QString&, QString&) override { return false; }
+};
+
+void benchKitchen(int runs)
+{
+    AppSettings::setValue(SettingKey::databaseName, QStringLiteral("kitchen.db"));
+    AppSettings::setValue(SettingKey::terminalId, QStringLiteral("T1"));
+    QFile::remove(Db::dataFilePath(QStringLiteral("kitchen.db")));
+    IRepository* repo = Repository::openRepository(QStringLiteral("kitchen"), true, 0);
+    if (!repo) {
+        std::printf("kitchen: no repository\n");
+        return;
+    }
+    repo->createSchema();
+    auto user = std::make_unique<ActiveUser>();
+    user->type = 1;
+    user->code = QStringLiteral("0001");
+    user->name = QStringLiteral("Garson");
+    Session::setActiveUser(std::move(user));
+    std::vector<std::unique_ptr<DeviceSimulator>> sims;
+    std::atomic<qint64> firstByte{0};
+    QElapsedTimer clock;
+    clock.start();
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("kitchen"), false));
+    for (int p = 1; p <= 2; ++p) {
+        DeviceSimulator::Options options;
+        options.transport = DeviceSimulator::Transport::Tcp;
+        sims.push_back(std::make_unique<DeviceSimulator>(
+            std::make_unique<PrinterModel>(PrinterModel::Thermal), options));
+        sims.back()->setObserver([&](const QByteArray&, const QString&) {
+            qint64 expected = 0;
+            firstByte.compare_exchange_strong(expected, clock.nsecsElapsed());
+        });
+        q.prepare(QStringLiteral(
+            "insert into POS_PRINTER (id,code,name,model_id,address,active) values (:id,:code,:name,'GENERIC_THERMAL',:address,1)"));
+        q.bindValue(QStringLiteral(":id"), p);
+        q.bindValue(QStringLiteral(":code"), QString::number(p));
+        q.bindValue(QStringLiteral(":name"), QStringLiteral("Mutfak %1").arg(p));
+        q.bindValue(QStringLiteral(":address"), sims.back()->portAddress());
+        q.exec();
+    }
+    RDtoProduct product;
+    product.unit = QStringLiteral("Adet");
+    product.price = 4500;
+    product.tax_rate = 10;
+    product.department_code = QStringLiteral("1");
+    std::vector<RDtoProduct> products;
+    for (int i = 0; i < 10; ++i) {
+        product.barcode = QStringLiteral("K%1").arg(i);
+        product.name = QStringLiteral("Yemek %1").arg(i);
+        products.push_back(product);
+        q.prepare(QStringLiteral(
+            "insert into POS_PRODUCT (barcode,name,department_code,price,unit,sale_type,kitchen_printer_codes,active,pos_inserted) values (:barcode,:name,'1',4500,'Adet','H',:codes,1,1)"));
+        q.bindValue(QStringLiteral(":barcode"), product.barcode);
+        q.bindValue(QStringLiteral(":name"), product.name);
+        q.bindValue(QStringLiteral(":codes"), QString::number(1 + i % 2));
+        q.exec();
+    }
+    repo->commit(true);
+
+    SaleSession session;
+    SilentAsker asker;
+    HeadlessPrintJob runner(1500);
+    SaleActions actions(session, asker, runner);
+    actions.setPrinters([] { return nullptr; }, [] { return nullptr; });
+    std::vector<double> latency, whole;
+    for (int r = 0; r < runs; ++r) {
+        LineValues values = pricedLine(products[0], 1000);
+        values.sectionTableId = r + 1;
+        std::unique_ptr<RDtoSale> sale =
+            repo->startSale(10, QStringLiteral("T1"), nullptr, products[0], values);
+        for (size_t i = 1; i < products.size(); ++i) {
+            values = pricedLine(products[i], 1000);
+            values.sectionTableId = r + 1;
+            repo->addSaleItem(*sale, products[i], -1, values);
+        }
+        session.showSale(sale->id, nullptr);
+        for (auto& sim : sims)
+            sim->clearReceived();
+        firstByte = 0;
+        const qint64 touch = clock.nsecsElapsed();
+        actions.documentAction(QStringLiteral("ktch"), false);
+        const qint64 done = clock.nsecsElapsed();
+        for (auto& sim : sims)
+            sim->receivedWhenQuiet(30, 2000);
+        if (firstByte == 0) {
+            std::printf("kitchen: run %d printed nothing\n", r);
+            return;
+        }
+        latency.push_back(double(firstByte - touch) / 1e6);
+        whole.push_back(double(done - touch) / 1e6);
+    }
+    std::sort(latency.begin(), latency.end());
+    std::sort(whole.begin(), whole.end());
+    std::printf("%-56s %10.2f ms  (limit 100 ms) %s\n", "kitchen send, touch to first byte (median)",
+                latency[latency.size() / 2], latency[latency.size() / 2] < 100 ? "ok" : "MISSED");
+    std::printf("%-56s %10.2f ms  (limit 100 ms) %s\n", "kitchen send, touch to first byte (worst)",
+                latency.back(), latency.back() < 100 ? "ok" : "MISSED");
+    std::printf("%-56s %10.2f ms\n", "kitchen send, two tickets printed and marked (median)",
+                whole[whole.size() / 2]);
+    Repository::closeRepository();
+}
+
 // Several terminals on one server: each thread is a terminal with its own connection and repository,
 // adding one line per operation (each commits) to the open sale of a table that all terminals share.
 struct PgServer {
@@ -587,6 +708,11 @@ int main(int argc, char** argv)
         benchItemEntry(quick ? 100 : 500);
         return 0;
     }
+    if (args.contains(QStringLiteral("--only")) &&
+        args.value(args.indexOf(QStringLiteral("--only")) + 1) == QLatin1String("kitchen")) {
+        benchKitchen(quick ? 5 : 20);
+        return 0;
+    }
     const int big = quick ? 10000 : 100000;
     std::printf("%-44s %12s %12s %9s\n", "case", "velkaro", "raw sqlite3", "ratio");
     benchImport(10000, "importMenu 10,000 products (ms)");
@@ -601,5 +727,6 @@ int main(int argc, char** argv)
     }
     benchLookups(big, quick ? 2000 : 20000);
     benchItemEntry(quick ? 100 : 500);
+    benchKitchen(quick ? 5 : 20);
     return 0;
 }

@@ -388,6 +388,71 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>ItemEntry</name>
+    <message>
+        <source>Error</source>
+        <translation>Xəta</translation>
+    </message>
+    <message>
+        <source>No Terminal ID set!</source>
+        <translation>Terminal nömrəsi təyin edilməyib!</translation>
+    </message>
+    <message>
+        <source>Insufficient privileges!</source>
+        <translation>Səlahiyyətiniz kifayət deyil!</translation>
+    </message>
+    <message>
+        <source>Please select a table first!</source>
+        <translation>Zəhmət olmasa əvvəlcə masa seçin!</translation>
+    </message>
+    <message>
+        <source>Document was locked. Please Unlock before editing!</source>
+        <translation>Sənəd kilidlənib. Dəyişməzdən əvvəl kilidi açın!</translation>
+    </message>
+    <message>
+        <source>Document Started by another user!</source>
+        <translation>Sənəd başqa istifadəçi tərəfindən başladılıb!</translation>
+    </message>
+    <message>
+        <source>Invalid barcode entered!</source>
+        <translation>Yanlış barkod daxil edildi!</translation>
+    </message>
+    <message>
+        <source>Entered price is invalid for the product</source>
+        <translation>Daxil edilən qiymət məhsul üçün yanlışdır</translation>
+    </message>
+    <message>
+        <source>Barcode not found</source>
+        <translation>Barkod tapılmadı</translation>
+    </message>
+    <message>
+        <source>Müşteriye bu ürün satılamaz</source>
+        <translation>Bu məhsul müştəriyə satıla bilməz</translation>
+    </message>
+    <message>
+        <source>Price?</source>
+        <translation>Qiymət?</translation>
+    </message>
+    <message>
+        <source> Unit Price</source>
+        <translation> Vahid qiyməti</translation>
+    </message>
+    <message>
+        <source>Müşteri Satış Limiti Aşılıyor</source>
+        <translation>Müştərinin satış limiti aşılır</translation>
+    </message>
+    <message>
+        <source>Unable to add sale item</source>
+        <translation>Satış sətri əlavə edilə bilmədi</translation>
+    </message>
+    <message>
+        <source>Please Enter Customer Card
+or Select a Customer!</source>
+        <translation>Zəhmət olmasa müştəri kartını daxil edin
+və ya müştəri seçin!</translation>
+    </message>
+</context>
+<context>
     <name>ItemSelectedActionsView</name>
     <message>
         <source> %1 item(s) selected. Total : %2</source>
@@ -1254,6 +1319,81 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>SaleActions</name>
+    <message>
+        <source>Error</source>
+        <translation>Xəta</translation>
+    </message>
+    <message>
+        <source>Insufficient privileges!</source>
+        <translation>Səlahiyyətiniz kifayət deyil!</translation>
+    </message>
+    <message>
+        <source>Couldnt print on %1</source>
+        <translation>%1 printerində çap edilə bilmədi</translation>
+    </message>
+    <message>
+        <source>Mutfak</source>
+        <translation>Mətbəx</translation>
+    </message>
+    <message>
+        <source>%1 yazıcısına gönderilen sipariş kaydedilemedi; bir sonraki gönderimde tekrar basılabilir.</source>
+        <translation>%1 printerinə göndərilən sifariş qeyd edilə bilmədi; növbəti göndərişdə yenidən çap oluna bilər.</translation>
+    </message>
+    <message>
+        <source>No Bill Printer configured!</source>
+        <translation>Hesab printeri təyin edilməyib!</translation>
+    </message>
+    <message>
+        <source>Adisyon basıldı ama kaydedilemedi; belge kilitlenmedi.</source>
+        <translation>Hesab çap edildi, lakin qeyd edilə bilmədi; sənəd kilidlənmədi.</translation>
+    </message>
+    <message>
+        <source>Document was locked. Please Unlock before editing!</source>
+        <translation>Sənəd kilidlənib. Dəyişməzdən əvvəl kilidi açın!</translation>
+    </message>
+    <message>
+        <source>Enter Quantity To Add</source>
+        <translation>Əlavə ediləcək miqdarı daxil edin</translation>
+    </message>
+    <message>
+        <source>Enter Quantity To Subtract</source>
+        <translation>Çıxılacaq miqdarı daxil edin</translation>
+    </message>
+    <message>
+        <source>Items should not be empty. You can perform 'Cancel Receipt'</source>
+        <translation>Sənəddə sətir qalmalıdır. 'Çeki ləğv et' edə bilərsiniz</translation>
+    </message>
+    <message>
+        <source>Selected items will be canceled.
+Are you sure?</source>
+        <translation>Seçilmiş sətirlər ləğv ediləcək.
+Əminsiniz?</translation>
+    </message>
+    <message>
+        <source>İşlem kaydedilemedi.</source>
+        <translation>Əməliyyat yadda saxlanıla bilmədi.</translation>
+    </message>
+    <message>
+        <source>Selected items will be sold again.
+Are you sure?</source>
+        <translation>Seçilmiş sətirlər yenidən satılacaq.
+Əminsiniz?</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Qeyd</translation>
+    </message>
+    <message>
+        <source>Do you want to UNLOCK this document?</source>
+        <translation>Bu sənədin KİLİDİNİ açmaq istəyirsiniz?</translation>
+    </message>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Naməlum xəta</translation>
+    </message>
+</context>
+<context>
     <name>SaleDao</name>
     <message>
         <source>The next document number could not be read</source>
@@ -1528,64 +1668,6 @@ Cari versiya %2</translation>
         <translation>Cavabsız</translation>
     </message>
     <message>
-        <source>No Terminal ID set!</source>
-        <translation>Terminal nömrəsi təyin edilməyib!</translation>
-    </message>
-    <message>
-        <source>Insufficient privileges!</source>
-        <translation>Səlahiyyətiniz kifayət deyil!</translation>
-    </message>
-    <message>
-        <source>Please select a table first!</source>
-        <translation>Zəhmət olmasa əvvəlcə masa seçin!</translation>
-    </message>
-    <message>
-        <source>Document was locked. Please Unlock before editing!</source>
-        <translation>Sənəd kilidlənib. Dəyişməzdən əvvəl kilidi açın!</translation>
-    </message>
-    <message>
-        <source>Document Started by another user!</source>
-        <translation>Sənəd başqa istifadəçi tərəfindən başladılıb!</translation>
-    </message>
-    <message>
-        <source>Invalid barcode entered!</source>
-        <translation>Yanlış barkod daxil edildi!</translation>
-    </message>
-    <message>
-        <source>Entered price is invalid for the product</source>
-        <translation>Daxil edilən qiymət məhsul üçün yanlışdır</translation>
-    </message>
-    <message>
-        <source>Barcode not found</source>
-        <translation>Barkod tapılmadı</translation>
-    </message>
-    <message>
-        <source>Müşteriye bu ürün satılamaz</source>
-        <translation>Bu məhsul müştəriyə satıla bilməz</translation>
-    </message>
-    <message>
-        <source>Price?</source>
-        <translation>Qiymət?</translation>
-    </message>
-    <message>
-        <source> Unit Price</source>
-        <translation> Vahid qiyməti</translation>
-    </message>
-    <message>
-        <source>Müşteri Satış Limiti Aşılıyor</source>
-        <translation>Müştərinin satış limiti aşılır</translation>
-    </message>
-    <message>
-        <source>Unable to add sale item</source>
-        <translation>Satış sətri əlavə edilə bilmədi</translation>
-    </message>
-    <message>
-        <source>Please Enter Customer Card
-or Select a Customer!</source>
-        <translation>Zəhmət olmasa müştəri kartını daxil edin
-və ya müştəri seçin!</translation>
-    </message>
-    <message>
         <source>Miktar?</source>
         <translation>Miqdar?</translation>
     </message>
@@ -1642,40 +1724,12 @@ Zəhmət olmasa ayarları yoxlayın.</translation>
         <translation>Sessiyanı bitirmək istədiyinizə əminsiniz?</translation>
     </message>
     <message>
-        <source>No Bill Printer configured!</source>
-        <translation>Hesab printeri təyin edilməyib!</translation>
+        <source>Tamam</source>
+        <translation>Tamam</translation>
     </message>
     <message>
-        <source>Enter Quantity To Add</source>
-        <translation>Əlavə ediləcək miqdarı daxil edin</translation>
-    </message>
-    <message>
-        <source>Enter Quantity To Subtract</source>
-        <translation>Çıxılacaq miqdarı daxil edin</translation>
-    </message>
-    <message>
-        <source>Items should not be empty. You can perform 'Cancel Receipt'</source>
-        <translation>Sənəddə sətir qalmalıdır. 'Çeki ləğv et' edə bilərsiniz</translation>
-    </message>
-    <message>
-        <source>Selected items will be canceled.
-Are you sure?</source>
-        <translation>Seçilmiş sətirlər ləğv ediləcək.
-Əminsiniz?</translation>
-    </message>
-    <message>
-        <source>Selected items will be sold again.
-Are you sure?</source>
-        <translation>Seçilmiş sətirlər yenidən satılacaq.
-Əminsiniz?</translation>
-    </message>
-    <message>
-        <source>Do you want to UNLOCK this document?</source>
-        <translation>Bu sənədin KİLİDİNİ açmaq istəyirsiniz?</translation>
-    </message>
-    <message>
-        <source>Unknown exception</source>
-        <translation>Naməlum xəta</translation>
+        <source>Vazgeç</source>
+        <translation>İmtina</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,71 @@ Try again?</translation>
     </message>
 </context>
 <context>
+    <name>ItemEntry</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>No Terminal ID set!</source>
+        <translation>No Terminal ID set!</translation>
+    </message>
+    <message>
+        <source>Insufficient privileges!</source>
+        <translation>Insufficient privileges!</translation>
+    </message>
+    <message>
+        <source>Please select a table first!</source>
+        <translation>Please select a table first!</translation>
+    </message>
+    <message>
+        <source>Document was locked. Please Unlock before editing!</source>
+        <translation>Document was locked. Please Unlock before editing!</translation>
+    </message>
+    <message>
+        <source>Document Started by another user!</source>
+        <translation>Document Started by another user!</translation>
+    </message>
+    <message>
+        <source>Invalid barcode entered!</source>
+        <translation>Invalid barcode entered!</translation>
+    </message>
+    <message>
+        <source>Entered price is invalid for the product</source>
+        <translation>Entered price is invalid for the product</translation>
+    </message>
+    <message>
+        <source>Barcode not found</source>
+        <translation>Barcode not found</translation>
+    </message>
+    <message>
+        <source>Müşteriye bu ürün satılamaz</source>
+        <translation>This product cannot be sold to the customer</translation>
+    </message>
+    <message>
+        <source>Price?</source>
+        <translation>Price?</translation>
+    </message>
+    <message>
+        <source> Unit Price</source>
+        <translation> Unit Price</translation>
+    </message>
+    <message>
+        <source>Müşteri Satış Limiti Aşılıyor</source>
+        <translation>Customer sale limit exceeded</translation>
+    </message>
+    <message>
+        <source>Unable to add sale item</source>
+        <translation>Unable to add sale item</translation>
+    </message>
+    <message>
+        <source>Please Enter Customer Card
+or Select a Customer!</source>
+        <translation>Please Enter Customer Card
+or Select a Customer!</translation>
+    </message>
+</context>
+<context>
     <name>ItemSelectedActionsView</name>
     <message>
         <source> %1 item(s) selected. Total : %2</source>
@@ -1254,6 +1319,81 @@ Try again?</translation>
     </message>
 </context>
 <context>
+    <name>SaleActions</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Insufficient privileges!</source>
+        <translation>Insufficient privileges!</translation>
+    </message>
+    <message>
+        <source>Couldnt print on %1</source>
+        <translation>Couldnt print on %1</translation>
+    </message>
+    <message>
+        <source>Mutfak</source>
+        <translation>Kitchen</translation>
+    </message>
+    <message>
+        <source>%1 yazıcısına gönderilen sipariş kaydedilemedi; bir sonraki gönderimde tekrar basılabilir.</source>
+        <translation>The order sent to %1 could not be recorded; it may print again with the next send.</translation>
+    </message>
+    <message>
+        <source>No Bill Printer configured!</source>
+        <translation>No Bill Printer configured!</translation>
+    </message>
+    <message>
+        <source>Adisyon basıldı ama kaydedilemedi; belge kilitlenmedi.</source>
+        <translation>The bill was printed but could not be recorded; the document was not locked.</translation>
+    </message>
+    <message>
+        <source>Document was locked. Please Unlock before editing!</source>
+        <translation>Document was locked. Please Unlock before editing!</translation>
+    </message>
+    <message>
+        <source>Enter Quantity To Add</source>
+        <translation>Enter Quantity To Add</translation>
+    </message>
+    <message>
+        <source>Enter Quantity To Subtract</source>
+        <translation>Enter Quantity To Subtract</translation>
+    </message>
+    <message>
+        <source>Items should not be empty. You can perform 'Cancel Receipt'</source>
+        <translation>Items should not be empty. You can perform 'Cancel Receipt'</translation>
+    </message>
+    <message>
+        <source>Selected items will be canceled.
+Are you sure?</source>
+        <translation>Selected items will be canceled.
+Are you sure?</translation>
+    </message>
+    <message>
+        <source>İşlem kaydedilemedi.</source>
+        <translation>The change could not be saved.</translation>
+    </message>
+    <message>
+        <source>Selected items will be sold again.
+Are you sure?</source>
+        <translation>Selected items will be sold again.
+Are you sure?</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Do you want to UNLOCK this document?</source>
+        <translation>Do you want to UNLOCK this document?</translation>
+    </message>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Unknown exception</translation>
+    </message>
+</context>
+<context>
     <name>SaleDao</name>
     <message>
         <source>The next document number could not be read</source>
@@ -1528,64 +1668,6 @@ Current version %2</translation>
         <translation>Missed</translation>
     </message>
     <message>
-        <source>No Terminal ID set!</source>
-        <translation>No Terminal ID set!</translation>
-    </message>
-    <message>
-        <source>Insufficient privileges!</source>
-        <translation>Insufficient privileges!</translation>
-    </message>
-    <message>
-        <source>Please select a table first!</source>
-        <translation>Please select a table first!</translation>
-    </message>
-    <message>
-        <source>Document was locked. Please Unlock before editing!</source>
-        <translation>Document was locked. Please Unlock before editing!</translation>
-    </message>
-    <message>
-        <source>Document Started by another user!</source>
-        <translation>Document Started by another user!</translation>
-    </message>
-    <message>
-        <source>Invalid barcode entered!</source>
-        <translation>Invalid barcode entered!</translation>
-    </message>
-    <message>
-        <source>Entered price is invalid for the product</source>
-        <translation>Entered price is invalid for the product</translation>
-    </message>
-    <message>
-        <source>Barcode not found</source>
-        <translation>Barcode not found</translation>
-    </message>
-    <message>
-        <source>Müşteriye bu ürün satılamaz</source>
-        <translation>This product cannot be sold to the customer</translation>
-    </message>
-    <message>
-        <source>Price?</source>
-        <translation>Price?</translation>
-    </message>
-    <message>
-        <source> Unit Price</source>
-        <translation> Unit Price</translation>
-    </message>
-    <message>
-        <source>Müşteri Satış Limiti Aşılıyor</source>
-        <translation>Customer sale limit exceeded</translation>
-    </message>
-    <message>
-        <source>Unable to add sale item</source>
-        <translation>Unable to add sale item</translation>
-    </message>
-    <message>
-        <source>Please Enter Customer Card
-or Select a Customer!</source>
-        <translation>Please Enter Customer Card
-or Select a Customer!</translation>
-    </message>
-    <message>
         <source>Miktar?</source>
         <translation>Quantity?</translation>
     </message>
@@ -1642,40 +1724,12 @@ Please check the settings.</translation>
         <translation>Do you really want to log off?</translation>
     </message>
     <message>
-        <source>No Bill Printer configured!</source>
-        <translation>No Bill Printer configured!</translation>
+        <source>Tamam</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Enter Quantity To Add</source>
-        <translation>Enter Quantity To Add</translation>
-    </message>
-    <message>
-        <source>Enter Quantity To Subtract</source>
-        <translation>Enter Quantity To Subtract</translation>
-    </message>
-    <message>
-        <source>Items should not be empty. You can perform 'Cancel Receipt'</source>
-        <translation>Items should not be empty. You can perform 'Cancel Receipt'</translation>
-    </message>
-    <message>
-        <source>Selected items will be canceled.
-Are you sure?</source>
-        <translation>Selected items will be canceled.
-Are you sure?</translation>
-    </message>
-    <message>
-        <source>Selected items will be sold again.
-Are you sure?</source>
-        <translation>Selected items will be sold again.
-Are you sure?</translation>
-    </message>
-    <message>
-        <source>Do you want to UNLOCK this document?</source>
-        <translation>Do you want to UNLOCK this document?</translation>
-    </message>
-    <message>
-        <source>Unknown exception</source>
-        <translation>Unknown exception</translation>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,71 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>ItemEntry</name>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>No Terminal ID set!</source>
+        <translation>Terminal numarası tanımlı değil!</translation>
+    </message>
+    <message>
+        <source>Insufficient privileges!</source>
+        <translation>Yetkiniz yetersiz!</translation>
+    </message>
+    <message>
+        <source>Please select a table first!</source>
+        <translation>Lütfen önce bir masa seçiniz!</translation>
+    </message>
+    <message>
+        <source>Document was locked. Please Unlock before editing!</source>
+        <translation>Belge kilitlendi. Değiştirmeden önce kilidi açınız!</translation>
+    </message>
+    <message>
+        <source>Document Started by another user!</source>
+        <translation>Belge başka bir kullanıcı tarafından başlatıldı!</translation>
+    </message>
+    <message>
+        <source>Invalid barcode entered!</source>
+        <translation>Geçersiz barkod girildi!</translation>
+    </message>
+    <message>
+        <source>Entered price is invalid for the product</source>
+        <translation>Girilen fiyat ürün için geçersiz</translation>
+    </message>
+    <message>
+        <source>Barcode not found</source>
+        <translation>Barkod bulunamadı</translation>
+    </message>
+    <message>
+        <source>Müşteriye bu ürün satılamaz</source>
+        <translation>Müşteriye bu ürün satılamaz</translation>
+    </message>
+    <message>
+        <source>Price?</source>
+        <translation>Fiyat?</translation>
+    </message>
+    <message>
+        <source> Unit Price</source>
+        <translation> Birim Fiyat</translation>
+    </message>
+    <message>
+        <source>Müşteri Satış Limiti Aşılıyor</source>
+        <translation>Müşteri Satış Limiti Aşılıyor</translation>
+    </message>
+    <message>
+        <source>Unable to add sale item</source>
+        <translation>Satış satırı eklenemedi</translation>
+    </message>
+    <message>
+        <source>Please Enter Customer Card
+or Select a Customer!</source>
+        <translation>Lütfen Müşteri Kartı Giriniz
+veya Müşteri Seçiniz!</translation>
+    </message>
+</context>
+<context>
     <name>ItemSelectedActionsView</name>
     <message>
         <source> %1 item(s) selected. Total : %2</source>
@@ -1254,6 +1319,81 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>SaleActions</name>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Insufficient privileges!</source>
+        <translation>Yetkiniz yetersiz!</translation>
+    </message>
+    <message>
+        <source>Couldnt print on %1</source>
+        <translation>%1 yazıcısından çıktı alınamadı</translation>
+    </message>
+    <message>
+        <source>Mutfak</source>
+        <translation>Mutfak</translation>
+    </message>
+    <message>
+        <source>%1 yazıcısına gönderilen sipariş kaydedilemedi; bir sonraki gönderimde tekrar basılabilir.</source>
+        <translation>%1 yazıcısına gönderilen sipariş kaydedilemedi; bir sonraki gönderimde tekrar basılabilir.</translation>
+    </message>
+    <message>
+        <source>No Bill Printer configured!</source>
+        <translation>Adisyon yazıcısı tanımlı değil!</translation>
+    </message>
+    <message>
+        <source>Adisyon basıldı ama kaydedilemedi; belge kilitlenmedi.</source>
+        <translation>Adisyon basıldı ama kaydedilemedi; belge kilitlenmedi.</translation>
+    </message>
+    <message>
+        <source>Document was locked. Please Unlock before editing!</source>
+        <translation>Belge kilitlendi. Değiştirmeden önce kilidi açınız!</translation>
+    </message>
+    <message>
+        <source>Enter Quantity To Add</source>
+        <translation>Eklenecek Miktarı Giriniz</translation>
+    </message>
+    <message>
+        <source>Enter Quantity To Subtract</source>
+        <translation>Çıkarılacak Miktarı Giriniz</translation>
+    </message>
+    <message>
+        <source>Items should not be empty. You can perform 'Cancel Receipt'</source>
+        <translation>Belgede en az bir satır kalmalı. 'Fiş İptal' yapabilirsiniz</translation>
+    </message>
+    <message>
+        <source>Selected items will be canceled.
+Are you sure?</source>
+        <translation>Seçili satırlar iptal edilecek.
+Emin misiniz?</translation>
+    </message>
+    <message>
+        <source>İşlem kaydedilemedi.</source>
+        <translation>İşlem kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Selected items will be sold again.
+Are you sure?</source>
+        <translation>Seçili satırlar yeniden satılacak.
+Emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Do you want to UNLOCK this document?</source>
+        <translation>Bu belgenin KİLİDİNİ açmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
+</context>
+<context>
     <name>SaleDao</name>
     <message>
         <source>The next document number could not be read</source>
@@ -1528,64 +1668,6 @@ Mevcut Sürüm %2</translation>
         <translation>Cvpsz</translation>
     </message>
     <message>
-        <source>No Terminal ID set!</source>
-        <translation>Terminal numarası tanımlı değil!</translation>
-    </message>
-    <message>
-        <source>Insufficient privileges!</source>
-        <translation>Yetkiniz yetersiz!</translation>
-    </message>
-    <message>
-        <source>Please select a table first!</source>
-        <translation>Lütfen önce bir masa seçiniz!</translation>
-    </message>
-    <message>
-        <source>Document was locked. Please Unlock before editing!</source>
-        <translation>Belge kilitlendi. Değiştirmeden önce kilidi açınız!</translation>
-    </message>
-    <message>
-        <source>Document Started by another user!</source>
-        <translation>Belge başka bir kullanıcı tarafından başlatıldı!</translation>
-    </message>
-    <message>
-        <source>Invalid barcode entered!</source>
-        <translation>Geçersiz barkod girildi!</translation>
-    </message>
-    <message>
-        <source>Entered price is invalid for the product</source>
-        <translation>Girilen fiyat ürün için geçersiz</translation>
-    </message>
-    <message>
-        <source>Barcode not found</source>
-        <translation>Barkod bulunamadı</translation>
-    </message>
-    <message>
-        <source>Müşteriye bu ürün satılamaz</source>
-        <translation>Müşteriye bu ürün satılamaz</translation>
-    </message>
-    <message>
-        <source>Price?</source>
-        <translation>Fiyat?</translation>
-    </message>
-    <message>
-        <source> Unit Price</source>
-        <translation> Birim Fiyat</translation>
-    </message>
-    <message>
-        <source>Müşteri Satış Limiti Aşılıyor</source>
-        <translation>Müşteri Satış Limiti Aşılıyor</translation>
-    </message>
-    <message>
-        <source>Unable to add sale item</source>
-        <translation>Satış satırı eklenemedi</translation>
-    </message>
-    <message>
-        <source>Please Enter Customer Card
-or Select a Customer!</source>
-        <translation>Lütfen Müşteri Kartı Giriniz
-veya Müşteri Seçiniz!</translation>
-    </message>
-    <message>
         <source>Miktar?</source>
         <translation>Miktar?</translation>
     </message>
@@ -1642,40 +1724,12 @@ Lütfen ayarları kontrol ediniz.</translation>
         <translation>Oturumu sonlandırmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
-        <source>No Bill Printer configured!</source>
-        <translation>Adisyon yazıcısı tanımlı değil!</translation>
+        <source>Tamam</source>
+        <translation>Tamam</translation>
     </message>
     <message>
-        <source>Enter Quantity To Add</source>
-        <translation>Eklenecek Miktarı Giriniz</translation>
-    </message>
-    <message>
-        <source>Enter Quantity To Subtract</source>
-        <translation>Çıkarılacak Miktarı Giriniz</translation>
-    </message>
-    <message>
-        <source>Items should not be empty. You can perform 'Cancel Receipt'</source>
-        <translation>Belgede en az bir satır kalmalı. 'Fiş İptal' yapabilirsiniz</translation>
-    </message>
-    <message>
-        <source>Selected items will be canceled.
-Are you sure?</source>
-        <translation>Seçili satırlar iptal edilecek.
-Emin misiniz?</translation>
-    </message>
-    <message>
-        <source>Selected items will be sold again.
-Are you sure?</source>
-        <translation>Seçili satırlar yeniden satılacak.
-Emin misiniz?</translation>
-    </message>
-    <message>
-        <source>Do you want to UNLOCK this document?</source>
-        <translation>Bu belgenin KİLİDİNİ açmak istiyor musunuz?</translation>
-    </message>
-    <message>
-        <source>Unknown exception</source>
-        <translation>Bilinmeyen hata</translation>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include "backoffice/backofficefactory.h"
 #include "component/dlgquestion.h"
+#include "component/frmprintdocument.h"
 #include "component/vkiconpainter.h"
 #include "component/vknumericentry.h"
 #include "component/vkscreen.h"
@@ -29,71 +30,27 @@
 #include "device/ivfddevice.h"
 #include "main/loginview.h"
 #include "main/settings/backofficedataimport.h"
-#include "repository/coderule.h"
 #include "repository/irepository.h"
+#include "repository/itementry.h"
+#include "repository/printjob.h"
 #include "repository/repositoryfactory.h"
+#include "repository/saleactions.h"
+#include "repository/saleasker.h"
+#include "repository/salerights.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace
 {
-// Rights asked before an action; the numbers are those of the rights table.
-namespace Right
-{
-inline constexpr int Discount = 1;
-inline constexpr int Bill = 2;
-inline constexpr int DeleteItem = 3;
-inline constexpr int Quantity = 5;
-inline constexpr int SalesClerk = 8;
-inline constexpr int ChangePrice = 9;
-inline constexpr int Gift = 10;
-inline constexpr int Transfer = 11;
-inline constexpr int ReturnItem = 17;
-inline constexpr int Kitchen = 18;
-inline constexpr int Sell = 24;
-inline constexpr int OthersDocument = 32;
-inline constexpr int SellWithoutTable = 34;
-// Unlocking undoes what a printed bill locked: it asks the bill right.
-inline constexpr int Unlock = Bill;
-} // namespace Right
-
-// Selections that never open the variant choice: a hand-picked treat and its kind.
-inline constexpr int ZeroPriceSelection = SelectionType::ZeroPriceAllowed;
-inline constexpr int VariantSelection = 4;
-
-bool isValidEan13(const QString& code)
-{
-    if (code.size() != 13)
-        return false;
-    int sum = 0;
-    for (int i = 0; i < 13; ++i) {
-        const QChar c = code.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        if (i < 12)
-            sum += (c.unicode() - '0') * (i % 2 == 0 ? 1 : 3);
-    }
-    return (code.at(12).unicode() - '0') == (10 - sum % 10) % 10;
-}
-
-bool takesVariants(int documentType)
-{
-    switch (documentType) {
-    case 10:
-    case 20:
-    case 21:
-    case 22:
-    case 30:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Sets the entry state back when the entry ends, however it ends.
 struct EntryStateReset {
     int& state;
@@ -130,8 +87,68 @@ bool looksLikeName(const QString& text)
 }
 } // namespace
 
+// The window's answers to the questions of the sale rules: the numeric entry and the touch keyboard.
+class GuiSaleAsker : public ISaleAsker
+{
+public:
+    explicit GuiSaleAsker(VkMainWindow& window, QLineEdit& search, VkProductNavigator& navigator)
+        : m_window(window), m_search(search), m_navigator(navigator)
+    {
+    }
+    qint64 askQuantity(const QString& text) override { return m_window.askQuantity(text); }
+    qint64 askPrice(const QString& text) override { return m_window.askPrice(text); }
+    qint64 askStep(const QString& title) override { return m_window.askStep(title); }
+    bool askText(const QString& title, QString& text) override
+    {
+        bool accepted = false;
+        const QString answer = m_window.askText(title, text, &accepted);
+        if (accepted)
+            text = answer;
+        return accepted;
+    }
+    void codeNotFoundStarts() override { m_window.disconnectBarcode(false); }
+    void codeNotFoundEnds() override
+    {
+        m_search.clear();
+        m_window.connectBarcode();
+    }
+    void beep() override { VkScreen::beep(); }
+    void setBusy(bool busy) override { m_navigator.setBusy(busy); }
+    void productChoices(qint64 lineId, qint64 quantity, const RDtoProduct& product,
+                        const QString& salesclerkKey, int deliveryType, qint64 tableId, int chair) override
+    {
+        m_window.fireProductVariants(int(lineId), int(quantity), product.barcode);
+        if (product.has_bundles)
+            m_window.fireProductOptionalBundles(int(lineId), int(quantity), product.barcode, salesclerkKey,
+                                                deliveryType, int(tableId), chair);
+    }
+
+private:
+    VkMainWindow& m_window;
+    QLineEdit& m_search;
+    VkProductNavigator& m_navigator;
+};
+
+// Print jobs on the till show their progress and ask for paper in the print dialog.
+class DialogPrintJob : public IPrintJobRunner
+{
+public:
+    explicit DialogPrintJob(QWidget* parent) : m_parent(parent) {}
+    bool run(IPrinterDevice* printer, QStringList& lines, int documentType) override
+    {
+        Q_UNUSED(documentType)
+        FrmPrintDocument dialog(printer, true, &lines, m_parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    QWidget* m_parent;
+};
+
 VkMainWindow::VkMainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::VkMainWindow)
 {
+    m_session = new SaleSession(this);
+    m_session->setRightCheck([this](int right, bool ask) { return checkAuthorization(right, ask); });
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Velkaro"));
     m_iconFont = VkIconPainter::instance().font(VkPlatform::fontSize(QStringLiteral("fsBigger")));
@@ -173,6 +190,12 @@ VkMainWindow::VkMainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::Vk
     ui->lbMasaSub->hide();
     ui->lbCariSub->hide();
     setTouchTargets();
+    m_asker = std::make_unique<GuiSaleAsker>(*this, *ui->teAllSearch, *ui->productNavigator);
+    m_printRunner = std::make_unique<DialogPrintJob>(this);
+    m_entry = std::make_unique<ItemEntry>(*m_session, *m_asker);
+    m_actions = std::make_unique<SaleActions>(*m_session, *m_asker, *m_printRunner);
+    connect(m_session, &SaleSession::saleReplaced, this, &VkMainWindow::saleReplaced);
+    connect(m_session, &SaleSession::headerChanged, this, &VkMainWindow::refreshHeader);
     // Payment and pause belong to a sale: without one they are hidden from the first paint on.
     refreshHeader();
     m_entryState = 0;
@@ -281,9 +304,9 @@ void VkMainWindow::initialize()
         return;
     const QScopedValueRollback<bool> running(m_initializing, true);
     try {
-        ui->pnlBelgeBilgi->setVisible(m_sale != nullptr);
-        ui->frmSaat->setVisible(m_sale != nullptr);
-        ui->lbVelkaro->setVisible(m_sale == nullptr);
+        ui->pnlBelgeBilgi->setVisible(sale() != nullptr);
+        ui->frmSaat->setVisible(sale() != nullptr);
+        ui->lbVelkaro->setVisible(sale() == nullptr);
         ui->productNavigator->setBusy(false);
         closeSidebar();
         ui->content->clear();
@@ -323,12 +346,18 @@ void VkMainWindow::initialize()
         connectBarcode();
 
         m_selectedItems.clear();
-        if (Session::activeUser() && m_sale && m_sale->id != -2)
-            rememberLastUser();
+        if (Session::activeUser() && sale() && sale()->id != -2)
+            m_session->rememberLastUser();
         std::unique_ptr<RDtoSale> open = repository->loadSale(-1, -1);
-        m_table = nullptr;
-        ui->btSlipActions->setVisible(open && open->id >= 0);
-        replaceSale(std::move(open));
+        // A waiter does not land on the cashier's counter sale: the terminal's open sale is shown to
+        // the user who started it (or who may work on others' documents); it waits for its owner.
+        // (Asked of the stored rights: the blanket grant of checkAuthorization would let everybody in.)
+        const ActiveUser* user = Session::activeUser();
+        if (open && open->id >= 0 && user && open->started_by != Session::activeUserKey() &&
+            !repository->levelHasExtraRight(user->authorizationLevel, Right::OthersDocument))
+            open.reset();
+        m_session->setTable(nullptr);
+        m_session->replaceSale(std::move(open));
 
         ui->lbSiparisSayisi->setBadge(QString::number(repository->badgeCount3()));
         ui->lbPaketSayisi->setBadge(QString::number(repository->badgeCount2()));
@@ -492,9 +521,9 @@ bool VkMainWindow::hasContent(int contentId) const
 
 void VkMainWindow::activateContent(int contentId, bool checked)
 {
-    ui->pnlBelgeBilgi->setVisible(m_sale && !checked);
-    ui->frmSaat->setVisible(m_sale && !checked);
-    ui->lbVelkaro->setVisible(checked || !m_sale);
+    ui->pnlBelgeBilgi->setVisible(sale() && !checked);
+    ui->frmSaat->setVisible(sale() && !checked);
+    ui->lbVelkaro->setVisible(checked || !sale());
     ui->productNavigator->setBusy(checked);
     if (!checked)
         closeSidebar();
@@ -555,9 +584,9 @@ void VkMainWindow::on_btMenu_toggled(bool checked)
 
 void VkMainWindow::resetActionPages()
 {
-    ui->pnlBelgeBilgi->setVisible(m_sale != nullptr);
-    ui->frmSaat->setVisible(m_sale != nullptr);
-    ui->lbVelkaro->setVisible(m_sale == nullptr);
+    ui->pnlBelgeBilgi->setVisible(sale() != nullptr);
+    ui->frmSaat->setVisible(sale() != nullptr);
+    ui->lbVelkaro->setVisible(sale() == nullptr);
     ui->productNavigator->setBusy(false);
     closeSidebar();
 }
@@ -598,53 +627,29 @@ void VkMainWindow::on_saledItems_selected(QList<RDtoSaleItem*>& selecteds)
 
 // ---- the sale ----
 
-void VkMainWindow::rememberLastUser()
+void VkMainWindow::saleReplaced()
 {
-    if (const ActiveUser* user = Session::activeUser()) {
-        m_lastUserKey = UserDao::userKey(*user);
-        m_lastUserName = user->name;
-    }
-}
-
-void VkMainWindow::replaceSale(std::unique_ptr<RDtoSale> sale)
-{
-    // The item list shows the old lines until the header refresh hands it the new ones.
-    std::unique_ptr<RDtoSale> old = std::move(m_sale);
-    m_sale = std::move(sale);
+    // Selected lines pointed into the old sale object.
+    m_selectedItems.clear();
+    const RDtoSale* current = sale();
+    ui->btSlipActions->setVisible(current && current->id > -1);
     refreshHeader();
-    old.reset();
 }
 
 void VkMainWindow::dropSale()
 {
-    m_selectedItems.clear();
-    if (Session::activeUser())
-        rememberLastUser();
-    m_table = nullptr;
-    ui->btSlipActions->hide();
-    replaceSale(nullptr);
+    m_session->dropSale();
 }
 
 void VkMainWindow::showSale(qint64 saleId, const SectionTableSelection* table)
 {
-    m_selectedItems.clear();
-    if (Session::activeUser() && ((m_sale && m_sale->id != saleId) || saleId == -1))
-        rememberLastUser();
-    std::unique_ptr<RDtoSale> sale;
-    if (IRepository* repository = Repository::current()) {
-        if (saleId >= 0)
-            sale = repository->loadSale(saleId, -1);
-        else if (saleId == -2)
-            sale = repository->loadSale(-1, table ? table->tableId : -1);
-    }
-    m_table = table;
-    ui->btSlipActions->setVisible(sale && sale->id > -1);
-    replaceSale(std::move(sale));
+    m_session->showSale(saleId, table);
 }
 
 void VkMainWindow::refreshHeader()
 {
-    const qint64 id = m_sale ? m_sale->id : -1;
+    RDtoSale* current = sale();
+    const qint64 id = current ? current->id : -1;
     ui->pnlBelgeBilgi->setVisible(id >= 0);
     // The clock takes the place of the product label while a document is open.
     ui->frmSaat->setVisible(id >= 0 && !ui->btMenu->isChecked());
@@ -671,22 +676,22 @@ void VkMainWindow::refreshHeader()
         ui->listSaledItems->clear();
     } else {
         const QString kind =
-            m_sale->type == SaleType::CounterSale ? tr("e-Fiş") : tr("%1 Belge").arg(m_sale->type);
-        ui->lbDocumentTitle->setText(kind + QStringLiteral(" #") + QString::number(m_sale->document_number) +
-                                     QLatin1Char(' ') + VkPlatform::isoDateTimeToDisplay(m_sale->started_at) +
-                                     QLatin1Char(' ') + m_sale->started_by);
-        ui->btCash->setText(VkPlatform::formatAmount(m_sale->amount, true, 2));
-        if (m_customer) {
+            current->type == SaleType::CounterSale ? tr("e-Fiş") : tr("%1 Belge").arg(current->type);
+        ui->lbDocumentTitle->setText(
+            kind + QStringLiteral(" #") + QString::number(current->document_number) + QLatin1Char(' ') +
+            VkPlatform::isoDateTimeToDisplay(current->started_at) + QLatin1Char(' ') + current->started_by);
+        ui->btCash->setText(VkPlatform::formatAmount(current->amount, true, 2));
+        if (m_session->customer()) {
             ui->frmCari->setProperty("cssclass", QStringLiteral("active"));
-            ui->lbCari->setText(m_sale->customer_title_address);
+            ui->lbCari->setText(current->customer_title_address);
         }
-        if (m_table)
+        if (m_session->table())
             ui->frmMasa->setProperty("cssclass", QStringLiteral("active"));
-        ui->lbTotalItems->setText(VkPlatform::formatAmount(m_sale->items_amount, false, 2));
-        ui->lbTotalDiscounts->setText(VkPlatform::formatAmount(m_sale->discount_total, false, 2));
-        ui->lbTotalPromotions->setText(VkPlatform::formatAmount(m_sale->promotion_total, false, 2));
-        ui->lbTotalPaid->setText(VkPlatform::formatAmount(m_sale->payment_total, false, 2));
-        ui->listSaledItems->setItems(&m_sale->items);
+        ui->lbTotalItems->setText(VkPlatform::formatAmount(current->items_amount, false, 2));
+        ui->lbTotalDiscounts->setText(VkPlatform::formatAmount(current->discount_total, false, 2));
+        ui->lbTotalPromotions->setText(VkPlatform::formatAmount(current->promotion_total, false, 2));
+        ui->lbTotalPaid->setText(VkPlatform::formatAmount(current->payment_total, false, 2));
+        ui->listSaledItems->setItems(&current->items);
     }
     ui->frmTotalDetails->setVisible(!ui->lbTotalPromotions->text().isEmpty() ||
                                     !ui->lbTotalDiscounts->text().isEmpty() ||
@@ -704,10 +709,10 @@ void VkMainWindow::refreshHeader()
 void VkMainWindow::fireSaleChanged(bool forceReload, bool itemsChanged)
 {
     Q_UNUSED(itemsChanged)
-    if (m_sale && m_sale->id == -1)
+    if (sale() && sale()->id == -1)
         dropSale();
-    else if (forceReload && m_sale)
-        showSale(m_sale->id, nullptr);
+    else if (forceReload && sale())
+        showSale(sale()->id, nullptr);
 }
 
 bool VkMainWindow::fireProductVariants(int lineId, int quantity, QString barcode)
@@ -791,8 +796,8 @@ void VkMainWindow::barcodeRead(QString read)
     std::unique_ptr<RDtoProduct> product;
     try {
         product = repository->findProduct(code, false);
-        if (addItem(-1, 0, code, product.get(), QuantityOne, -1, 0, true, -1, m_lastUserKey,
-                    m_lastUserName)) {
+        if (addItem(-1, 0, code, product.get(), QuantityOne, -1, 0, true, -1, m_session->lastUserKey(),
+                    m_session->lastUserName())) {
             ui->teAllSearch->clear();
             fireSaleChanged(false, true);
         }
@@ -812,8 +817,8 @@ void VkMainWindow::on_productNavigator_productAdded(QString categoryId, QString 
     try {
         QString code = product->barcode;
         if (addItem(-1, 2, code, product, product->unit_count > 0 ? product->unit_count : QuantityOne,
-                    product->multiplier, 0, product->sale_type == QLatin1String("X"), -1, m_lastUserKey,
-                    m_lastUserName)) {
+                    product->multiplier, 0, product->sale_type == QLatin1String("X"), -1,
+                    m_session->lastUserKey(), m_session->lastUserName())) {
             fireSaleChanged(false, true);
             // A product found by name: the search is done. Later, because the product view is still
             // inside its own selection change.
@@ -852,7 +857,7 @@ void VkMainWindow::logoff()
 {
     if (!question(tr("Oturumu sonlandırmak istediğinizden emin misiniz?"), true))
         return;
-    rememberLastUser();
+    m_session->rememberLastUser();
     dropSale();
     Session::setActiveUser(nullptr);
     ui->productNavigator->clearMenu();
@@ -865,170 +870,29 @@ void VkMainWindow::logoff()
 
 // ---- actions ----
 
-bool VkMainWindow::itemsLocked()
+void VkMainWindow::applyOutcome(const ActionOutcome& outcome)
 {
-    if (m_sale && m_sale->items_locked) {
-        warning(tr("Document was locked. Please Unlock before editing!"));
-        return true;
+    if (outcome.clearSelection)
+        QTimer::singleShot(50, this, [this] { ui->listSaledItems->clearSelection(); });
+    if (outcome.closeSlipActions) {
+        ui->btSlipActions->setChecked(false);
+        on_btSlipActions_clicked(false);
     }
-    return false;
-}
-
-void VkMainWindow::printKitchenOrders(const QList<qint64>& itemIds, bool reprint, bool cancellation,
-                                      bool allUnprinted)
-{
-    // Kitchen orders are routed and printed by the kitchen printing, which joins the screen later.
-    QLOG_DEBUG() << "kitchen orders for" << itemIds.size() << "lines, reprint" << reprint << "cancellation"
-                 << cancellation << "all unprinted" << allUnprinted;
-}
-
-void VkMainWindow::printBill(const QList<qint64>& itemIds)
-{
-    if (!billPrinter())
-        throw VkException(tr("No Bill Printer configured!"));
-    // The bill layout joins the screen with the bill printing; nothing is marked until it prints.
-    QLOG_INFO() << "Bill printing is not available yet;" << itemIds.size() << "lines not printed";
+    if (outcome.closeContent)
+        activateContent(-1);
 }
 
 void VkMainWindow::on_saledItemActions_click(QString& action, bool longPress)
 {
-    if (action == QLatin1String("cncl")) {
-        QTimer::singleShot(50, this, [this] { ui->listSaledItems->clearSelection(); });
-        return;
-    }
-    if (itemsLocked())
-        return;
-    IRepository* repository = Repository::current();
-    if (!m_sale || !repository)
-        return;
-    const auto granted = [this](int right) {
-        if (checkAuthorization(right, true))
-            return true;
-        warning(tr("Insufficient privileges!"));
-        return false;
-    };
-    try {
-        if (action == QLatin1String("qtyi") || action == QLatin1String("qtyd")) {
-            if (!granted(Right::Quantity))
-                return;
-            qint64 step = 1;
-            if (longPress) {
-                if (!granted(Right::Sell))
-                    return;
-                VkNumericEntry entry(this);
-                entry.addMode(VkNumericEntry::Quantity);
-                entry.setMode(VkNumericEntry::Quantity);
-                entry.setTitle(action == QLatin1String("qtyi") ? tr("Enter Quantity To Add")
-                                                               : tr("Enter Quantity To Subtract"));
-                if (entry.exec() != QDialog::Accepted)
-                    return;
-                bool ok = false;
-                step = entry.value().trimmed().simplified().toLongLong(&ok, 10);
-                if (!ok || step < 1)
-                    return;
-            }
-            const qint64 delta = (action == QLatin1String("qtyi") ? step : -step) * QuantityOne;
-            QList<qint64> printed, changed;
-            const QList<RDtoSaleItem*> selected = m_selectedItems;
-            for (const RDtoSaleItem* item : selected)
-                if (!item->kitchen_printed_at.isEmpty())
-                    printed << item->id;
-            if (!printed.isEmpty())
-                printKitchenOrders(printed, true, true, false);
-            for (const RDtoSaleItem* item : selected) {
-                if (repository->changeItemQuantity(item->id, delta) < 0)
-                    QLOG_WARN() << "Quantity of line" << item->id << "not changed by" << delta;
-                changed << item->id;
-            }
-            if (!changed.isEmpty())
-                printKitchenOrders(changed, true, false, false);
-            // The lines on screen show the new quantities.
-            fireSaleChanged(true, true);
-        } else if (action == QLatin1String("delt") || action == QLatin1String("rtrn")) {
-            if (m_sale->items.size() == 1 || m_sale->items.size() == m_selectedItems.size()) {
-                warning(tr("Items should not be empty. You can perform 'Cancel Receipt'"));
-                return;
-            }
-            if (!granted(action == QLatin1String("delt") ? Right::DeleteItem : Right::ReturnItem))
-                return;
-            if (question(tr("Selected items will be canceled.\nAre you sure?"), true))
-                QLOG_INFO() << "Cancelling lines is done by the programs that close sales:" << action;
-        } else if (action == QLatin1String("unretr")) {
-            if (!granted(Right::ReturnItem))
-                return;
-            if (question(tr("Selected items will be sold again.\nAre you sure?"), true))
-                QLOG_INFO() << "Selling returned lines again is done by the programs that close sales";
-        } else if (action == QLatin1String("bill")) {
-            if (!granted(Right::Bill))
-                return;
-            QList<qint64> ids;
-            for (const RDtoSaleItem* item : m_selectedItems)
-                ids << item->id;
-            ui->productNavigator->setBusy(true);
-            printBill(ids);
-            ui->listSaledItems->clearSelection();
-            ui->productNavigator->setBusy(false);
-        } else if (action == QLatin1String("ktchn")) {
-            granted(Right::Kitchen);
-        } else if (action == QLatin1String("slcrk")) {
-            granted(Right::SalesClerk);
-        } else if (action == QLatin1String("gift") || action == QLatin1String("ungift")) {
-            granted(Right::Gift);
-        } else if (action == QLatin1String("dscnt")) {
-            granted(Right::Discount);
-        } else if (action == QLatin1String("chprc")) {
-            granted(Right::ChangePrice);
-        } else if (action == QLatin1String("trnf")) {
-            granted(Right::Transfer);
-        }
-    } catch (const VkException& e) {
-        ui->productNavigator->setBusy(false);
-        warning(e.message);
-    }
+    QList<qint64> ids;
+    for (const RDtoSaleItem* item : qAsConst(m_selectedItems))
+        ids << item->id;
+    applyOutcome(m_actions->itemAction(action, longPress, ids));
 }
 
 void VkMainWindow::on_slipActions_click(QString& action, bool longPress)
 {
-    IRepository* repository = Repository::current();
-    if (!m_sale || !repository)
-        return;
-    try {
-        if (action == QLatin1String("unlc")) {
-            if (checkAuthorization(Right::Unlock, true) &&
-                question(tr("Do you want to UNLOCK this document?"), true)) {
-                repository->setItemsLocked(m_sale->id, false, false);
-                m_sale->items_locked = false;
-                ui->btSlipActions->setChecked(false);
-                on_btSlipActions_clicked(false);
-            }
-            return;
-        }
-        if (itemsLocked())
-            return;
-        if (action == QLatin1String("exit")) {
-            ui->btSlipActions->setChecked(false);
-            on_btSlipActions_clicked(false);
-        } else if (action == QLatin1String("ktch")) {
-            if (checkAuthorization(Right::Kitchen, true)) {
-                printKitchenOrders({}, longPress, false, true);
-                fireSaleChanged(true, false);
-            }
-            activateContent(-1);
-        } else if (action == QLatin1String("bill")) {
-            if (checkAuthorization(Right::Bill, true)) {
-                ui->productNavigator->setBusy(true);
-                printBill({});
-                ui->listSaledItems->clearSelection();
-                ui->productNavigator->setBusy(false);
-                fireSaleChanged(true, false);
-            }
-            activateContent(-1);
-        }
-    } catch (const std::exception& e) {
-        ui->productNavigator->setBusy(false);
-        const QString text = QString::fromUtf8(e.what());
-        warning(text.isEmpty() ? tr("Unknown exception") : text);
-    }
+    applyOutcome(m_actions->documentAction(action, longPress));
 }
 
 // ---- item entry ----
@@ -1037,201 +901,62 @@ bool VkMainWindow::addItem(qint64 parentId, int selectionType, QString& code, RD
                            qint64 quantity, qint64 multiplier, int deliveryType, bool bundleLookup,
                            qint64 price, const QString& salesclerkKey, const QString& userName)
 {
-    Q_UNUSED(userName)
     EntryStateReset reset{m_entryState};
-    IRepository* repository = Repository::current();
-    if (!repository)
-        return false;
+    ItemEntryRequest request;
+    request.parentId = parentId;
+    request.selectionType = selectionType;
+    request.code = code;
+    request.product = product;
+    request.quantity = quantity;
+    request.multiplier = multiplier;
+    request.deliveryType = deliveryType;
+    request.bundleLookup = bundleLookup;
+    request.price = price;
+    request.salesclerkKey = salesclerkKey;
+    request.userName = userName;
+    const ItemEntryResult result = m_entry->add(request);
+    code = result.code;
+    return result.added;
+}
 
-    if (!AppSettings::contains(SettingKey::terminalId)) {
-        warning(tr("No Terminal ID set!"));
-        return false;
-    }
-    const ActiveUser* user = Session::activeUser();
-    if ((user && user->authorizationLevel == QLatin1String("S")) || !checkAuthorization(Right::Sell, true)) {
-        warning(tr("Insufficient privileges!"));
-        return false;
-    }
-    if (!m_table && !checkAuthorization(Right::SellWithoutTable, true)) {
-        warning(tr("Please select a table first!"));
-        return false;
-    }
-    if (m_sale) {
-        if (m_sale->items_locked) {
-            warning(tr("Document was locked. Please Unlock before editing!"));
-            return false;
-        }
-        if (m_sale->section_table_id >= 0 && Session::activeUserKey() != m_sale->started_by &&
-            !checkAuthorization(Right::OthersDocument, false)) {
-            warning(tr("Document Started by another user!"));
-            return false;
-        }
-    }
-    if (code.size() == 13 && !isValidEan13(code)) {
-        warning(tr("Invalid barcode entered!"));
-        return false;
-    }
+qint64 VkMainWindow::askStep(const QString& title)
+{
+    VkNumericEntry entry(this);
+    entry.addMode(VkNumericEntry::Quantity);
+    entry.setMode(VkNumericEntry::Quantity);
+    entry.setTitle(title);
+    if (entry.exec() != QDialog::Accepted)
+        return 0;
+    bool ok = false;
+    const qint64 step = entry.value().trimmed().simplified().toLongLong(&ok, 10);
+    return ok ? step : 0;
+}
 
-    if (m_sale && m_sale->id >= 0 && AppSettings::getBool(SettingKey::saleItemsMerge)) {
-        const qint64 merged =
-            repository->mergeSaleItem(m_sale->id, m_lastUserKey, code, multiplier, quantity);
-        if (merged != -1) {
-            showSale(m_sale->id, m_table);
-            return true;
-        }
-    }
-
-    // A weighed or priced in-store code names its product by its first characters only: the product
-    // is looked up again under the cut code. (Also after a merge that did not apply: otherwise merging
-    // would stop weighed goods from selling at all.)
-    std::unique_ptr<RDtoProduct> cutProduct;
-    if (std::unique_ptr<RDtoCodeRule> rule = repository->findCodeRule(code)) {
-        const CodeSplit split = splitByCodeRule(*rule, code, quantity, price, selectionType);
-        if (split.priceInvalid) {
-            warning(tr("Entered price is invalid for the product"));
-            return false;
-        }
-        if (!split.valid) {
-            warning(tr("Invalid barcode entered!"));
-            return false;
-        }
-        quantity = split.quantity;
-        price = split.price;
-        if (split.code != code) {
-            code = split.code;
-            cutProduct = repository->findProduct(code, false);
-            product = cutProduct.get();
-        }
-    }
-
-    if (!product) {
-        disconnectBarcode(false);
-        QLOG_INFO().noquote() << "Çizgi kodu bulunamadı " + code + QStringLiteral(",hex:") +
-                                     QString::fromLatin1(code.toUtf8().toHex());
-        warning(tr("Barcode not found"));
-        VkScreen::beep();
-        ui->teAllSearch->clear();
-        connectBarcode();
-        return false;
-    }
-    if (!product->no_sale_reason.isEmpty()) {
-        warning(product->no_sale_reason);
-        return false;
-    }
-    if (m_customer && m_customer->has_banned_products && m_sale && !m_sale->customer_code.isEmpty() &&
-        repository->isProductBannedForCustomer(m_sale->customer_code, product->plu, product->barcode)) {
-        warning(tr("Müşteriye bu ürün satılamaz"));
-        VkScreen::beep();
-        return false;
-    }
-
-    std::vector<BundledProductEntity> components;
-    if (bundleLookup || product->has_bundles)
-        repository->bundledProducts(components, code, true, false);
-
-    int priceNumber = m_sale ? m_sale->price_number : 0;
-    int extraValue = 0;
-    if (product->has_prices && m_sale && m_sale->price_number > 1 && product->price > 0) {
-        std::vector<RDtoProductPrice> prices;
-        repository->productPrices(prices, code);
-        for (const RDtoProductPrice& p : prices) {
-            if (p.priceNumber == m_sale->price_number) {
-                price = p.price;
-                priceNumber = p.priceNumber;
-                extraValue = p.instalmentCount;
-                break;
-            }
-        }
-    }
-    if (price == -1)
-        price = product->price;
-
-    const QString priceType = bundleLookup && !components.empty() ? QStringLiteral("X") : product->sale_type;
-    if (priceType == QLatin1String("E")) {
-        if (quantity < 0)
-            return false;
-        if (quantity == 0)
-            quantity = askQuantity(product->name);
-        if (quantity < 1)
-            return false;
-    } else if (priceType == QLatin1String("P")) {
-        if (!checkAuthorization(Right::ChangePrice, true)) {
-            warning(tr("Insufficient privileges!"));
-            return false;
-        }
-        if (hasVfd())
-            vfd()->showText(product->name, tr("Price?"));
-        price = askPrice(product->name + tr(" Unit Price"));
-        if (price < 1)
-            return false;
-    } else if (priceType == QLatin1String("T")) {
-        quantity = QuantityOne;
-    }
-
-    // The same arithmetic as the stored line, so the screen and the database never disagree.
-    RDtoSaleItem line;
-    line.initial_quantity = quantity;
-    line.initial_unit_price = price;
-    line.quantity_multiplier = multiplier > 0 ? multiplier : 0;
-    line.tax_rate = product->tax_rate;
-    line.computePrices();
-    line.computeAmounts();
-
-    if (m_customer && m_customer->sale_limit >= 1 &&
-        (m_sale ? m_sale->amount : 0) + line.total_price > m_customer->sale_limit) {
-        warning(tr("Müşteri Satış Limiti Aşılıyor"));
-        return false;
-    }
-
-    const QString terminalId = AppSettings::getString(SettingKey::terminalId);
-    LineValues values;
-    values.selectionType = selectionType;
-    values.quantity = quantity;
-    values.multiplier = multiplier > 0 ? multiplier : QuantityOne;
-    values.price = price;
-    values.unitPrice = line.unit_price;
-    values.lineTotal = line.total_price;
-    values.vat = line.vat_total;
-    values.priceNumber = priceNumber;
-    values.instalmentCount = extraValue;
-    values.salesclerk = salesclerkKey;
-    values.deliveryType = deliveryType;
-    values.sectionTableId = m_table && m_table->tableId >= 0 ? m_table->tableId : -1;
-    values.chair = m_table ? m_table->chair : -1;
-
-    if (m_sale && m_sale->id != -1) {
-        // The repository puts the new line into the sale object itself: the header only redraws.
-        const qint64 lineId = repository->addSaleItem(*m_sale, *product, parentId, values);
-        if (lineId < 0) {
-            QLOG_WARN() << "Sale line refused:" << lineId;
-            warning(tr("Unable to add sale item"));
-            return false;
-        }
-        if (takesVariants(m_sale->type) && selectionType != ZeroPriceSelection &&
-            selectionType != VariantSelection && product->has_variants) {
-            fireProductVariants(int(lineId), int(quantity), product->barcode);
-            if (product->has_bundles)
-                fireProductOptionalBundles(int(lineId), int(quantity), product->barcode, salesclerkKey,
-                                           deliveryType, int(values.sectionTableId), values.chair);
-            showSale(m_sale->id, m_table);
-        } else {
-            refreshHeader();
-        }
-        return true;
-    }
-
-    if (m_sale && m_sale->customer_code.isEmpty() &&
-        AppSettings::getBool(SettingKey::customerOnlySalesMode)) {
-        warning(tr("Please Enter Customer Card\nor Select a Customer!"));
-        return false;
-    }
-    const int type = m_sale ? m_sale->type : SaleType::CounterSale;
-    std::unique_ptr<RDtoSale> started =
-        repository->startSale(type, terminalId, m_customer, *product, values, -1);
-    if (!started)
-        return false;
-    showSale(started->id, m_table);
-    return true;
+QString VkMainWindow::askText(const QString& title, const QString& text, bool* accepted)
+{
+    // A line edit: the touch keyboard comes up for it by itself.
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgText"));
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(title, &dialog);
+    label->setObjectName(QStringLiteral("lbTitle"));
+    auto* edit = new QLineEdit(text, &dialog);
+    edit->setObjectName(QStringLiteral("teText"));
+    edit->setMaxLength(250);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btOK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btCancel"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Tamam"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Vazgeç"));
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    dialog.resize(qMax(600, width() / 2), dialog.sizeHint().height());
+    *accepted = dialog.exec() == QDialog::Accepted;
+    return edit->text();
 }
 
 qint64 VkMainWindow::askQuantity(const QString& text)

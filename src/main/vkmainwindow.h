@@ -7,26 +7,28 @@
 #include <functional>
 #include <memory>
 
+#include "repository/salesession.h"
+
 class CustomerEntity;
 class RDtoProduct;
 class RDtoProductCategory;
 class RDtoSale;
 class RDtoSaleItem;
 class VkSidebar;
+class ItemEntry;
+class SaleActions;
+class IPrintJobRunner;
+class ISaleAsker;
+struct ActionOutcome;
 
 namespace Ui
 {
 class VkMainWindow;
 }
 
-// The table (and chair) the current sale belongs to; chosen in the table selection.
-struct SectionTableSelection {
-    qint64 tableId = -1;
-    int chair = -1;
-};
-
-// The sale screen: the open sale on the left, the menu and every other page on the right. Every action
-// on the sale is dispatched from here to the repository.
+// The sale screen: the open sale on the left, the menu and every other page on the right. The sale
+// rules live below it (item entry, the action dispatch, the sale session); the window asks the
+// questions they need and redraws when the session changes.
 class VkMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -53,12 +55,18 @@ public:
     qint64 askQuantity(const QString& text);
     // Kuruş, below 1 when cancelled.
     qint64 askPrice(const QString& text);
+    // Whole units, below 1 when cancelled.
+    qint64 askStep(const QString& title);
+    // The text typed on the touch keyboard; `accepted` false when cancelled.
+    QString askText(const QString& title, const QString& text, bool* accepted);
 
     // The customer and table of the sale; not owned. Set by the customer and table selection.
-    void setCustomer(const CustomerEntity* customer) { m_customer = customer; }
-    void setTable(const SectionTableSelection* table) { m_table = table; }
+    void setCustomer(const CustomerEntity* customer) { m_session->setCustomer(customer); }
+    void setTable(const SectionTableSelection* table) { m_session->setTable(table); }
 
-    RDtoSale* sale() const { return m_sale.get(); }
+    RDtoSale* sale() const { return m_session->sale(); }
+    SaleSession* session() const { return m_session; }
+    SaleActions* actions() const { return m_actions.get(); }
     RDtoProductCategory* menu() const { return m_menu.get(); }
     bool isInitialized() const { return m_initialized; }
     const QList<RDtoSaleItem*>& selectedItems() const { return m_selectedItems; }
@@ -108,14 +116,11 @@ private:
     void closeSidebar();
     void resetActionPages();
     void dropSale();
-    void rememberLastUser();
-    void replaceSale(std::unique_ptr<RDtoSale> sale);
+    void saleReplaced();
+    void applyOutcome(const ActionOutcome& outcome);
     bool question(const QString& text, bool keyGuide);
     void warning(const QString& text);
     void information(const QString& title, const QString& text);
-    bool itemsLocked();
-    void printKitchenOrders(const QList<qint64>& itemIds, bool reprint, bool cancellation, bool allUnprinted);
-    void printBill(const QList<qint64>& itemIds);
 
     Ui::VkMainWindow* ui;
     QFont m_iconFont;
@@ -125,11 +130,11 @@ private:
     bool m_entered = false;
     VkSidebar* m_sidebar = nullptr;
     std::unique_ptr<RDtoProductCategory> m_menu;
-    std::unique_ptr<RDtoSale> m_sale;
-    const CustomerEntity* m_customer = nullptr;
-    const SectionTableSelection* m_table = nullptr;
-    QString m_lastUserKey;
-    QString m_lastUserName;
+    SaleSession* m_session;
+    std::unique_ptr<ISaleAsker> m_asker;
+    std::unique_ptr<IPrintJobRunner> m_printRunner;
+    std::unique_ptr<ItemEntry> m_entry;
+    std::unique_ptr<SaleActions> m_actions;
     int m_entryState = -1;
     LoginHandler m_loginHandler;
     int m_searchHits = 0;

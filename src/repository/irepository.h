@@ -77,6 +77,14 @@ public:
                              const std::vector<AuthorizationEntity>& rights,
                              const std::vector<ExtraAuthorizationEntity>& extraRights = {}) = 0;
     virtual bool isUserActive(const QString& userKey) = 0;
+    // Whether the extra rights stored for an authorization level include `right`; false when the
+    // level has none stored.
+    virtual bool levelHasExtraRight(const QString& level, int right)
+    {
+        Q_UNUSED(level)
+        Q_UNUSED(right)
+        return false;
+    }
     // Empty on success, otherwise the translated refusal ("Invalid credentials") or the wait a run of
     // wrong passwords imposes.
     virtual QString login(const QString& code, const QString& password) = 0;

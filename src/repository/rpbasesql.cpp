@@ -601,6 +601,14 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::readMenu()
     return root;
 }
 
+bool RPBaseSql::levelHasExtraRight(const QString& level, int right)
+{
+    return readOperation([&] {
+        const std::unique_ptr<ExtraAuthorizationEntity> rights = dao(m_extraAuthorization).find(level);
+        return rights && rights->hasRight(right);
+    });
+}
+
 QString RPBaseSql::productImage(const QString& imageId, QString& image)
 {
     image = readOperation([&] { return dao(m_image).images(1, {imageId}).value(imageId); });

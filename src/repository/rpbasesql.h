@@ -41,6 +41,7 @@ public:
     void importUsers(const std::vector<UserEntity>& users, const std::vector<AuthorizationEntity>& rights,
                      const std::vector<ExtraAuthorizationEntity>& extraRights = {}) override;
     bool isUserActive(const QString& userKey) override;
+    bool levelHasExtraRight(const QString& level, int right) override;
     QString login(const QString& code, const QString& password) override;
     std::unique_ptr<RDtoProductCategory> loadMenu() override;
     QString productImage(const QString& imageId, QString& image) override;

@@ -467,6 +467,33 @@ private slots:
         QCOMPARE(window->sale()->amount, 2 * window->sale()->items.first()->unit_price);
     }
 
+    // The line note is typed in a text dialog (the touch keyboard comes up for its line edit).
+    void noteIsTyped()
+    {
+        scan(demoBarcode());
+        scan(demoBarcode(1));
+        select();
+        const qint64 id = window->sale()->items.first()->id;
+        QString title;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QWidget* dialog = QApplication::activeModalWidget();
+            title = dialog->findChild<QLabel*>(QStringLiteral("lbTitle"))->text();
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("teText"));
+            edit->clear();
+            type(edit, QStringLiteral("az pişmiş"));
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("btOK")), Qt::LeftButton);
+        });
+        runAction("note");
+        QCOMPARE(title, QStringLiteral("Not"));
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+        std::unique_ptr<RDtoSale> stored = repo()->loadSale(window->sale()->id);
+        const auto line = std::find_if(stored->items.begin(), stored->items.end(),
+                                       [id](const RDtoSaleItem* item) { return item->id == id; });
+        QVERIFY(line != stored->items.end());
+        QCOMPARE((*line)->notes, QStringLiteral("az pişmiş"));
+    }
+
     void deleteNeedsAnotherLine()
     {
         scan(demoBarcode());
@@ -874,6 +901,61 @@ private slots:
         QCOMPARE(Session::activeUserKey(), QStringLiteral("1.kasiyer"));
         // The terminal's open sale comes back after the login.
         QVERIFY(window->sale());
+    }
+
+    // After a login the terminal's open counter sale comes back only to the user who started it, or to
+    // one whose stored rights let them work on others' documents; it stays open for its owner.
+    void openSaleOnlyForItsOwner_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("waiter") << "garson" << false;
+        QTest::newRow("manager") << "yonetici" << true;
+        QTest::newRow("owner") << "kasiyer" << true;
+    }
+    void openSaleOnlyForItsOwner()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, shown);
+        scan(demoBarcode());
+        const qint64 id = window->sale()->id;
+        const auto asCashier = [this](QWidget*) {
+            ++logins;
+            return repo()->login(QStringLiteral("kasiyer"), QStringLiteral("507318")).isEmpty();
+        };
+        const auto restore = qScopeGuard([&] { window->setLoginHandler(asCashier); });
+        window->setLoginHandler(
+            [this, user](QWidget*) { return repo()->login(user, QStringLiteral("507318")).isEmpty(); });
+        prompt->answers << true;
+        window->logoff();
+        QCOMPARE(Session::activeUserKey(), QStringLiteral("1.") + user);
+        QCOMPARE(window->sale() != nullptr, shown);
+        if (shown)
+            QCOMPARE(window->sale()->id, id);
+        window->setLoginHandler(asCashier);
+        prompt->answers << true;
+        window->logoff();
+        QVERIFY(window->sale());
+        QCOMPARE(window->sale()->id, id);
+    }
+
+    // A chosen table shows its open sale; a table without one starts its sale with the next item.
+    void chosenTable()
+    {
+        const SectionTableSelection table{41, -1};
+        window->showSale(-2, &table);
+        QVERIFY(!window->sale() || window->sale()->id < 0);
+        scan(demoBarcode());
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+        QCOMPARE(window->sale()->section_table_id, 41);
+        const qint64 id = window->sale()->id;
+        window->on_btPause_clicked();
+        QVERIFY(!window->sale());
+        window->showSale(-2, &table);
+        QVERIFY(window->sale());
+        QCOMPARE(window->sale()->id, id);
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("btSlipActions"))->isVisible());
+        window->on_btPause_clicked();
     }
 
     void importDialog()

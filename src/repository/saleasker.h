@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class RDtoProduct;
+
+// The questions the sale rules put to the person at the till beyond yes/no (those go through
+// VkPrompt), and the few screen reactions they need. The window answers with the numeric entry and
+// the touch keyboard; tests answer from a script.
+class ISaleAsker
+{
+public:
+    virtual ~ISaleAsker() = default;
+    // Grams (thousandths of a kilogram), below 1 when cancelled.
+    virtual qint64 askQuantity(const QString& text) = 0;
+    // Kuruş, below 1 when cancelled.
+    virtual qint64 askPrice(const QString& text) = 0;
+    // Whole units to add or take away, below 1 when cancelled.
+    virtual qint64 askStep(const QString& title) = 0;
+    // False when cancelled.
+    virtual bool askText(const QString& title, QString& text) = 0;
+
+    // A code was not found: the scanner is held off while the warning is on screen.
+    virtual void codeNotFoundStarts() {}
+    virtual void codeNotFoundEnds() {}
+    virtual void beep() {}
+    virtual void setBusy(bool busy) { Q_UNUSED(busy) }
+    // A line of a product with variants or optional bundles was added; the choices are offered here.
+    virtual void productChoices(qint64 lineId, qint64 quantity, const RDtoProduct& product,
+                                const QString& salesclerkKey, int deliveryType, qint64 tableId, int chair)
+    {
+        Q_UNUSED(lineId)
+        Q_UNUSED(quantity)
+        Q_UNUSED(product)
+        Q_UNUSED(salesclerkKey)
+        Q_UNUSED(deliveryType)
+        Q_UNUSED(tableId)
+        Q_UNUSED(chair)
+    }
+};
