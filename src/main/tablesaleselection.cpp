@@ -341,6 +341,11 @@ void TableSaleSelection::onTableChosen(const TableStatus* table)
     if (!table)
         return;
     m_sectionTableId = table->id;
+    const QString name = table->displayLabel.isEmpty() ? table->name : table->displayLabel;
+    const int tab = m_sections->currentIndex();
+    m_tableLabel = m_sections->tabText(tab).isEmpty() || name.contains(m_sections->tabText(tab))
+                       ? name
+                       : m_sections->tabText(tab) + QStringLiteral(" / ") + name;
     m_chair = -1;
     m_saleId = -1;
     m_customerCode.clear();
@@ -423,3 +428,11 @@ void TableSaleSelection::updateButtons()
 void TableSaleSelection::on_btDelivery_clicked() {}
 
 void TableSaleSelection::on_btMap_clicked() {}
+
+std::unique_ptr<CustomerEntity> TableSaleSelection::takeSelectedCustomer()
+{
+    for (const CustomerEntity& customer : m_customers)
+        if (!m_customerCode.isEmpty() && customer.code == m_customerCode)
+            return std::make_unique<CustomerEntity>(customer);
+    return nullptr;
+}

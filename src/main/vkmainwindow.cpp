@@ -28,7 +28,10 @@
 #include "device/ibarcodedevice.h"
 #include "device/icashdrawerdevice.h"
 #include "device/ivfddevice.h"
+#include "main/itemselectedactionsview.h"
 #include "main/loginview.h"
+#include "main/slipactionsview.h"
+#include "main/tablesaleselection.h"
 #include "main/settings/backofficedataimport.h"
 #include "repository/irepository.h"
 #include "repository/itementry.h"
@@ -480,7 +483,12 @@ QWidget* VkMainWindow::createSettingsContent(int contentId)
 
 QWidget* VkMainWindow::createActionsContent(int contentId)
 {
-    Q_UNUSED(contentId)
+    if (!sale())
+        return nullptr;
+    if (contentId == Content::SlipActions)
+        return new SlipActionsView(sale());
+    if (contentId == Content::ItemActions && !m_selectedItems.isEmpty())
+        return new ItemSelectedActionsView(sale(), m_selectedItems);
     return nullptr;
 }
 
@@ -513,8 +521,10 @@ bool VkMainWindow::hasContent(int contentId) const
     case Content::RepositorySettings:
     case Content::BackOfficeSettings:
     case Content::Preferences:
+    case Content::SlipActions:
+    case Content::ItemActions:
         return true;
-    default: // the device page and the action pages are not built yet
+    default: // the device page is not built yet
         return false;
     }
 }
@@ -629,8 +639,12 @@ void VkMainWindow::on_saledItems_selected(QList<RDtoSaleItem*>& selecteds)
 
 void VkMainWindow::saleReplaced()
 {
-    // Selected lines pointed into the old sale object.
+    // Selected lines pointed into the old sale object; the line page drawn from them goes too.
     m_selectedItems.clear();
+    if (qobject_cast<ItemSelectedActionsView*>(ui->content->currentWidget())) {
+        ui->content->clear();
+        ui->btSlipActions->setEnabled(true);
+    }
     const RDtoSale* current = sale();
     ui->btSlipActions->setVisible(current && current->id > -1);
     refreshHeader();
@@ -672,6 +686,18 @@ void VkMainWindow::refreshHeader()
     ui->lbCariSub->hide();
     ui->listSaledItems->scrollToTop();
 
+    // The table of the sale, or the one chosen for the next sale.
+    const qint64 tableId = current && current->section_table_id >= 0
+                               ? current->section_table_id
+                               : (m_session->table() ? m_session->table()->tableId : -1);
+    if (tableId >= 0) {
+        ui->frmMasa->setProperty("cssclass", QStringLiteral("active"));
+        ui->lbMasa->setText(m_tableLabels.value(tableId, tr("Masa %1").arg(tableId)));
+    }
+    if (id < 0 && m_session->customer()) {
+        ui->frmCari->setProperty("cssclass", QStringLiteral("active"));
+        ui->lbCari->setText(m_session->customer()->title_address.section(QLatin1Char('\n'), 0, 0));
+    }
     if (id < 0) {
         ui->listSaledItems->clear();
     } else {
@@ -681,12 +707,10 @@ void VkMainWindow::refreshHeader()
             kind + QStringLiteral(" #") + QString::number(current->document_number) + QLatin1Char(' ') +
             VkPlatform::isoDateTimeToDisplay(current->started_at) + QLatin1Char(' ') + current->started_by);
         ui->btCash->setText(VkPlatform::formatAmount(current->amount, true, 2));
-        if (m_session->customer()) {
+        if (m_session->customer() || !current->customer_code.isEmpty()) {
             ui->frmCari->setProperty("cssclass", QStringLiteral("active"));
-            ui->lbCari->setText(current->customer_title_address);
+            ui->lbCari->setText(current->customer_title_address.section(QLatin1Char('\n'), 0, 0));
         }
-        if (m_session->table())
-            ui->frmMasa->setProperty("cssclass", QStringLiteral("active"));
         ui->lbTotalItems->setText(VkPlatform::formatAmount(current->items_amount, false, 2));
         ui->lbTotalDiscounts->setText(VkPlatform::formatAmount(current->discount_total, false, 2));
         ui->lbTotalPromotions->setText(VkPlatform::formatAmount(current->promotion_total, false, 2));
@@ -740,12 +764,48 @@ bool VkMainWindow::fireProductOptionalBundles(int lineId, int quantity, QString 
 void VkMainWindow::on_btPause_clicked()
 {
     dropSale();
+    // A customer chosen for the set-aside sale does not follow the next one.
+    m_session->setCustomer(nullptr);
+    m_chosenCustomer.reset();
+    refreshHeader();
 }
 
 void VkMainWindow::on_btOpenPaused_clicked()
 {
-    // The table and sale selection dialog joins the screen later; until then there is nothing to open.
-    QLOG_INFO() << "Paused sales are chosen in the table selection, which is not available yet";
+    IRepository* repository = Repository::current();
+    if (!repository)
+        return;
+    qint64 tableId = -1, saleId = -1;
+    int chair = -1;
+    QString tableLabel;
+    std::unique_ptr<CustomerEntity> customer;
+    {
+        TableSaleSelection dialog(repository, sale() ? sale()->id : -1, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        tableId = dialog.selectedTableId();
+        chair = dialog.selectedChair();
+        saleId = dialog.selectedSaleId();
+        tableLabel = dialog.selectedTableLabel();
+        customer = dialog.takeSelectedCustomer();
+    }
+    try {
+        if (tableId >= 0) {
+            m_chosenTable = SectionTableSelection{tableId, chair};
+            m_tableLabels.insert(tableId, tableLabel);
+            // The table's open sale, or none: then the next item starts one at this table.
+            showSale(-2, &m_chosenTable);
+        } else if (saleId >= 0) {
+            showSale(saleId, nullptr);
+        } else if (customer) {
+            // The customer goes with the next sale this screen starts.
+            m_session->setCustomer(customer.get());
+            m_chosenCustomer = std::move(customer);
+            refreshHeader();
+        }
+    } catch (const VkException& e) {
+        warning(e.message);
+    }
 }
 
 void VkMainWindow::on_btCashDrawer_clicked()
@@ -859,6 +919,8 @@ void VkMainWindow::logoff()
         return;
     m_session->rememberLastUser();
     dropSale();
+    m_session->setCustomer(nullptr);
+    m_chosenCustomer.reset();
     Session::setActiveUser(nullptr);
     ui->productNavigator->clearMenu();
     m_menu.reset();

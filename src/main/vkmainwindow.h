@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -138,4 +139,9 @@ private:
     int m_entryState = -1;
     LoginHandler m_loginHandler;
     int m_searchHits = 0;
+    // The table and customer chosen in the table selection; the session points at them.
+    SectionTableSelection m_chosenTable;
+    std::unique_ptr<CustomerEntity> m_chosenCustomer;
+    // Labels of the tables chosen on this screen, for the header of their sales.
+    QHash<qint64, QString> m_tableLabels;
 };
