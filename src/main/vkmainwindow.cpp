@@ -30,9 +30,9 @@
 #include "device/ivfddevice.h"
 #include "main/itemselectedactionsview.h"
 #include "main/loginview.h"
+#include "main/settings/backofficedataimport.h"
 #include "main/slipactionsview.h"
 #include "main/tablesaleselection.h"
-#include "main/settings/backofficedataimport.h"
 #include "repository/irepository.h"
 #include "repository/itementry.h"
 #include "repository/printjob.h"
@@ -639,15 +639,22 @@ void VkMainWindow::on_saledItems_selected(QList<RDtoSaleItem*>& selecteds)
 
 void VkMainWindow::saleReplaced()
 {
-    // Selected lines pointed into the old sale object; the line page drawn from them goes too.
+    // Selected lines pointed into the old sale object (still alive here); the line page drawn from them
+    // goes too. When the same sale comes back (a quantity changed, a line cancelled) the same lines are
+    // selected again, so a waiter can press "Ekle" twice without picking the line again.
+    const RDtoSale* current = sale();
+    QList<qint64> reselect;
+    for (const RDtoSaleItem* item : qAsConst(m_selectedItems))
+        if (current && item->sale_id == current->id)
+            reselect << item->id;
     m_selectedItems.clear();
     if (qobject_cast<ItemSelectedActionsView*>(ui->content->currentWidget())) {
         ui->content->clear();
         ui->btSlipActions->setEnabled(true);
     }
-    const RDtoSale* current = sale();
     ui->btSlipActions->setVisible(current && current->id > -1);
     refreshHeader();
+    ui->listSaledItems->selectIds(reselect);
 }
 
 void VkMainWindow::dropSale()

@@ -220,6 +220,18 @@ void VkSaledItemListView::clear()
     replaceModel(nullptr);
 }
 
+void VkSaledItemListView::selectIds(const QList<qint64>& ids)
+{
+    if (ids.isEmpty() || !m_model)
+        return;
+    QItemSelection selection;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (const RDtoSaleItem* item = m_model->item(row); item && ids.contains(item->id))
+            selection.select(m_model->index(row, 0), m_model->index(row, 0));
+    if (!selection.isEmpty())
+        selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
 void VkSaledItemListView::replaceModel(QList<RDtoSaleItem*>* items)
 {
     VkSaledItemListModel* old = m_model;

@@ -68,6 +68,8 @@ public:
     explicit VkSaledItemListView(QWidget* parent = nullptr);
     virtual void setItems(QList<RDtoSaleItem*>* items);
     void clear();
+    // Selects the lines with these ids (those still shown), as one selection change.
+    void selectIds(const QList<qint64>& ids);
     VkSaledItemListModel* listModel() const { return m_model; }
     VkSaledItemListDelegate* delegate() const { return m_delegate; }
 

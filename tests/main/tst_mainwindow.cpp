@@ -13,16 +13,19 @@
 #include "data/codewpqdao.h"
 #include "data/customerdao.h"
 #include "data/productdao.h"
+#include "data/sectiontabledao.h"
 #include "data/session.h"
 #include "data/userdao.h"
 #include "guitest.h"
 #include "main/settings/backofficedataimport.h"
 #include "main/startup.h"
+#include "main/tablesaleselection.h"
 #include "main/vkcontent.h"
 #include "main/vkmainwindow.h"
 #include "main/vknavlists.h"
 #include "main/vkproductnavigator.h"
 #include "main/vksaleditemlistview.h"
+#include "main/vksectiontablelistview.h"
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
 #include "support/scriptedprompt.h"
@@ -89,6 +92,38 @@ protected:
 private:
     QStringList m_buttons;
     std::function<void()> m_whileOpen;
+    bool m_done = false;
+};
+
+// Runs `act` on the first widget of `className` shown, once its event loop runs.
+class ShowWatcher : public QObject
+{
+public:
+    ShowWatcher(const char* className, std::function<void(QWidget*)> act)
+        : m_className(className), m_act(std::move(act))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShowWatcher() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits(m_className) && !m_done) {
+            m_done = true;
+            QPointer<QWidget> widget = static_cast<QWidget*>(watched);
+            const std::function<void(QWidget*)> act = m_act;
+            QTimer::singleShot(50, qApp, [widget, act] {
+                if (widget)
+                    act(widget);
+            });
+        }
+        return false;
+    }
+
+private:
+    const char* m_className;
+    std::function<void(QWidget*)> m_act;
     bool m_done = false;
 };
 
@@ -955,6 +990,72 @@ private slots:
         QVERIFY(window->sale());
         QCOMPARE(window->sale()->id, id);
         QVERIFY(window->findChild<QWidget*>(QStringLiteral("btSlipActions"))->isVisible());
+        window->on_btPause_clicked();
+    }
+
+    // The folder button opens the table selection; touching a table's tile brings its sale to the screen
+    // with the table in the header, and a table without a sale takes the next item.
+    void tablePickedInTheSelection()
+    {
+        freshSale();
+        SectionTableDao tables(QStringLiteral("main"));
+        std::vector<SectionTableEntity> sections;
+        repo()->sectionTables(sections, -1, 10, 10);
+        int sectionId = sections.empty() ? -1 : sections.front().id;
+        if (sectionId < 0) {
+            SectionTableEntity salon;
+            salon.type = 10;
+            salon.name = QStringLiteral("Salon");
+            sectionId = tables.insert(salon);
+            for (const char* name : {"S1", "S2"}) {
+                SectionTableEntity table;
+                table.parentId = sectionId;
+                table.type = 70;
+                table.name = QLatin1String(name);
+                tables.insert(table);
+            }
+            Db::commit(QStringLiteral("main"));
+        }
+        std::vector<TableStatus> tiles;
+        repo()->openTableSummaries(tiles, sectionId, false, 70, 78, false);
+        QVERIFY(tiles.size() >= 2);
+
+        // Touches tile `row` of the first section once the dialog is on screen, inside its event loop.
+        QString shownLabel;
+        auto pick = [&](int row) {
+            bool touched = false;
+            ShowWatcher watcher("TableSaleSelection", [&](QWidget* shown) {
+                auto* dialog = qobject_cast<TableSaleSelection*>(shown);
+                VkSectionTableListView* view = dialog ? dialog->tableView(0) : nullptr;
+                if (!view)
+                    return;
+                touch(view, row);
+                touched = true;
+            });
+            auto* folder = window->findChild<QAbstractButton*>(QStringLiteral("btOpenPaused"));
+            QVERIFY(folder->isVisible());
+            QTest::mouseClick(folder, Qt::LeftButton);
+            QVERIFY(touched);
+            QVERIFY(!QApplication::activeModalWidget());
+            shownLabel = window->findChild<QLabel*>(QStringLiteral("lbMasa"))->text();
+        };
+
+        pick(1);
+        QVERIFY2(shownLabel.contains(tiles[1].name), qPrintable(shownLabel));
+        QVERIFY(!window->sale() || window->sale()->id < 0);
+        scan(demoBarcode());
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+        QVERIFY(window->sale());
+        QCOMPARE(window->sale()->section_table_id, qint64(tiles[1].id));
+        const qint64 id = window->sale()->id;
+
+        window->on_btPause_clicked();
+        QVERIFY(!window->sale());
+        pick(1);
+        QVERIFY(window->sale());
+        QCOMPARE(window->sale()->id, id);
+        QCOMPARE(window->sale()->items.size(), 1);
+        QVERIFY(shownLabel.contains(tiles[1].name));
         window->on_btPause_clicked();
     }
 
