@@ -3,7 +3,9 @@
 #include "backoffice/bcdemo.h"
 #include "core/appsettings.h"
 #include "core/db.h"
+#include "core/vkcodes.h"
 #include "core/vkexception.h"
+#include "data/printerdao.h"
 #include "data/session.h"
 #include "repository/repositoryfactory.h"
 #include "repository/rpbasesql.h"
@@ -15,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -157,6 +160,11 @@ private slots:
             << doc("{'i':'B','n':'x','p':1,'v':10,'un':1}") << 1 << "unit is not a text";
         QTest::newRow("unit count not whole")
             << doc("{'i':'B','n':'x','p':1,'v':10,'uc':1.5}") << 1 << "unit count is not a whole number";
+        QTest::newRow("kitchen printer codes as list")
+            << doc("{'i':'B','n':'x','p':1,'v':10,'k':['1']}") << 1
+            << "kitchen printer codes is neither a text nor a number";
+        QTest::newRow("kitchen printer code as number")
+            << doc("{'i':'B','n':'x','p':1,'v':10,'k':2}") << 2 << "";
         QTest::newRow("pictures as text")
             << doc("{'i':'B','n':'x','p':1,'v':10,'t':'data:x'}") << 1 << "picture list is not a list";
         QTest::newRow("no unit") << doc("{'i':'B','n':'x','p':1,'v':10}") << 2 << "";
@@ -426,6 +434,132 @@ private slots:
         QCOMPARE(bool(repo.findCodeRule(QStringLiteral("2700101012505"))), scale);
         if (scale)
             QCOMPARE(repo.findProduct(QStringLiteral("2700101"), false)->sale_type, QStringLiteral("E"));
+        // Only the restaurant comes with a floor and kitchen printers.
+        const bool restaurant = sector == QLatin1String("rst");
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_SECTION_TABLE")), restaurant ? 29 : 0);
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRINTER")), restaurant ? 3 : 0);
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRINTER_SELECTION")),
+                 restaurant ? 1 : 0);
+        QCOMPARE(count(conn, QStringLiteral(
+                                 "select count(*) from POS_PRODUCT where kitchen_printer_codes is not null")),
+                 restaurant ? n : 0);
+    }
+
+    // What the table selection lists after the restaurant demo, and where its dishes are printed: the
+    // garden's grill takes the food of the garden's tables, the bar every drink.
+    void restaurantFloor_data() { DbFixture::dialectRows(); }
+    void restaurantFloor()
+    {
+        QFETCH(QString, conn);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        BcDemo demo(&repo);
+        demo.importUsers();
+        demo.importMenu();
+        DbFixture::setActiveUser(1, QStringLiteral("garson"));
+
+        std::vector<SectionTableEntity> sections;
+        QCOMPARE(repo.sectionTables(sections, -1, 10, 10), 3);
+        QStringList labels;
+        QHash<QString, std::vector<int>> tableIds;
+        for (const SectionTableEntity& s : sections) {
+            std::vector<TableStatus> tables;
+            repo.openTableSummaries(tables, s.id, false, 70, 78, false);
+            QStringList names;
+            for (const TableStatus& t : tables)
+                names << t.displayLabel;
+            labels << QStringLiteral("%1:%2").arg(s.displayLabel).arg(tables.size());
+            QCOMPARE(names.first(), s.displayLabel + QStringLiteral(" 1"));
+            QCOMPARE(names.last(), s.displayLabel + QLatin1Char(' ') + QString::number(tables.size()));
+            for (const TableStatus& t : tables)
+                tableIds[s.displayLabel].push_back(t.id);
+        }
+        QCOMPARE(labels, QStringList({QStringLiteral("Salon:12"), QStringLiteral("Bahçe:8"),
+                                      QStringLiteral("Teras:6")}));
+
+        struct Case {
+            const char* section;
+            const char* barcode; // Adana Kebap, Ayran, Künefe
+            const char* printer;
+            const char* printerName;
+        };
+        const Case cases[] = {{"Bahçe", "869002101", "3", "Bahçe Izgara"},
+                              {"Salon", "869002101", "1", "Mutfak"},
+                              {"Teras", "869005101", "1", "Mutfak"},
+                              {"Bahçe", "869006201", "2", "Bar"},
+                              {"Salon", "869006201", "2", "Bar"}};
+        // Each dish on a table of its own: a second sale on a table would join the first.
+        int n = 0;
+        for (const Case& c : cases) {
+            const QString what =
+                QStringLiteral("%1 %2").arg(QString::fromUtf8(c.section), QLatin1String(c.barcode));
+            auto product = repo.findProduct(QLatin1String(c.barcode), false);
+            QVERIFY2(product, qPrintable(what));
+            LineValues v = pricedLine(*product, 1000);
+            v.sectionTableId = tableIds.value(QString::fromUtf8(c.section)).at(size_t(n++));
+            auto sale = repo.startSale(SaleType::Sale, QStringLiteral("T1"), nullptr, *product, v);
+            const auto routes = repo.printKitchenOrders(sale->id, nullptr);
+            QCOMPARE(int(routes.size()), 1);
+            QCOMPARE(routes.front().printer->code, QLatin1String(c.printer));
+            QCOMPARE(routes.front().printer->name, QString::fromUtf8(c.printerName));
+            QCOMPARE(routes.front().printer->model_id, QStringLiteral("GENERIC_THERMAL"));
+            QCOMPARE(routes.front().printer->address,
+                     QStringLiteral("T127.0.0.1:910") + QLatin1String(c.printer));
+            QCOMPARE(routes.front().itemIds, QList<qint64>{sale->items.first()->id});
+        }
+    }
+
+    // A floor the terminal has already is never replaced by the demo's: the demo's own after a change,
+    // or a site's that has only a printer so far.
+    void demoLeavesAFloorAlone_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("nodes");
+        QTest::addColumn<int>("printers");
+        QTest::addColumn<QString>("address");
+        for (const QString& c : DbFixture::dialects()) {
+            QTest::newRow(qPrintable(c + QStringLiteral(" unchanged")))
+                << c << QString() << 29 << 3 << QStringLiteral("T127.0.0.1:9101");
+            QTest::newRow(qPrintable(c + QStringLiteral(" changed demo floor")))
+                << c
+                << QStringLiteral("update POS_PRINTER set address='T10.0.0.7:9100' where code='1';"
+                                  "delete from POS_PRINTER_SELECTION;"
+                                  "delete from POS_SECTION_TABLE where parent_id is not null")
+                << 3 << 3 << QStringLiteral("T10.0.0.7:9100");
+            QTest::newRow(qPrintable(c + QStringLiteral(" a site's printer only")))
+                << c
+                << QStringLiteral("delete from POS_PRINTER_SELECTION;delete from POS_SECTION_TABLE;"
+                                  "delete from POS_PRINTER where code<>'1';"
+                                  "update POS_PRINTER set address='T10.0.0.7:9100'")
+                << 0 << 1 << QStringLiteral("T10.0.0.7:9100");
+        }
+    }
+    void demoLeavesAFloorAlone()
+    {
+        QFETCH(QString, conn);
+        QFETCH(QString, change);
+        QFETCH(int, nodes);
+        QFETCH(int, printers);
+        QFETCH(QString, address);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        BcDemo demo(&repo);
+        demo.importMenu();
+        {
+            QSqlQuery q(QSqlDatabase::database(conn, false));
+            for (const QString& sql : change.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        }
+        repo.commit(true);
+        demo.importMenu();
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_SECTION_TABLE")), nodes);
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRINTER")), printers);
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        QVERIFY(q.exec(QStringLiteral("select address from POS_PRINTER where code='1'")) && q.next());
+        QCOMPARE(q.value(0).toString(), address);
     }
 
     void badRecordsAreSkippedAndNamed_data() { DbFixture::dialectRows(); }
