@@ -110,7 +110,8 @@ QString refusal(const ImportProduct& rec)
             .arg(kitchenCodesWidth);
     for (const QString& code : rec.kitchenPrinterCodes.split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (code.size() > printerCodeWidth)
-            return QCoreApplication::translate("RPBaseSql", "kitchen printer code %1 longer than %2 characters")
+            return QCoreApplication::translate("RPBaseSql",
+                                               "kitchen printer code %1 longer than %2 characters")
                 .arg(VkPlatform::cleanText(code, 20))
                 .arg(printerCodeWidth);
     return QString();
@@ -174,16 +175,18 @@ QString floorRefusal(const ImportFloor& floor)
     for (const ImportSection& s : floor.sections) {
         if (VkPlatform::cleanText(s.name).isEmpty())
             return QCoreApplication::translate("RPBaseSql", "Bir bölümün adı yok");
+        // As the tabs show it.
+        const QString shown = VkPlatform::cleanText(s.displayLabel.isEmpty() ? s.name : s.displayLabel, 20);
         for (const ImportTable& t : s.tables)
             if (VkPlatform::cleanText(t.name).isEmpty())
                 return QCoreApplication::translate("RPBaseSql", "\"%1\" bölümündeki bir masanın adı yok")
-                    .arg(VkPlatform::cleanText(s.name, 20));
+                    .arg(shown);
         for (const ImportPrinterRule& r : s.printerRules)
             if (!codes.contains(r.usePrinterCode) || r.whenPrinterCode.isEmpty() ||
                 r.whenPrinterCode.size() > printerCodeWidth || VkPlatform::hasControlChars(r.whenPrinterCode))
                 return QCoreApplication::translate(
                            "RPBaseSql", "\"%1\" bölümünün yazıcı kuralı tanımsız bir yazıcıyı gösteriyor")
-                    .arg(VkPlatform::cleanText(s.name, 20));
+                    .arg(shown);
     }
     return QString();
 }

@@ -510,6 +510,102 @@ private slots:
         }
     }
 
+    // However a back office separates a product's kitchen printers, the routing reads one list; a code
+    // that would not fit the printer column is not cut into another printer's code.
+    void kitchenPrinterCodesOfAnImport_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QString>("stored"); // "-": NULL; "refused": the product is skipped
+        for (const QString& c : DbFixture::dialects()) {
+            auto row = [&](const char* name, const char* codes, const char* stored) {
+                QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(name)))
+                    << c << QString::fromUtf8(codes) << QString::fromUtf8(stored);
+            };
+            row("one", "1", "1");
+            row("commas and blanks", " 1, 3  4,", "1,3,4");
+            row("none", "", "-");
+            row("only blanks", " , ", "-");
+            row("code too long", "1,MUTFAK2", "refused");
+            row("list too long", "1,2,3,4,5,6,7,8,9,10,11", "refused");
+            row("escape", "1\x1b", "refused");
+        }
+    }
+    void kitchenPrinterCodesOfAnImport()
+    {
+        QFETCH(QString, conn);
+        QFETCH(QString, codes);
+        QFETCH(QString, stored);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        ImportProduct dish = product(QStringLiteral("P1"), QStringLiteral("Adana Kebap"), 42000, 10);
+        dish.kitchenPrinterCodes = codes;
+        QStringList refused;
+        repo.importMenu(source({dish, product(QStringLiteral("P2"), QStringLiteral("Ayran"), 4500, 10)}),
+                        &refused);
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        QVERIFY(q.exec(QStringLiteral("select kitchen_printer_codes from POS_PRODUCT where barcode='P1'")));
+        if (stored == QLatin1String("refused")) {
+            QVERIFY(!q.next());
+            QCOMPARE(refused.size(), 1);
+            QVERIFY2(refused.first().contains(QLatin1String("kitchen printer code")),
+                     qPrintable(refused.first()));
+            return;
+        }
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).isNull() ? QStringLiteral("-") : q.value(0).toString(), stored);
+    }
+
+    // The floor is all or nothing: one record that would not work stores none of it.
+    void floorThatWouldNotWorkIsRefused_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<QString>("flaw");
+        QTest::addColumn<QString>("message");
+        for (const QString& c : DbFixture::dialects()) {
+            QTest::newRow(qPrintable(c + QStringLiteral(" rule to a missing printer")))
+                << c << QStringLiteral("rule")
+                << QStringLiteral("\"Teras\" bölümünün yazıcı kuralı tanımsız");
+            QTest::newRow(qPrintable(c + QStringLiteral(" printer code twice")))
+                << c << QStringLiteral("twice") << QStringLiteral("Yazıcı kodu \"1\"");
+            QTest::newRow(qPrintable(c + QStringLiteral(" printer code too long")))
+                << c << QStringLiteral("long") << QStringLiteral("karakterden uzun");
+            QTest::newRow(qPrintable(c + QStringLiteral(" table without a name")))
+                << c << QStringLiteral("table")
+                << QStringLiteral("\"Teras\" bölümündeki bir masanın adı yok");
+        }
+    }
+    void floorThatWouldNotWorkIsRefused()
+    {
+        QFETCH(QString, conn);
+        QFETCH(QString, flaw);
+        QFETCH(QString, message);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        ImportFloor floor = BcDemo::demoFloor(QStringLiteral("rst"));
+        if (flaw == QLatin1String("rule"))
+            floor.sections.back().printerRules.push_back({QStringLiteral("1"), QStringLiteral("9")});
+        else if (flaw == QLatin1String("twice"))
+            floor.printers.push_back(floor.printers.front());
+        else if (flaw == QLatin1String("long"))
+            floor.printers.back().code = QStringLiteral("IZGARA3");
+        else
+            floor.sections.back().tables.back().name = QStringLiteral(" \x1b ");
+        try {
+            repo.importFloor(floor);
+            QFAIL("stored");
+        } catch (const VkException& e) {
+            QVERIFY2(e.message.contains(message), qPrintable(e.message));
+        }
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_SECTION_TABLE")), 0);
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRINTER")), 0);
+        // The same floor without the flaw goes in whole.
+        QVERIFY(repo.importFloor(BcDemo::demoFloor(QStringLiteral("rst"))));
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_SECTION_TABLE")), 29);
+    }
+
     // A floor the terminal has already is never replaced by the demo's: the demo's own after a change,
     // or a site's that has only a printer so far.
     void demoLeavesAFloorAlone_data()
