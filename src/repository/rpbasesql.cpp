@@ -179,13 +179,14 @@ QString floorRefusal(const ImportFloor& floor)
         const QString shown = VkPlatform::cleanText(s.displayLabel.isEmpty() ? s.name : s.displayLabel, 20);
         for (const ImportTable& t : s.tables)
             if (VkPlatform::cleanText(t.name).isEmpty())
-                return QCoreApplication::translate("RPBaseSql", "\"%1\" bölümündeki bir masanın adı yok")
+                return QCoreApplication::translate("RPBaseSql",
+                                                   "Bölüm \"%1\" içinde adı olmayan bir masa var")
                     .arg(shown);
         for (const ImportPrinterRule& r : s.printerRules)
             if (!codes.contains(r.usePrinterCode) || r.whenPrinterCode.isEmpty() ||
                 r.whenPrinterCode.size() > printerCodeWidth || VkPlatform::hasControlChars(r.whenPrinterCode))
                 return QCoreApplication::translate(
-                           "RPBaseSql", "\"%1\" bölümünün yazıcı kuralı tanımsız bir yazıcıyı gösteriyor")
+                           "RPBaseSql", "Bölüm \"%1\" için yazıcı kuralı tanımsız bir yazıcıyı gösteriyor")
                     .arg(shown);
     }
     return QString();

@@ -566,14 +566,14 @@ private slots:
         for (const QString& c : DbFixture::dialects()) {
             QTest::newRow(qPrintable(c + QStringLiteral(" rule to a missing printer")))
                 << c << QStringLiteral("rule")
-                << QStringLiteral("\"Teras\" bölümünün yazıcı kuralı tanımsız");
+                << QStringLiteral("Bölüm \"Teras\" için yazıcı kuralı tanımsız");
             QTest::newRow(qPrintable(c + QStringLiteral(" printer code twice")))
                 << c << QStringLiteral("twice") << QStringLiteral("Yazıcı kodu \"1\"");
             QTest::newRow(qPrintable(c + QStringLiteral(" printer code too long")))
                 << c << QStringLiteral("long") << QStringLiteral("karakterden uzun");
             QTest::newRow(qPrintable(c + QStringLiteral(" table without a name")))
                 << c << QStringLiteral("table")
-                << QStringLiteral("\"Teras\" bölümündeki bir masanın adı yok");
+                << QStringLiteral("Bölüm \"Teras\" içinde adı olmayan bir masa var");
         }
     }
     void floorThatWouldNotWorkIsRefused()
