@@ -704,6 +704,10 @@ və ya müştəri seçin!</translation>
         <source>%1 missing</source>
         <translation>%1 yoxdur</translation>
     </message>
+    <message>
+        <source>kitchen printer codes</source>
+        <translation>mətbəx printer kodları</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesView</name>
@@ -1155,6 +1159,38 @@ və ya müştəri seçin!</translation>
     <message>
         <source>Kategori %1 bulunamadı</source>
         <translation>Kateqoriya %1 tapılmadı</translation>
+    </message>
+    <message>
+        <source>control characters in the kitchen printer codes</source>
+        <translation>mətbəx printer kodlarında idarə simvolu var</translation>
+    </message>
+    <message>
+        <source>kitchen printer codes longer than %1 characters</source>
+        <translation>mətbəx printer kodları %1 simvoldan uzundur</translation>
+    </message>
+    <message>
+        <source>kitchen printer code %1 longer than %2 characters</source>
+        <translation>mətbəx printer kodu %1 %2 simvoldan uzundur</translation>
+    </message>
+    <message>
+        <source>Yazıcı kodu "%1" boş ya da %2 karakterden uzun</source>
+        <translation>Printer kodu "%1" boşdur və ya %2 simvoldan uzundur</translation>
+    </message>
+    <message>
+        <source>Yazıcı kodu "%1" iki kez tanımlanmış</source>
+        <translation>Printer kodu "%1" iki dəfə təyin edilib</translation>
+    </message>
+    <message>
+        <source>Bir bölümün adı yok</source>
+        <translation>Bir bölmənin adı yoxdur</translation>
+    </message>
+    <message>
+        <source>Bölüm "%1" içinde adı olmayan bir masa var</source>
+        <translation>Bölmə "%1" içində adı olmayan masa var</translation>
+    </message>
+    <message>
+        <source>Bölüm "%1" için yazıcı kuralı tanımsız bir yazıcıyı gösteriyor</source>
+        <translation>Bölmə "%1" üçün printer qaydası naməlum printerə yönəldir</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1766,10 @@ Zəhmət olmasa ayarları yoxlayın.</translation>
     <message>
         <source>Vazgeç</source>
         <translation>İmtina</translation>
+    </message>
+    <message>
+        <source>Masa %1</source>
+        <translation>Masa %1</translation>
     </message>
 </context>
 <context>

@@ -704,6 +704,10 @@ or Select a Customer!</translation>
         <source>%1 missing</source>
         <translation>%1 missing</translation>
     </message>
+    <message>
+        <source>kitchen printer codes</source>
+        <translation>kitchen printer codes</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesView</name>
@@ -1155,6 +1159,38 @@ or Select a Customer!</translation>
     <message>
         <source>Kategori %1 bulunamadı</source>
         <translation>Category %1 not found</translation>
+    </message>
+    <message>
+        <source>control characters in the kitchen printer codes</source>
+        <translation>control characters in the kitchen printer codes</translation>
+    </message>
+    <message>
+        <source>kitchen printer codes longer than %1 characters</source>
+        <translation>kitchen printer codes longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>kitchen printer code %1 longer than %2 characters</source>
+        <translation>kitchen printer code %1 longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>Yazıcı kodu "%1" boş ya da %2 karakterden uzun</source>
+        <translation>Printer code "%1" is empty or longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>Yazıcı kodu "%1" iki kez tanımlanmış</source>
+        <translation>Printer code "%1" is defined twice</translation>
+    </message>
+    <message>
+        <source>Bir bölümün adı yok</source>
+        <translation>A section has no name</translation>
+    </message>
+    <message>
+        <source>Bölüm "%1" içinde adı olmayan bir masa var</source>
+        <translation>Section "%1" has a table without a name</translation>
+    </message>
+    <message>
+        <source>Bölüm "%1" için yazıcı kuralı tanımsız bir yazıcıyı gösteriyor</source>
+        <translation>The printer rule of section "%1" names an unknown printer</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1766,10 @@ Please check the settings.</translation>
     <message>
         <source>Vazgeç</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Masa %1</source>
+        <translation>Table %1</translation>
     </message>
 </context>
 <context>

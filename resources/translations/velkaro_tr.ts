@@ -704,6 +704,10 @@ veya Müşteri Seçiniz!</translation>
         <source>%1 missing</source>
         <translation>%1 eksik</translation>
     </message>
+    <message>
+        <source>kitchen printer codes</source>
+        <translation>mutfak yazıcı kodları</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesView</name>
@@ -1155,6 +1159,38 @@ veya Müşteri Seçiniz!</translation>
     <message>
         <source>Kategori %1 bulunamadı</source>
         <translation>Kategori %1 bulunamadı</translation>
+    </message>
+    <message>
+        <source>control characters in the kitchen printer codes</source>
+        <translation>mutfak yazıcı kodlarında kontrol karakteri var</translation>
+    </message>
+    <message>
+        <source>kitchen printer codes longer than %1 characters</source>
+        <translation>mutfak yazıcı kodları %1 karakterden uzun</translation>
+    </message>
+    <message>
+        <source>kitchen printer code %1 longer than %2 characters</source>
+        <translation>mutfak yazıcı kodu %1, %2 karakterden uzun</translation>
+    </message>
+    <message>
+        <source>Yazıcı kodu "%1" boş ya da %2 karakterden uzun</source>
+        <translation>Yazıcı kodu "%1" boş ya da %2 karakterden uzun</translation>
+    </message>
+    <message>
+        <source>Yazıcı kodu "%1" iki kez tanımlanmış</source>
+        <translation>Yazıcı kodu "%1" iki kez tanımlanmış</translation>
+    </message>
+    <message>
+        <source>Bir bölümün adı yok</source>
+        <translation>Bir bölümün adı yok</translation>
+    </message>
+    <message>
+        <source>Bölüm "%1" içinde adı olmayan bir masa var</source>
+        <translation>Bölüm "%1" içinde adı olmayan bir masa var</translation>
+    </message>
+    <message>
+        <source>Bölüm "%1" için yazıcı kuralı tanımsız bir yazıcıyı gösteriyor</source>
+        <translation>Bölüm "%1" için yazıcı kuralı tanımsız bir yazıcıyı gösteriyor</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1766,10 @@ Lütfen ayarları kontrol ediniz.</translation>
     <message>
         <source>Vazgeç</source>
         <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Masa %1</source>
+        <translation>Masa %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "backoffice/menurecordcheck.h"
 #include "core/appsettings.h"
+#include "core/qslog.h"
 #include "core/rest.h"
 #include "core/vkdates.h"
 #include "core/vkexception.h"
@@ -54,6 +55,43 @@ void BcDemo::parseContent(const QByteArray& bytes, ImportSource& source)
     MenuRecordCheck::readCategories(categories, source);
 }
 
+ImportFloor BcDemo::demoFloor(const QString& demoType)
+{
+    ImportFloor floor;
+    if (demoType != QLatin1String("rst"))
+        return floor;
+    auto printer = [](const char* code, const char* name, int port) {
+        ImportPrinter p;
+        p.code = QLatin1String(code);
+        p.name = QString::fromUtf8(name);
+        p.modelId = QStringLiteral("GENERIC_THERMAL");
+        p.address = QStringLiteral("T127.0.0.1:%1").arg(port);
+        return p;
+    };
+    floor.printers = {printer("1", "Mutfak", 9101), printer("2", "Bar", 9102),
+                      printer("3", "Bahçe Izgara", 9103)};
+    // Numbers as names keep the order a waiter expects (sections as listed, "Salon 2" before
+    // "Salon 10"); the labels are what the tabs, tiles and kitchen tickets show.
+    auto section = [&](const char* label, int tables) {
+        ImportSection s;
+        s.name = QString::number(floor.sections.size() + 1);
+        s.displayLabel = QString::fromUtf8(label);
+        for (int n = 1; n <= tables; ++n) {
+            ImportTable t;
+            t.name = QString::number(n);
+            t.displayLabel = QStringLiteral("%1 %2").arg(s.displayLabel).arg(n);
+            s.tables.push_back(t);
+        }
+        floor.sections.push_back(s);
+        return &floor.sections.back();
+    };
+    section("Salon", 12);
+    // The garden grills its own food: what goes to the kitchen elsewhere goes to the garden's printer.
+    section("Bahçe", 8)->printerRules.push_back({QStringLiteral("1"), QStringLiteral("3")});
+    section("Teras", 6);
+    return floor;
+}
+
 void BcDemo::importMenu()
 {
     const QString type = AppSettings::getString(SettingKey::demo_type);
@@ -72,6 +110,10 @@ void BcDemo::importMenu()
     parseContent(bytes, source);
     // Nothing local changes before the content is downloaded and understood.
     repository().importMenu(source);
+    // A floor the terminal has already (the demo's, or a site's own) stays as it is.
+    const ImportFloor floor = demoFloor(type);
+    if (!floor.sections.empty() && !repository().importFloor(floor))
+        QLOG_INFO() << "The terminal has its own floor; the demo floor was not imported";
 }
 
 void BcDemo::importUsers()

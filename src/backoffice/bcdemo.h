@@ -25,4 +25,7 @@ public:
     static void parseContent(const QByteArray& bytes, ImportSource& source);
     // Where the content of a demo type is downloaded from.
     static QString contentUrl(const QString& demoType);
+    // The restaurant's floor: sections with their tables, the kitchen printers on loopback ports where
+    // the device simulator can listen, and the garden's own grill. The shops get none.
+    static ImportFloor demoFloor(const QString& demoType);
 };

@@ -153,6 +153,8 @@ bool readProduct(const QJsonValue& value, int position, const QString& where, Im
     if (!r.present("v"))
         r.fail(t(QT_TRANSLATE_NOOP("MenuRecordCheck", "no VAT rate")));
     p.tax_rate = r.whole("v", QT_TRANSLATE_NOOP("MenuRecordCheck", "VAT rate"), 0, 100, 0);
+    // Optional: content written before kitchen printers existed has no "k".
+    rec.kitchenPrinterCodes = r.code("k", QT_TRANSLATE_NOOP("MenuRecordCheck", "kitchen printer codes"));
     const QJsonArray pictures = r.list("t", QT_TRANSLATE_NOOP("MenuRecordCheck", "picture list"));
     if (!pictures.isEmpty() && pictures.first().toString().startsWith(QLatin1String("data:")))
         p.image = pictures.first().toString();

@@ -132,7 +132,7 @@ void ProductDao::deleteImported()
 void ProductDao::prepareInsert(DaoQuery& query)
 {
     query.prepare(QStringLiteral(
-        "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, price, bulk_department_code, bulk_price, unit, sale_type, group_code, listing_order_no, active, has_notes, has_variants, has_bundles, has_images,uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,variant_color_code,variant_color_name,variant_size_code,variant_size_name,variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) values (:barcode,:parent_barcode,:plu,:name,:department_code,:price,:bulk_department_code,:bulk_price,:unit,:sale_type,:group_code,:listing_order_no,:active,:has_notes,:has_variants,:has_bundles,:has_images,:uses_multiplier,:promotion_applicable,:bonus_applicable,:pos_inserted,:variant_color_code,:variant_color_name,:variant_size_code,:variant_size_name,:variant_drop_code,:variant_drop_name,:variant_capacity_code,:variant_capacity_name)"));
+        "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, price, bulk_department_code, bulk_price, unit, sale_type, group_code, listing_order_no, active, has_notes, has_variants, has_bundles, has_images,uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,kitchen_printer_codes,variant_color_code,variant_color_name,variant_size_code,variant_size_name,variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) values (:barcode,:parent_barcode,:plu,:name,:department_code,:price,:bulk_department_code,:bulk_price,:unit,:sale_type,:group_code,:listing_order_no,:active,:has_notes,:has_variants,:has_bundles,:has_images,:uses_multiplier,:promotion_applicable,:bonus_applicable,:pos_inserted,:kitchen_printer_codes,:variant_color_code,:variant_color_name,:variant_size_code,:variant_size_name,:variant_drop_code,:variant_drop_name,:variant_capacity_code,:variant_capacity_name)"));
 }
 
 InsertResult ProductDao::insert(DaoQuery& q, const ProductEntity& e)
@@ -145,7 +145,8 @@ InsertResult ProductDao::insert(DaoQuery& q, const ProductEntity& e)
                          bulkDepartmentCode = QStringLiteral(":bulk_department_code"),
                          bulkPrice = QStringLiteral(":bulk_price"), unit = QStringLiteral(":unit"),
                          saleType = QStringLiteral(":sale_type"), groupCode = QStringLiteral(":group_code"),
-                         listingOrderNo = QStringLiteral(":listing_order_no");
+                         listingOrderNo = QStringLiteral(":listing_order_no"),
+                         kitchenPrinterCodes = QStringLiteral(":kitchen_printer_codes");
     static const std::pair<QString, bool ProductEntity::*> flags[] = {
         {QStringLiteral(":active"), &ProductEntity::active},
         {QStringLiteral(":has_notes"), &ProductEntity::has_notes},
@@ -177,6 +178,8 @@ InsertResult ProductDao::insert(DaoQuery& q, const ProductEntity& e)
     q.bindValue(saleType, e.sale_type);
     q.bindTextOrNull(groupCode, e.group_code);
     q.bindValue(listingOrderNo, e.listing_order_no);
+    // NULL, not an empty text: the kitchen routing takes every product whose codes are not null.
+    q.bindTextOrNull(kitchenPrinterCodes, e.kitchen_printer_codes);
     for (const auto& f : flags)
         q.bindValue(f.first, e.*f.second ? 1 : 0);
     for (const auto& v : variants)

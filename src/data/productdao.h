@@ -21,6 +21,7 @@ public:
          has_images = false, uses_multiplier = false, promotion_applicable = true, bonus_applicable = true,
          smilecard_applicable = false, pos_inserted = false;
     QString special_code;
+    QString kitchen_printer_codes; // "1" or "1,3": the printers that prepare it; empty: none
     QString variant_color_code, variant_color_name, variant_size_code, variant_size_name, variant_drop_code,
         variant_drop_name, variant_capacity_code, variant_capacity_name;
     int tax_rate = 0; // from the department, on look-up

@@ -223,6 +223,20 @@ int SectionTableDao::insert(const SectionTableEntity& e)
     return id;
 }
 
+bool SectionTableDao::floorIsEmpty()
+{
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    if (!isSqlite()) {
+        // SQLite's write transaction already serialises this; two server terminals importing a demo at
+        // once would otherwise both find the floor empty.
+        q.exec(QStringLiteral("select pg_advisory_xact_lock(7302, 0)"));
+    }
+    q.exec(QStringLiteral(
+        "select case when exists (select 1 from POS_SECTION_TABLE) or exists (select 1 from POS_PRINTER) or exists (select 1 from POS_PRINTER_SELECTION) then 0 else 1 end as empty"));
+    return q.next() && RowReader(q).integer("empty") == 1;
+}
+
 void SectionTableDao::grant(int sectionTableId, const QString& userKey)
 {
     DaoQuery q(connectionName);

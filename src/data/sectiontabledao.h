@@ -48,4 +48,7 @@ public:
     // Stores a node; its tree path is derived from the parent's. Answers the new id.
     int insert(const SectionTableEntity& entity);
     void grant(int sectionTableId, const QString& userKey);
+    // Whether the terminal has no section tables, printers or printer rules at all. On a server it
+    // first waits for any other terminal that is storing a floor, until that transaction ends.
+    bool floorIsEmpty();
 };

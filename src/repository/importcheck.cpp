@@ -2,6 +2,18 @@
 
 #include "core/vktext.h"
 
+#include <QRegularExpression>
+
+namespace
+{
+// One list joined by ",": a back office may separate the codes by commas, blanks or both.
+QString kitchenPrinterCodes(const QString& codes)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    return codes.split(separators, Qt::SkipEmptyParts).join(QLatin1Char(','));
+}
+} // namespace
+
 namespace ImportCheck
 {
 
@@ -39,6 +51,7 @@ ImportSource cleaned(const ImportSource& source)
                 p.product.unit = VkPlatform::cleanText(p.product.unit);
                 if (p.product.unit.isEmpty())
                     p.product.unit = defaultUnit();
+                p.kitchenPrinterCodes = kitchenPrinterCodes(p.kitchenPrinterCodes);
                 grp.products.push_back(std::move(p));
             }
             cat.groups.push_back(std::move(grp));

@@ -76,6 +76,10 @@ public:
     virtual void importUsers(const std::vector<UserEntity>& users,
                              const std::vector<AuthorizationEntity>& rights,
                              const std::vector<ExtraAuthorizationEntity>& extraRights = {}) = 0;
+    // Stores a ready-made floor (sections, tables, printers, printer rules) in one transaction, but
+    // only on a terminal without section tables, printers and printer rules: a site's own floor is
+    // never touched. True when it was stored.
+    virtual bool importFloor(const ImportFloor& floor) = 0;
     virtual bool isUserActive(const QString& userKey) = 0;
     // Whether the extra rights stored for an authorization level include `right`; false when the
     // level has none stored.

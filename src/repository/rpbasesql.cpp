@@ -51,6 +51,13 @@ constexpr int barcodeWidth = 20;
 constexpr int nameWidth = 20;
 constexpr int unitWidth = 4;
 constexpr int noteWidth = 200;
+// Widths of the floor's columns: printer codes (also in products' lists), node and printer texts.
+constexpr int printerCodeWidth = 6;
+constexpr int kitchenCodesWidth = 20;
+constexpr int nodeNameWidth = 20;
+constexpr int printerNameWidth = 35;
+constexpr int printerModelWidth = 50;
+constexpr int printerAddressWidth = 30;
 
 RDtoProduct toProduct(const ProductEntity& e, const QString& enteredCode)
 {
@@ -79,8 +86,9 @@ RDtoProduct toProduct(const ProductEntity& e, const QString& enteredCode)
 }
 
 // Why an import record cannot be stored; empty when it can.
-QString refusal(const RDtoProduct& p)
+QString refusal(const ImportProduct& rec)
 {
+    const RDtoProduct& p = rec.product;
     if (p.barcode.trimmed().isEmpty())
         return QCoreApplication::translate("RPBaseSql", "no product code");
     if (VkPlatform::hasControlChars(p.barcode))
@@ -94,6 +102,18 @@ QString refusal(const RDtoProduct& p)
         return QCoreApplication::translate("RPBaseSql", "negative price");
     if (p.tax_rate < 0 || p.tax_rate > 100)
         return QCoreApplication::translate("RPBaseSql", "VAT rate %1 outside 0-100").arg(p.tax_rate);
+    // Cut, a list could name another printer, or lose one: the dish would not reach its kitchen.
+    if (VkPlatform::hasControlChars(rec.kitchenPrinterCodes))
+        return QCoreApplication::translate("RPBaseSql", "control characters in the kitchen printer codes");
+    if (rec.kitchenPrinterCodes.size() > kitchenCodesWidth)
+        return QCoreApplication::translate("RPBaseSql", "kitchen printer codes longer than %1 characters")
+            .arg(kitchenCodesWidth);
+    for (const QString& code : rec.kitchenPrinterCodes.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (code.size() > printerCodeWidth)
+            return QCoreApplication::translate("RPBaseSql",
+                                               "kitchen printer code %1 longer than %2 characters")
+                .arg(VkPlatform::cleanText(code, 20))
+                .arg(printerCodeWidth);
     return QString();
 }
 
@@ -136,12 +156,48 @@ bool soldByQuantity(const QString& barcode, const std::vector<ImportCodeRule>& r
     throw refused;
 }
 
+// Why a floor cannot be stored as it is; empty when it can. Every code must fit its column whole, and
+// a rule must name a printer of the floor, or a section's dishes would go to a printer nobody set up.
+QString floorRefusal(const ImportFloor& floor)
+{
+    QSet<QString> codes;
+    for (const ImportPrinter& p : floor.printers) {
+        if (p.code.isEmpty() || p.code.size() > printerCodeWidth || VkPlatform::hasControlChars(p.code))
+            return QCoreApplication::translate("RPBaseSql",
+                                               "Yazıcı kodu \"%1\" boş ya da %2 karakterden uzun")
+                .arg(VkPlatform::cleanText(p.code, 20))
+                .arg(printerCodeWidth);
+        if (codes.contains(p.code))
+            return QCoreApplication::translate("RPBaseSql", "Yazıcı kodu \"%1\" iki kez tanımlanmış")
+                .arg(p.code);
+        codes.insert(p.code);
+    }
+    for (const ImportSection& s : floor.sections) {
+        if (VkPlatform::cleanText(s.name).isEmpty())
+            return QCoreApplication::translate("RPBaseSql", "Bir bölümün adı yok");
+        // As the tabs show it.
+        const QString shown = VkPlatform::cleanText(s.displayLabel.isEmpty() ? s.name : s.displayLabel, 20);
+        for (const ImportTable& t : s.tables)
+            if (VkPlatform::cleanText(t.name).isEmpty())
+                return QCoreApplication::translate("RPBaseSql",
+                                                   "Bölüm \"%1\" içinde adı olmayan bir masa var")
+                    .arg(shown);
+        for (const ImportPrinterRule& r : s.printerRules)
+            if (!codes.contains(r.usePrinterCode) || r.whenPrinterCode.isEmpty() ||
+                r.whenPrinterCode.size() > printerCodeWidth || VkPlatform::hasControlChars(r.whenPrinterCode))
+                return QCoreApplication::translate(
+                           "RPBaseSql", "Bölüm \"%1\" için yazıcı kuralı tanımsız bir yazıcıyı gösteriyor")
+                    .arg(shown);
+    }
+    return QString();
+}
+
 bool anyStorable(const ImportSource& source)
 {
     for (const ImportCategory& c : source.categories)
         for (const ImportGroup& g : c.groups)
             for (const ImportProduct& p : g.products)
-                if (refusal(p.product).isEmpty())
+                if (refusal(p).isEmpty())
                     return true;
     return false;
 }
@@ -368,7 +424,7 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
                     const RDtoProduct& p = rec.product;
                     const QString label = QStringLiteral("%1 \"%2\"")
                                               .arg(VkPlatform::cleanText(p.barcode, 40), p.name.left(40));
-                    const QString why = refusal(p);
+                    const QString why = refusal(rec);
                     if (!why.isEmpty()) {
                         notes << QCoreApplication::translate("RPBaseSql", "Product %1 skipped: %2")
                                      .arg(label, why);
@@ -392,6 +448,7 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
                             QLatin1String(soldByQuantity(p.barcode, rules) ? ProductSaleType::Weighed
                                                                            : ProductSaleType::Piece);
                         e.has_images = !p.image.isEmpty();
+                        e.kitchen_printer_codes = rec.kitchenPrinterCodes;
                         if (dao(m_product).insert(productQ, e).duplicate) {
                             notes << QCoreApplication::translate(
                                          "RPBaseSql",
@@ -449,6 +506,46 @@ void RPBaseSql::importUsers(const std::vector<UserEntity>& users,
     for (const UserEntity& u : users)
         if (dao(m_user).insert(uq, u).duplicate)
             QLOG_WARN() << "User kept from this terminal:" << UserDao::userKey(u);
+}
+
+bool RPBaseSql::importFloor(const ImportFloor& floor)
+{
+    const QString why = floorRefusal(floor);
+    if (!why.isEmpty())
+        throw VkException(why);
+    if (floor.sections.empty() && floor.printers.empty())
+        return false;
+    return writeOperation(
+        [&] {
+            if (!dao(m_sectionTable).floorIsEmpty())
+                return false;
+            for (const ImportPrinter& p : floor.printers) {
+                PrinterEntity e;
+                e.code = p.code;
+                e.name = VkPlatform::cleanText(p.name, printerNameWidth);
+                e.model_id = VkPlatform::cleanText(p.modelId, printerModelWidth);
+                e.address = VkPlatform::cleanText(p.address, printerAddressWidth);
+                dao(m_printer).insert(e);
+            }
+            auto node = [](const QString& name, const QString& label, int type, int parentId) {
+                SectionTableEntity e;
+                e.parentId = parentId;
+                e.type = type;
+                e.name = VkPlatform::cleanText(name, nodeNameWidth);
+                e.displayLabel = VkPlatform::cleanText(label, nodeNameWidth);
+                return e;
+            };
+            // Each node's tree path is derived from its parent's id, so a section goes in before its tables.
+            for (const ImportSection& s : floor.sections) {
+                const int sectionId = dao(m_sectionTable).insert(node(s.name, s.displayLabel, s.type, -1));
+                for (const ImportTable& t : s.tables)
+                    dao(m_sectionTable).insert(node(t.name, t.displayLabel, t.type, sectionId));
+                for (const ImportPrinterRule& r : s.printerRules)
+                    dao(m_printerSelection).insert(sectionId, r.whenPrinterCode, r.usePrinterCode);
+            }
+            return true;
+        },
+        [](bool stored) { return stored; });
 }
 
 bool RPBaseSql::isUserActive(const QString& userKey)

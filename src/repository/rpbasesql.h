@@ -40,6 +40,7 @@ public:
     void importMenu(const ImportSource& source, QStringList* refused = nullptr) override;
     void importUsers(const std::vector<UserEntity>& users, const std::vector<AuthorizationEntity>& rights,
                      const std::vector<ExtraAuthorizationEntity>& extraRights = {}) override;
+    bool importFloor(const ImportFloor& floor) override;
     bool isUserActive(const QString& userKey) override;
     bool levelHasExtraRight(const QString& level, int right) override;
     QString login(const QString& code, const QString& password) override;

@@ -3,7 +3,9 @@
 #include "backoffice/bcdemo.h"
 #include "core/appsettings.h"
 #include "core/db.h"
+#include "core/vkcodes.h"
 #include "core/vkexception.h"
+#include "data/printerdao.h"
 #include "data/session.h"
 #include "repository/repositoryfactory.h"
 #include "repository/rpbasesql.h"
@@ -15,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -157,6 +160,11 @@ private slots:
             << doc("{'i':'B','n':'x','p':1,'v':10,'un':1}") << 1 << "unit is not a text";
         QTest::newRow("unit count not whole")
             << doc("{'i':'B','n':'x','p':1,'v':10,'uc':1.5}") << 1 << "unit count is not a whole number";
+        QTest::newRow("kitchen printer codes as list")
+            << doc("{'i':'B','n':'x','p':1,'v':10,'k':['1']}") << 1
+            << "kitchen printer codes is neither a text nor a number";
+        QTest::newRow("kitchen printer code as number")
+            << doc("{'i':'B','n':'x','p':1,'v':10,'k':2}") << 2 << "";
         QTest::newRow("pictures as text")
             << doc("{'i':'B','n':'x','p':1,'v':10,'t':'data:x'}") << 1 << "picture list is not a list";
         QTest::newRow("no unit") << doc("{'i':'B','n':'x','p':1,'v':10}") << 2 << "";
@@ -426,6 +434,228 @@ private slots:
         QCOMPARE(bool(repo.findCodeRule(QStringLiteral("2700101012505"))), scale);
         if (scale)
             QCOMPARE(repo.findProduct(QStringLiteral("2700101"), false)->sale_type, QStringLiteral("E"));
+        // Only the restaurant comes with a floor and kitchen printers.
+        const bool restaurant = sector == QLatin1String("rst");
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_SECTION_TABLE")), restaurant ? 29 : 0);
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRINTER")), restaurant ? 3 : 0);
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRINTER_SELECTION")),
+                 restaurant ? 1 : 0);
+        QCOMPARE(count(conn, QStringLiteral(
+                                 "select count(*) from POS_PRODUCT where kitchen_printer_codes is not null")),
+                 restaurant ? n : 0);
+    }
+
+    // What the table selection lists after the restaurant demo, and where its dishes are printed: the
+    // garden's grill takes the food of the garden's tables, the bar every drink.
+    void restaurantFloor_data() { DbFixture::dialectRows(); }
+    void restaurantFloor()
+    {
+        QFETCH(QString, conn);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        BcDemo demo(&repo);
+        demo.importUsers();
+        demo.importMenu();
+        DbFixture::setActiveUser(1, QStringLiteral("garson"));
+
+        std::vector<SectionTableEntity> sections;
+        QCOMPARE(repo.sectionTables(sections, -1, 10, 10), 3);
+        QStringList labels;
+        QHash<QString, std::vector<int>> tableIds;
+        for (const SectionTableEntity& s : sections) {
+            std::vector<TableStatus> tables;
+            repo.openTableSummaries(tables, s.id, false, 70, 78, false);
+            QStringList names;
+            for (const TableStatus& t : tables)
+                names << t.displayLabel;
+            labels << QStringLiteral("%1:%2").arg(s.displayLabel).arg(tables.size());
+            QCOMPARE(names.first(), s.displayLabel + QStringLiteral(" 1"));
+            QCOMPARE(names.last(), s.displayLabel + QLatin1Char(' ') + QString::number(tables.size()));
+            for (const TableStatus& t : tables)
+                tableIds[s.displayLabel].push_back(t.id);
+        }
+        QCOMPARE(labels, QStringList({QStringLiteral("Salon:12"), QStringLiteral("Bahçe:8"),
+                                      QStringLiteral("Teras:6")}));
+
+        struct Case {
+            const char* section;
+            const char* barcode; // Adana Kebap, Ayran, Künefe
+            const char* printer;
+            const char* printerName;
+        };
+        const Case cases[] = {{"Bahçe", "869002101", "3", "Bahçe Izgara"},
+                              {"Salon", "869002101", "1", "Mutfak"},
+                              {"Teras", "869005101", "1", "Mutfak"},
+                              {"Bahçe", "869006201", "2", "Bar"},
+                              {"Salon", "869006201", "2", "Bar"}};
+        // Each dish on a table of its own: a second sale on a table would join the first.
+        int n = 0;
+        for (const Case& c : cases) {
+            const QString what =
+                QStringLiteral("%1 %2").arg(QString::fromUtf8(c.section), QLatin1String(c.barcode));
+            auto product = repo.findProduct(QLatin1String(c.barcode), false);
+            QVERIFY2(product, qPrintable(what));
+            LineValues v = pricedLine(*product, 1000);
+            v.sectionTableId = tableIds.value(QString::fromUtf8(c.section)).at(size_t(n++));
+            auto sale = repo.startSale(SaleType::Sale, QStringLiteral("T1"), nullptr, *product, v);
+            const auto routes = repo.printKitchenOrders(sale->id, nullptr);
+            QCOMPARE(int(routes.size()), 1);
+            QCOMPARE(routes.front().printer->code, QLatin1String(c.printer));
+            QCOMPARE(routes.front().printer->name, QString::fromUtf8(c.printerName));
+            QCOMPARE(routes.front().printer->model_id, QStringLiteral("GENERIC_THERMAL"));
+            QCOMPARE(routes.front().printer->address,
+                     QStringLiteral("T127.0.0.1:910") + QLatin1String(c.printer));
+            QCOMPARE(routes.front().itemIds, QList<qint64>{sale->items.first()->id});
+        }
+    }
+
+    // However a back office separates a product's kitchen printers, the routing reads one list; a code
+    // that would not fit the printer column is not cut into another printer's code.
+    void kitchenPrinterCodesOfAnImport_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QString>("stored"); // "-": NULL; "refused": the product is skipped
+        for (const QString& c : DbFixture::dialects()) {
+            auto row = [&](const char* name, const char* codes, const char* stored) {
+                QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(name)))
+                    << c << QString::fromUtf8(codes) << QString::fromUtf8(stored);
+            };
+            row("one", "1", "1");
+            row("commas and blanks", " 1, 3  4,", "1,3,4");
+            row("none", "", "-");
+            row("only blanks", " , ", "-");
+            row("code too long", "1,MUTFAK2", "refused");
+            row("list too long", "1,2,3,4,5,6,7,8,9,10,11", "refused");
+            row("escape", "1\x1b", "refused");
+        }
+    }
+    void kitchenPrinterCodesOfAnImport()
+    {
+        QFETCH(QString, conn);
+        QFETCH(QString, codes);
+        QFETCH(QString, stored);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        ImportProduct dish = product(QStringLiteral("P1"), QStringLiteral("Adana Kebap"), 42000, 10);
+        dish.kitchenPrinterCodes = codes;
+        QStringList refused;
+        repo.importMenu(source({dish, product(QStringLiteral("P2"), QStringLiteral("Ayran"), 4500, 10)}),
+                        &refused);
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        QVERIFY(q.exec(QStringLiteral("select kitchen_printer_codes from POS_PRODUCT where barcode='P1'")));
+        if (stored == QLatin1String("refused")) {
+            QVERIFY(!q.next());
+            QCOMPARE(refused.size(), 1);
+            QVERIFY2(refused.first().contains(QLatin1String("kitchen printer code")),
+                     qPrintable(refused.first()));
+            return;
+        }
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).isNull() ? QStringLiteral("-") : q.value(0).toString(), stored);
+    }
+
+    // The floor is all or nothing: one record that would not work stores none of it.
+    void floorThatWouldNotWorkIsRefused_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<QString>("flaw");
+        QTest::addColumn<QString>("message");
+        for (const QString& c : DbFixture::dialects()) {
+            QTest::newRow(qPrintable(c + QStringLiteral(" rule to a missing printer")))
+                << c << QStringLiteral("rule")
+                << QStringLiteral("Bölüm \"Teras\" için yazıcı kuralı tanımsız");
+            QTest::newRow(qPrintable(c + QStringLiteral(" printer code twice")))
+                << c << QStringLiteral("twice") << QStringLiteral("Yazıcı kodu \"1\"");
+            QTest::newRow(qPrintable(c + QStringLiteral(" printer code too long")))
+                << c << QStringLiteral("long") << QStringLiteral("karakterden uzun");
+            QTest::newRow(qPrintable(c + QStringLiteral(" table without a name")))
+                << c << QStringLiteral("table")
+                << QStringLiteral("Bölüm \"Teras\" içinde adı olmayan bir masa var");
+        }
+    }
+    void floorThatWouldNotWorkIsRefused()
+    {
+        QFETCH(QString, conn);
+        QFETCH(QString, flaw);
+        QFETCH(QString, message);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        ImportFloor floor = BcDemo::demoFloor(QStringLiteral("rst"));
+        if (flaw == QLatin1String("rule"))
+            floor.sections.back().printerRules.push_back({QStringLiteral("1"), QStringLiteral("9")});
+        else if (flaw == QLatin1String("twice"))
+            floor.printers.push_back(floor.printers.front());
+        else if (flaw == QLatin1String("long"))
+            floor.printers.back().code = QStringLiteral("IZGARA3");
+        else
+            floor.sections.back().tables.back().name = QStringLiteral(" \x1b ");
+        try {
+            repo.importFloor(floor);
+            QFAIL("stored");
+        } catch (const VkException& e) {
+            QVERIFY2(e.message.contains(message), qPrintable(e.message));
+        }
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_SECTION_TABLE")), 0);
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRINTER")), 0);
+        // The same floor without the flaw goes in whole.
+        QVERIFY(repo.importFloor(BcDemo::demoFloor(QStringLiteral("rst"))));
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_SECTION_TABLE")), 29);
+    }
+
+    // A floor the terminal has already is never replaced by the demo's: the demo's own after a change,
+    // or a site's that has only a printer so far.
+    void demoLeavesAFloorAlone_data()
+    {
+        QTest::addColumn<QString>("conn");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("nodes");
+        QTest::addColumn<int>("printers");
+        QTest::addColumn<QString>("address");
+        for (const QString& c : DbFixture::dialects()) {
+            QTest::newRow(qPrintable(c + QStringLiteral(" unchanged")))
+                << c << QString() << 29 << 3 << QStringLiteral("T127.0.0.1:9101");
+            QTest::newRow(qPrintable(c + QStringLiteral(" changed demo floor")))
+                << c
+                << QStringLiteral("update POS_PRINTER set address='T10.0.0.7:9100' where code='1';"
+                                  "delete from POS_PRINTER_SELECTION;"
+                                  "delete from POS_SECTION_TABLE where parent_id is not null")
+                << 3 << 3 << QStringLiteral("T10.0.0.7:9100");
+            QTest::newRow(qPrintable(c + QStringLiteral(" a site's printer only")))
+                << c
+                << QStringLiteral("delete from POS_PRINTER_SELECTION;delete from POS_SECTION_TABLE;"
+                                  "delete from POS_PRINTER where code<>'1';"
+                                  "update POS_PRINTER set address='T10.0.0.7:9100'")
+                << 0 << 1 << QStringLiteral("T10.0.0.7:9100");
+        }
+    }
+    void demoLeavesAFloorAlone()
+    {
+        QFETCH(QString, conn);
+        QFETCH(QString, change);
+        QFETCH(int, nodes);
+        QFETCH(int, printers);
+        QFETCH(QString, address);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        BcDemo demo(&repo);
+        demo.importMenu();
+        {
+            QSqlQuery q(QSqlDatabase::database(conn, false));
+            for (const QString& sql : change.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        }
+        repo.commit(true);
+        demo.importMenu();
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_SECTION_TABLE")), nodes);
+        QCOMPARE(count(conn, QStringLiteral("select count(*) from POS_PRINTER")), printers);
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        QVERIFY(q.exec(QStringLiteral("select address from POS_PRINTER where code='1'")) && q.next());
+        QCOMPARE(q.value(0).toString(), address);
     }
 
     void badRecordsAreSkippedAndNamed_data() { DbFixture::dialectRows(); }
