@@ -1771,6 +1771,10 @@ Zəhmət olmasa ayarları yoxlayın.</translation>
         <source>Masa %1</source>
         <translation>Masa %1</translation>
     </message>
+    <message>
+        <source>Adisyon</source>
+        <translation>Hesab</translation>
+    </message>
 </context>
 <context>
     <name>VkNumericEntry</name>

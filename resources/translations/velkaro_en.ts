@@ -1771,6 +1771,10 @@ Please check the settings.</translation>
         <source>Masa %1</source>
         <translation>Table %1</translation>
     </message>
+    <message>
+        <source>Adisyon</source>
+        <translation>Check</translation>
+    </message>
 </context>
 <context>
     <name>VkNumericEntry</name>

@@ -1771,6 +1771,10 @@ Lütfen ayarları kontrol ediniz.</translation>
         <source>Masa %1</source>
         <translation>Masa %1</translation>
     </message>
+    <message>
+        <source>Adisyon</source>
+        <translation>Adisyon</translation>
+    </message>
 </context>
 <context>
     <name>VkNumericEntry</name>

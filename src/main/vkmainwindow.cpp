@@ -709,7 +709,9 @@ void VkMainWindow::refreshHeader()
         ui->listSaledItems->clear();
     } else {
         const QString kind =
-            current->type == SaleType::CounterSale ? tr("e-Fiş") : tr("%1 Belge").arg(current->type);
+            current->type == SaleType::CounterSale
+                ? tr("e-Fiş")
+                : (current->type == SaleType::Sale ? tr("Adisyon") : tr("%1 Belge").arg(current->type));
         ui->lbDocumentTitle->setText(
             kind + QStringLiteral(" #") + QString::number(current->document_number) + QLatin1Char(' ') +
             VkPlatform::isoDateTimeToDisplay(current->started_at) + QLatin1Char(' ') + current->started_by);

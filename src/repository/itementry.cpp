@@ -263,7 +263,10 @@ ItemEntryResult ItemEntry::add(const ItemEntryRequest& request)
         warning(tr("Please Enter Customer Card\nor Select a Customer!"));
         return result;
     }
-    const int type = sale ? sale->type : SaleType::CounterSale;
+    // A table's sale is a restaurant check (a document of type 10, which treats may be given on), not
+    // the counter sale a first item rings up without a table.
+    const int type =
+        sale ? sale->type : (values.sectionTableId >= 0 ? SaleType::Sale : SaleType::CounterSale);
     std::unique_ptr<RDtoSale> started =
         repository->startSale(type, terminalId, customer, *product, values, -1);
     if (!started)

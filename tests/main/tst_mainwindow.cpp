@@ -1047,6 +1047,8 @@ private slots:
         QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
         QVERIFY(window->sale());
         QCOMPARE(window->sale()->section_table_id, qint64(tiles[1].id));
+        // A table's check, which treats can be given on; not a counter sale.
+        QCOMPARE(window->sale()->type, SaleType::Sale);
         const qint64 id = window->sale()->id;
 
         window->on_btPause_clicked();
