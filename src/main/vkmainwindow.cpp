@@ -699,6 +699,16 @@ void VkMainWindow::refreshHeader()
                                : (m_session->table() ? m_session->table()->tableId : -1);
     if (tableId >= 0) {
         ui->frmMasa->setProperty("cssclass", QStringLiteral("active"));
+        if (!m_tableLabels.contains(tableId))
+            if (IRepository* repository = Repository::current()) {
+                try {
+                    const QString label = repository->sectionTableLabel(tableId);
+                    if (!label.isEmpty())
+                        m_tableLabels.insert(tableId, label);
+                } catch (const VkException& e) {
+                    QLOG_WARN() << "No label for table" << tableId << e.message;
+                }
+            }
         ui->lbMasa->setText(m_tableLabels.value(tableId, tr("Masa %1").arg(tableId)));
     }
     if (id < 0 && m_session->customer()) {
@@ -949,8 +959,15 @@ void VkMainWindow::applyOutcome(const ActionOutcome& outcome)
         ui->btSlipActions->setChecked(false);
         on_btSlipActions_clicked(false);
     }
-    if (outcome.closeContent)
+    if (outcome.closeContent) {
+        // Closing the document page from inside must also undo what opening it disabled, or the lines
+        // and the menu stay dead until the document button is touched again.
+        if (ui->btSlipActions->isChecked()) {
+            ui->btSlipActions->setChecked(false);
+            on_btSlipActions_clicked(false);
+        }
         activateContent(-1);
+    }
 }
 
 void VkMainWindow::on_saledItemActions_click(QString& action, bool longPress)

@@ -6,6 +6,7 @@
 #include "core/appsettings.h"
 #include "core/qslog.h"
 #include "core/theme.h"
+#include "core/vkcodes.h"
 #include "core/vkmoney.h"
 #include "core/vkscreenmetrics.h"
 #include "data/rdtosale.h"
@@ -92,6 +93,14 @@ QString VkSaledItemListDelegate::flagsOf(const RDtoSaleItem& item)
         flags += VkIconPainter::glyph(0xf044);
     if (item.treated_item)
         flags += VkIconPainter::glyph(0xf06b);
+    // A waiter must see at a glance what the kitchen already has, what leaves in a bag and what came
+    // back.
+    if (!item.kitchen_printed_at.isEmpty())
+        flags += VkIconPainter::glyph(0xf2e7);
+    if (item.delivery_type == DeliveryType::Package)
+        flags += VkIconPainter::glyph(0xf290);
+    else if (item.delivery_type == DeliveryType::Returned)
+        flags += VkIconPainter::glyph(0xf1b8);
     return flags;
 }
 

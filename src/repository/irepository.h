@@ -119,6 +119,8 @@ public:
                               int typeTo) = 0;
     virtual void openTableSummaries(std::vector<TableStatus>& list, int parentId, bool onlyOpen, int typeFrom,
                                     int typeTo, bool includeInactive, const QList<int>& parentIds = {}) = 0;
+    // What the sale screen calls a table: its label, or its name; empty for an unknown id.
+    virtual QString sectionTableLabel(qint64 sectionTableId) = 0;
     virtual bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted) = 0;
     virtual qint64 changeItemQuantity(qint64 itemId, qint64 delta) = 0;
     // Terminals sharing a database poll this to see that another one changed a table: the text changes

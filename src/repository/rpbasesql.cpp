@@ -1047,6 +1047,18 @@ void RPBaseSql::lockSaleOfItemForEdit(qint64 itemId)
         refuseLocked();
 }
 
+QString RPBaseSql::sectionTableLabel(qint64 sectionTableId)
+{
+    if (sectionTableId < 0 || sectionTableId > std::numeric_limits<int>::max())
+        return QString();
+    return readOperation([&] {
+        const std::unique_ptr<SectionTableEntity> table = dao(m_sectionTable).findById(int(sectionTableId));
+        if (!table)
+            return QString();
+        return table->displayLabel.isEmpty() ? table->name : table->displayLabel;
+    });
+}
+
 QString RPBaseSql::tableChangeMarker(qint64 sectionTableId)
 {
     return readOperation([&] { return dao(m_saleSync).tableMarker(sectionTableId); });

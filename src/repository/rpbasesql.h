@@ -70,6 +70,7 @@ public:
     int sectionTables(std::vector<SectionTableEntity>& list, int parentId, int typeFrom, int typeTo) override;
     void openTableSummaries(std::vector<TableStatus>& list, int parentId, bool onlyOpen, int typeFrom,
                             int typeTo, bool includeInactive, const QList<int>& parentIds = {}) override;
+    QString sectionTableLabel(qint64 sectionTableId) override;
     bool setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted) override;
     qint64 changeItemQuantity(qint64 itemId, qint64 delta) override;
     QString tableChangeMarker(qint64 sectionTableId) override;

@@ -17,7 +17,9 @@
 #include "data/session.h"
 #include "data/userdao.h"
 #include "guitest.h"
+#include "main/itemselectedactionsview.h"
 #include "main/settings/backofficedataimport.h"
+#include "main/slipactionsview.h"
 #include "main/startup.h"
 #include "main/tablesaleselection.h"
 #include "main/vkcontent.h"
@@ -991,6 +993,43 @@ private slots:
         QCOMPARE(window->sale()->id, id);
         QVERIFY(window->findChild<QWidget*>(QStringLiteral("btSlipActions"))->isVisible());
         window->on_btPause_clicked();
+    }
+
+    // The pages open from the screen and their buttons reach the sale: a touched line opens the line page,
+    // "Ekle" raises it and keeps it selected; the document page's "Mutfak Bildir" closes the page and gives
+    // the lines and the menu back.
+    void actionPagesFromTheScreen()
+    {
+        freshSale();
+        scan(demoBarcode());
+        auto* list = window->findChild<VkSaledItemListView*>();
+        auto* content = window->findChild<QStackedWidget*>(QStringLiteral("content"));
+        auto press = [](QWidget* button) {
+            QVERIFY(button);
+            QTest::mousePress(button, Qt::LeftButton, {}, QPoint(20, 20));
+            QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(20, 20));
+        };
+        touch(list, 0);
+        QTRY_VERIFY(qobject_cast<ItemSelectedActionsView*>(content->currentWidget()));
+        press(content->currentWidget()->findChild<QWidget*>(QStringLiteral("btPlus")));
+        QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
+        QCOMPARE(window->sale()->items.first()->summarized_quantity, 2 * QuantityOne);
+        QTRY_VERIFY(qobject_cast<ItemSelectedActionsView*>(content->currentWidget()));
+        QCOMPARE(window->selectedItems().size(), 1);
+        press(content->currentWidget()->findChild<QWidget*>(QStringLiteral("btCancel")));
+        QTRY_VERIFY(window->selectedItems().isEmpty());
+
+        auto* document = window->findChild<QAbstractButton*>(QStringLiteral("btSlipActions"));
+        QTest::mouseClick(document, Qt::LeftButton);
+        QVERIFY(qobject_cast<SlipActionsView*>(content->currentWidget()));
+        QVERIFY(!list->isEnabled());
+        // No kitchen printer answers here; what matters is that the screen comes back.
+        press(content->currentWidget()->findChild<QWidget*>(QStringLiteral("btKitchen")));
+        QVERIFY(!qobject_cast<SlipActionsView*>(content->currentWidget()));
+        QVERIFY(!document->isChecked());
+        QVERIFY(list->isEnabled());
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("btMenu"))->isEnabled());
+        prompt->asked.clear();
     }
 
     // The folder button opens the table selection; touching a table's tile brings its sale to the screen

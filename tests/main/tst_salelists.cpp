@@ -72,22 +72,33 @@ private slots:
         QTest::addColumn<qint64>("amount");
         QTest::addColumn<bool>("edited");
         QTest::addColumn<bool>("treat");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<int>("delivery");
         QTest::addColumn<QString>("quantityText");
         QTest::addColumn<QString>("oldPrice");
         QTest::addColumn<QString>("amountText");
         QTest::addColumn<QString>("flags");
         const QString edit = VkIconPainter::glyph(0xf044), gift = VkIconPainter::glyph(0xf06b);
-        QTest::newRow("one and a half") << 1500LL << 6000LL << 6000LL << false << false << "1,5"
+        const QString kitchen = VkIconPainter::glyph(0xf2e7), package = VkIconPainter::glyph(0xf290),
+                      returned = VkIconPainter::glyph(0xf1b8);
+        QTest::newRow("one and a half") << 1500LL << 6000LL << 6000LL << false << false << false << 0 << "1,5"
                                         << ""
                                         << "60,00"
                                         << "";
-        QTest::newRow("discounted") << 1000LL << 5000LL << 4500LL << false << false << "1"
+        QTest::newRow("discounted") << 1000LL << 5000LL << 4500LL << false << false << false << -1 << "1"
                                     << "50,00"
                                     << "45,00"
                                     << "";
-        QTest::newRow("edited treat") << 2000LL << 3000LL << 0LL << true << true << "2"
+        QTest::newRow("edited treat") << 2000LL << 3000LL << 0LL << true << true << false << 0 << "2"
                                       << "30,00"
                                       << "0,00" << edit + gift;
+        // What the waiter must see at a glance: what the kitchen has, what goes out in a bag, returns.
+        QTest::newRow("sent package") << 1000LL << 5000LL << 5000LL << false << false << true << 2 << "1"
+                                      << ""
+                                      << "50,00" << kitchen + package;
+        QTest::newRow("returned treat") << 1000LL << 5000LL << 0LL << false << true << false << 3 << "1"
+                                        << "50,00"
+                                        << "0,00" << gift + returned;
     }
     void lineTexts()
     {
@@ -96,6 +107,8 @@ private slots:
         QFETCH(qint64, amount);
         QFETCH(bool, edited);
         QFETCH(bool, treat);
+        QFETCH(bool, sent);
+        QFETCH(int, delivery);
         QFETCH(QString, quantityText);
         QFETCH(QString, oldPrice);
         QFETCH(QString, amountText);
@@ -103,6 +116,9 @@ private slots:
         QList<RDtoSaleItem*> items{line(QStringLiteral("Adana Dürüm"), quantity, total, amount)};
         items.first()->edited_item = edited;
         items.first()->treated_item = treat;
+        if (sent)
+            items.first()->kitchen_printed_at = QStringLiteral("2026-12-13 12:00:00");
+        items.first()->delivery_type = delivery;
         VkSaledItemListView view;
         view.resize(420, 200);
         view.show();
