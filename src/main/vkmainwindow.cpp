@@ -715,6 +715,8 @@ void VkMainWindow::refreshHeader()
         ui->frmCari->setProperty("cssclass", QStringLiteral("active"));
         ui->lbCari->setText(m_session->customer()->title_address.section(QLatin1Char('\n'), 0, 0));
     }
+    // A billed, locked check shows a lock where the document button is: that is where it is unlocked.
+    ui->btSlipActions->setText(VkIconPainter::glyph(current && current->items_locked ? 0xf023 : 0xf0c9));
     if (id < 0) {
         ui->listSaledItems->clear();
     } else {

@@ -402,6 +402,7 @@ ActionOutcome SaleActions::documentAction(const QString& action, bool longPress)
                     return outcome;
                 }
                 sale->items_locked = false;
+                m_session.touch();
                 outcome.closeSlipActions = true;
             }
             return outcome;

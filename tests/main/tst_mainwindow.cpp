@@ -2,6 +2,7 @@
 // on an SQLite file filled by the demo back office.
 #include "backoffice/backofficefactory.h"
 #include "backoffice/bcdemo.h"
+#include "component/vkiconpainter.h"
 #include "component/vkimage.h"
 #include "component/vklabelwithbadge.h"
 #include "component/vknumericentry.h"
@@ -443,6 +444,9 @@ private slots:
         repo()->setItemsLocked(window->sale()->id, true, false);
         window->showSale(window->sale()->id, nullptr);
         QVERIFY(window->sale()->items_locked);
+        // The document button, where it is unlocked, shows the lock.
+        QCOMPARE(window->findChild<QAbstractButton*>(QStringLiteral("btSlipActions"))->text(),
+                 VkIconPainter::glyph(0xf023));
         select();
         const qint64 before = window->sale()->items.first()->summarized_quantity;
         if (kind == QLatin1String("item"))
@@ -472,6 +476,8 @@ private slots:
                  QStringList{QStringLiteral("question||Do you want to UNLOCK this document?")});
         QVERIFY(!window->sale()->items_locked);
         QVERIFY(!repo()->loadSale(window->sale()->id)->items_locked);
+        QCOMPARE(window->findChild<QAbstractButton*>(QStringLiteral("btSlipActions"))->text(),
+                 VkIconPainter::glyph(0xf0c9));
     }
 
     void quantitySteps()
