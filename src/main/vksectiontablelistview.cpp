@@ -126,7 +126,7 @@ VkSectionTableListDelegate::VkSectionTableListDelegate(VkSectionTableListView* v
       m_name(offscreenLabel("productList_name", Qt::AlignLeft | Qt::AlignTop, true)),
       m_nameFree(offscreenLabel("tableList_nameFree", Qt::AlignLeft | Qt::AlignTop, true)),
       m_price(offscreenLabel("productList_price", Qt::AlignRight | Qt::AlignBottom, false)),
-      m_info(offscreenLabel("tableList_info", Qt::AlignLeft | Qt::AlignBottom, true)),
+      m_info(offscreenLabel("tableList_info", Qt::AlignLeft | Qt::AlignBottom, false)),
       m_infoFree(offscreenLabel("tableList_infoFree", Qt::AlignLeft | Qt::AlignBottom, false))
 {
     m_infoFree->setText(tr("Boş"));
@@ -202,7 +202,12 @@ void VkSectionTableListDelegate::paint(QPainter* painter, const QStyleOptionView
     if (open) {
         const QString who = table->firstStartedBy;
         const QString at = timeOf(table->firstStartedAt);
-        m_info->setText(who.isEmpty() ? at : at.isEmpty() ? who : who + QStringLiteral(" · ") + at);
+        // One line: a long name gives way to the time, which a waiter reads to see who waits longest.
+        const QString tail = at.isEmpty() ? QString() : (who.isEmpty() ? at : QStringLiteral(" · ") + at);
+        const QFontMetrics metrics(m_info->font());
+        const QString shortWho = metrics.elidedText(
+            who, Qt::ElideRight, qMax(0, R.width() - 20 - metrics.horizontalAdvance(tail)));
+        m_info->setText(shortWho + tail);
         m_price->setText(VkPlatform::formatAmount(table->amount, false, 2));
         const int half = R.height() / 2;
         renderLabel(painter, m_price, QRect(R.left() + 10, R.top() + half - 4, R.width() - 20, half / 2));
