@@ -15,6 +15,12 @@ namespace SaleType
 inline constexpr int Sale = 10;
 // A counter sale started by the first item without an open document.
 inline constexpr int CounterSale = 16;
+// The restaurant and invoice documents: the ones on which lines may be treats or take variants.
+constexpr bool isServed(int documentType)
+{
+    return documentType == 10 || documentType == 20 || documentType == 21 || documentType == 22 ||
+           documentType == 30;
+}
 } // namespace SaleType
 
 namespace SelectionType

@@ -8,16 +8,7 @@ namespace ActionRules
 
 bool allowsGift(int documentType)
 {
-    switch (documentType) {
-    case 10:
-    case 20:
-    case 21:
-    case 22:
-    case 30:
-        return true;
-    default:
-        return false;
-    }
+    return SaleType::isServed(documentType);
 }
 
 Selection summarize(const QList<RDtoSaleItem*>& lines)

@@ -21,19 +21,6 @@ namespace
 inline constexpr int ZeroPriceSelection = SelectionType::ZeroPriceAllowed;
 inline constexpr int VariantSelection = 4;
 
-bool takesVariants(int documentType)
-{
-    switch (documentType) {
-    case 10:
-    case 20:
-    case 21:
-    case 22:
-    case 30:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 bool isValidEan13(const QString& code)
@@ -248,7 +235,7 @@ ItemEntryResult ItemEntry::add(const ItemEntryRequest& request)
         }
         result.added = true;
         result.lineId = lineId;
-        if (takesVariants(sale->type) && selectionType != ZeroPriceSelection &&
+        if (SaleType::isServed(sale->type) && selectionType != ZeroPriceSelection &&
             selectionType != VariantSelection && product->has_variants) {
             m_asker.productChoices(lineId, quantity, *product, request.salesclerkKey, request.deliveryType,
                                    values.sectionTableId, values.chair);

@@ -197,15 +197,21 @@ void SaleActions::sendChange(const QHash<qint64, qint64>& quantities, bool cance
     reportFailedPrinters(failed);
 }
 
+IPrinterDevice* SaleActions::requireBillPrinter() const
+{
+    IPrinterDevice* device = m_billPrinter ? m_billPrinter() : nullptr;
+    if (!device)
+        throw VkException(tr("No Bill Printer configured!"));
+    return device;
+}
+
 void SaleActions::printBill(const QList<qint64>* itemIds)
 {
     IRepository* repository = Repository::current();
     RDtoSale* sale = m_session.sale();
     if (!repository || !sale || sale->id < 0)
         return;
-    IPrinterDevice* device = m_billPrinter ? m_billPrinter() : nullptr;
-    if (!device)
-        throw VkException(tr("No Bill Printer configured!"));
+    IPrinterDevice* device = requireBillPrinter();
     QStringList lines;
     repository->billText(lines, sale, itemIds, device->lineWidth(true, false), device->lineWidth(true, true));
     if (lines.isEmpty())
@@ -225,6 +231,7 @@ void SaleActions::printBill(const QList<qint64>* itemIds)
         sale->items_locked = true;
         sale->bill_printed_by = Session::activeUserKey();
         sale->bill_printed_at = VkPlatform::now();
+        m_session.touch();
     }
 }
 
@@ -234,9 +241,7 @@ void SaleActions::printTailorSlip(const QList<qint64>* itemIds)
     RDtoSale* sale = m_session.sale();
     if (!repository || !sale || sale->id < 0)
         return;
-    IPrinterDevice* device = m_billPrinter ? m_billPrinter() : nullptr;
-    if (!device)
-        throw VkException(tr("No Bill Printer configured!"));
+    IPrinterDevice* device = requireBillPrinter();
     QStringList lines;
     repository->tailorSlipText(lines, sale, itemIds, device->lineWidth(true, false),
                                device->lineWidth(true, true));

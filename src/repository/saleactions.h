@@ -48,6 +48,7 @@ public:
     void sendToKitchen(const QList<qint64>* itemIds, bool reprint);
     bool isSending() const { return m_sending; }
     // Throws VkException when there is no bill printer or it did not print.
+    IPrinterDevice* requireBillPrinter() const;
     void printBill(const QList<qint64>* itemIds);
     void printTailorSlip(const QList<qint64>* itemIds);
 
