@@ -335,3 +335,27 @@ void SaleDao::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
     q.bindValue(QStringLiteral(":id"), saleId);
     q.exec();
 }
+
+void SaleDao::waitingSales(std::vector<WaitingSale>& list, const QString& terminalId, qint64 exceptSaleId)
+{
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "select s.id,s.document_number,s.started_at,s.started_by,u.name as started_by_name,s.customer_title_address,s.amount,count(i.id) as line_count from POS_SALE s left join POS_SALE_ITEM i on (i.sale_id=s.id) left join POS_USER u on (s.started_by=u.type||'.'||u.code) where s.terminal_id=:terminal and s.finished_at is null and s.canceled_at is null and s.section_table_id is null and s.id<>:except group by s.id,s.document_number,s.started_at,s.started_by,u.name,s.customer_title_address,s.amount order by s.started_at desc,s.id desc"));
+    q.bindValue(QStringLiteral(":terminal"), terminalId);
+    q.bindValue(QStringLiteral(":except"), exceptSaleId);
+    q.exec();
+    while (q.next()) {
+        RowReader r(q);
+        WaitingSale w;
+        w.id = r.number("id");
+        w.documentNumber = r.integer("document_number");
+        w.startedAt = r.text("started_at");
+        w.startedBy = r.text("started_by");
+        w.startedByName = r.text("started_by_name");
+        w.customerTitle = r.text("customer_title_address");
+        w.amount = r.number("amount");
+        w.lineCount = r.integer("line_count");
+        list.push_back(std::move(w));
+    }
+}

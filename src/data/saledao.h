@@ -5,6 +5,16 @@
 
 class CustomerEntity;
 
+// A sale waiting on this terminal that is not the one on screen: a counter sale set aside with
+// "Beklet", or one of another user, newest first in the table and sale selection.
+struct WaitingSale {
+    qint64 id = -1;
+    int documentNumber = 0;
+    QString startedAt, startedBy, startedByName, customerTitle;
+    qint64 amount = 0;
+    int lineCount = 0;
+};
+
 class SaleDao : public BaseDao
 {
 public:
@@ -36,4 +46,6 @@ public:
     void addToTotals(qint64 saleId, qint64 amount, qint64 vat);
     // Does not commit.
     void setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted);
+    // The open sales of a terminal without a table, other than `exceptSaleId`, newest first.
+    void waitingSales(std::vector<WaitingSale>& list, const QString& terminalId, qint64 exceptSaleId);
 };

@@ -341,11 +341,6 @@ void TableSaleSelection::onTableChosen(const TableStatus* table)
     if (!table)
         return;
     m_sectionTableId = table->id;
-    const QString name = table->displayLabel.isEmpty() ? table->name : table->displayLabel;
-    const int tab = m_sections->currentIndex();
-    m_tableLabel = m_sections->tabText(tab).isEmpty() || name.contains(m_sections->tabText(tab))
-                       ? name
-                       : m_sections->tabText(tab) + QStringLiteral(" / ") + name;
     m_chair = -1;
     m_saleId = -1;
     m_customerCode.clear();

@@ -31,8 +31,6 @@ public:
     int selectedChair() const { return m_chair; }
     qint64 selectedSaleId() const { return m_saleId; }
     QString selectedCustomerCode() const { return m_customerCode; }
-    // What the sale screen shows for the chosen table: its section and label.
-    QString selectedTableLabel() const { return m_tableLabel; }
     // The chosen customer's record (null without one); the caller keeps it while the sale uses it.
     std::unique_ptr<CustomerEntity> takeSelectedCustomer();
 
@@ -82,7 +80,6 @@ private:
     int m_chair = -1;
     qint64 m_saleId = -1; // the third choice: a waiting sale
     QString m_customerCode;
-    QString m_tableLabel;
     QHash<int, int> m_tabSections;
     QHash<int, bool> m_stale; // section tabs to fill again when they are next shown
     bool m_openedOnTab = false;

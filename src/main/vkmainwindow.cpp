@@ -798,7 +798,6 @@ void VkMainWindow::on_btOpenPaused_clicked()
         return;
     qint64 tableId = -1, saleId = -1;
     int chair = -1;
-    QString tableLabel;
     std::unique_ptr<CustomerEntity> customer;
     {
         TableSaleSelection dialog(repository, sale() ? sale()->id : -1, this);
@@ -807,13 +806,11 @@ void VkMainWindow::on_btOpenPaused_clicked()
         tableId = dialog.selectedTableId();
         chair = dialog.selectedChair();
         saleId = dialog.selectedSaleId();
-        tableLabel = dialog.selectedTableLabel();
         customer = dialog.takeSelectedCustomer();
     }
     try {
         if (tableId >= 0) {
             m_chosenTable = SectionTableSelection{tableId, chair};
-            m_tableLabels.insert(tableId, tableLabel);
             // The table's open sale, or none: then the next item starts one at this table.
             showSale(-2, &m_chosenTable);
         } else if (saleId >= 0) {

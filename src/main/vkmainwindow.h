@@ -142,6 +142,6 @@ private:
     // The table and customer chosen in the table selection; the session points at them.
     SectionTableSelection m_chosenTable;
     std::unique_ptr<CustomerEntity> m_chosenCustomer;
-    // Labels of the tables chosen on this screen, for the header of their sales.
+    // Table labels, read once per table for the header of its sales.
     QHash<qint64, QString> m_tableLabels;
 };

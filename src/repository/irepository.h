@@ -5,6 +5,7 @@
 #include "data/extraauthorizationdao.h"
 #include "data/rdtoproduct.h"
 #include "data/rdtosale.h"
+#include "data/saledao.h"
 #include "data/sectiontabledao.h"
 #include "data/userdao.h"
 #include "repository/coderule.h"
@@ -24,16 +25,6 @@ class PrinterEntity;
 struct KitchenRoute {
     std::shared_ptr<PrinterEntity> printer;
     QList<qint64> itemIds;
-};
-
-// A sale waiting on this terminal that is not the one on screen: a counter sale set aside with
-// "Beklet", or one of another user, newest first in the table and sale selection.
-struct WaitingSale {
-    qint64 id = -1;
-    int documentNumber = 0;
-    QString startedAt, startedBy, startedByName, customerTitle;
-    qint64 amount = 0;
-    int lineCount = 0;
 };
 
 // The values of a new sale line that the caller computed (item entry): quantities in thousandths,
