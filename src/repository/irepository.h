@@ -49,6 +49,33 @@ struct LineValues {
     QString medicineOrderNumber, medicinePartNumber, medicineLastDate, medicineSpecialCode;
 };
 
+// Why a line or document action changed nothing; Done when it was stored (and committed).
+enum class EditResult {
+    Done,
+    Locked,     // the sale's bill was printed (or the target's, for a move): unlock first
+    Stale,      // the lines are not what the screen showed: another terminal changed or moved them
+    Invalid,    // a value out of range: a rate outside -100..100, a zero or negative price, a person count
+    NotAllowed, // not for these lines or this sale: a treat on a counter sale, a move onto the same
+                // table, a split of every line, an unknown table or user
+    Failed,     // the database refused; logged, nothing kept
+};
+
+// A discount (positive) or surcharge (negative) asked at the till, as a rate or as an amount.
+struct DiscountInput {
+    bool byRate = true;
+    int rate = 0;      // percent, -100..100; 0 removes the lines' discount
+    qint64 amount = 0; // kuruş; 0 removes the lines' discount
+};
+
+// Where a move left the lines.
+struct MoveResult {
+    qint64 targetSaleId = -1;
+    bool joined = false;       // the target table had an open sale and the lines joined it
+    bool sourceClosed = false; // every line left: the source sale was closed as merged
+    QList<qint64> sentIds;     // moved lines the kitchen had already received (their ids as now)
+    QString fromLabel;         // the table the lines came from, as the sale screen names it
+};
+
 // A plain line of `quantity` (thousandths) of a product at its price, priced as item entry prices it.
 LineValues pricedLine(const RDtoProduct& product, qint64 quantity);
 
@@ -127,10 +154,12 @@ public:
     virtual std::vector<KitchenRoute> printKitchenOrders(qint64 saleId, const QList<qint64>* itemIds,
                                                          bool includePrinted = false) = 0;
     // The printed forms as markup lines; empty when there is nothing to print. `quantities` (line id
-    // to thousandths) prints a change instead of the quantity in force.
+    // to thousandths) prints a change instead of the quantity in force. `movedFrom` (a table's label)
+    // prints the ticket that tells the kitchen its lines now belong to the sale's table.
     virtual void kitchenOrderText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
                                   bool reprint, bool cancellation, int lineWidth, int lineWidthSmall,
-                                  const QHash<qint64, qint64>* quantities = nullptr) = 0;
+                                  const QHash<qint64, qint64>* quantities = nullptr,
+                                  const QString* movedFrom = nullptr) = 0;
     virtual void billText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
                           int lineWidth, int lineWidthSmall) = 0;
     virtual void tailorSlipText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
@@ -143,6 +172,36 @@ public:
     virtual bool cancelItems(qint64 saleId, const QList<qint64>& itemIds) = 0;
     virtual bool setItemsReturned(qint64 saleId, const QList<qint64>& itemIds, bool returned) = 0;
     virtual bool setItemNote(qint64 itemId, const QString& note) = 0;
+    // What a waiter does to lines and documents. Each runs in one transaction, waits for the sale's
+    // other writers, refuses a locked sale, and leaves the sale's stored totals equal to the sums of its
+    // lines. `itemIds` null: every line of the document. Lines are top-level lines of the sale (their
+    // sub-lines follow them); a line not on the sale, or no longer in force, answers Stale.
+    virtual EditResult setItemsTreated(qint64 saleId, const QList<qint64>* itemIds, bool treated) = 0;
+    virtual EditResult applyDiscount(qint64 saleId, const QList<qint64>* itemIds,
+                                     const DiscountInput& discount) = 0;
+    // A new unit price (kuruş, before the multiplier) for the lines, which are marked edited.
+    virtual EditResult changeItemPrice(qint64 saleId, const QList<qint64>& itemIds, qint64 unitPrice) = 0;
+    // The numbered price lists the sale's products have (ascending, without 0), and re-pricing every
+    // line of the sale from one of them (0: the products' own prices).
+    virtual void salePriceNumbers(qint64 saleId, QList<int>& numbers) = 0;
+    virtual EditResult applyPriceNumber(qint64 saleId, int priceNumber) = 0;
+    // The document's note (its description) and person count (1..99, 0 clears it).
+    virtual EditResult setSaleNote(qint64 saleId, const QString& note) = 0;
+    virtual EditResult setPersonCount(qint64 saleId, int count) = 0;
+    // The waiter of the lines (`type.code` of an active user; empty clears it).
+    virtual EditResult setSalesclerk(qint64 saleId, const QList<qint64>* itemIds, const QString& userKey) = 0;
+    // The lines go to another table: into its open sale when it has one, else into a new sale there (or,
+    // for the whole sale, the sale itself moves). Lines keep their kitchen, bill and treat state.
+    virtual EditResult moveItems(qint64 saleId, const QList<qint64>* itemIds, qint64 targetTableId,
+                                 MoveResult* result) = 0;
+    // The lines (line id to thousandths to take; 0 or all in force: the whole line) leave for a new sale on
+    // the same table.
+    virtual EditResult splitItems(qint64 saleId, const QHash<qint64, qint64>& quantities,
+                                  qint64* newSaleId) = 0;
+    // Package or in-house (DeliveryType); returned lines keep their mark.
+    virtual EditResult setItemsDelivery(qint64 saleId, const QList<qint64>* itemIds, int deliveryType) = 0;
+    // Cancels every line in force as a deletion does and closes the sale as cancelled; deletes nothing.
+    virtual EditResult cancelSale(qint64 saleId) = 0;
     // The open sales of this terminal without a table, other than `exceptSaleId`, newest first.
     virtual void waitingSales(std::vector<WaitingSale>& list, qint64 exceptSaleId) = 0;
     // Active customers whose title, code or number contains `filter` (all when empty), by title.

@@ -127,8 +127,9 @@ QString moneyText(qint64 kurus)
 }
 
 QStringList kitchenOrder(const FormContext& c, const FormLines& lines, bool reprint, bool cancellation,
-                         const QHash<qint64, qint64>* quantities)
+                         const QHash<qint64, qint64>* quantities, const QString* movedFrom)
 {
+    Q_UNUSED(movedFrom)
     if (!c.sale || lines.topLevel.empty())
         return {};
     const RDtoSale& sale = *c.sale;

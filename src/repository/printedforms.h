@@ -56,7 +56,7 @@ struct FormLines {
 };
 
 QStringList kitchenOrder(const FormContext& context, const FormLines& lines, bool reprint, bool cancellation,
-                         const QHash<qint64, qint64>* quantities);
+                         const QHash<qint64, qint64>* quantities, const QString* movedFrom = nullptr);
 QStringList bill(const FormContext& context, const FormLines& lines);
 QStringList tailorSlips(const FormContext& context, const FormLines& lines);
 

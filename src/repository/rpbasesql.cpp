@@ -1227,7 +1227,7 @@ std::vector<KitchenRoute> RPBaseSql::printKitchenOrders(qint64 saleId, const QLi
 
 void RPBaseSql::kitchenOrderText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
                                  bool reprint, bool cancellation, int lineWidth, int lineWidthSmall,
-                                 const QHash<qint64, qint64>* quantities)
+                                 const QHash<qint64, qint64>* quantities, const QString* movedFrom)
 {
     lines.clear();
     try {
@@ -1245,7 +1245,8 @@ void RPBaseSql::kitchenOrderText(QStringList& lines, const RDtoSale* sale, const
                         return itemIds->contains(i.id);
                     return !cancellation || (!i.kitchen_printed_at.isEmpty() && i.summarized_quantity == 0);
                 });
-            return PrintedForms::kitchenOrder(src.context, src.lines, reprint, cancellation, quantities);
+            return PrintedForms::kitchenOrder(src.context, src.lines, reprint, cancellation, quantities,
+                                              movedFrom);
         });
     } catch (const VkException& e) {
         QLOG_ERROR() << "Kitchen order could not be read:" << e.message;
@@ -1414,4 +1415,55 @@ void RPBaseSql::customers(std::vector<CustomerEntity>& list, const QString& filt
     list.erase(
         std::remove_if(list.begin(), list.end(), [](const CustomerEntity& c) { return c.code.isEmpty(); }),
         list.end());
+}
+
+// ---- waiter's line and document actions (being built) ----
+
+EditResult RPBaseSql::setItemsTreated(qint64, const QList<qint64>*, bool)
+{
+    return EditResult::Failed;
+}
+EditResult RPBaseSql::applyDiscount(qint64, const QList<qint64>*, const DiscountInput&)
+{
+    return EditResult::Failed;
+}
+EditResult RPBaseSql::changeItemPrice(qint64, const QList<qint64>&, qint64)
+{
+    return EditResult::Failed;
+}
+void RPBaseSql::salePriceNumbers(qint64, QList<int>& numbers)
+{
+    numbers.clear();
+}
+EditResult RPBaseSql::applyPriceNumber(qint64, int)
+{
+    return EditResult::Failed;
+}
+EditResult RPBaseSql::setSaleNote(qint64, const QString&)
+{
+    return EditResult::Failed;
+}
+EditResult RPBaseSql::setPersonCount(qint64, int)
+{
+    return EditResult::Failed;
+}
+EditResult RPBaseSql::setSalesclerk(qint64, const QList<qint64>*, const QString&)
+{
+    return EditResult::Failed;
+}
+EditResult RPBaseSql::moveItems(qint64, const QList<qint64>*, qint64, MoveResult*)
+{
+    return EditResult::Failed;
+}
+EditResult RPBaseSql::splitItems(qint64, const QHash<qint64, qint64>&, qint64*)
+{
+    return EditResult::Failed;
+}
+EditResult RPBaseSql::setItemsDelivery(qint64, const QList<qint64>*, int)
+{
+    return EditResult::Failed;
+}
+EditResult RPBaseSql::cancelSale(qint64)
+{
+    return EditResult::Failed;
 }

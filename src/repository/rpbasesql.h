@@ -78,7 +78,8 @@ public:
                                                  bool includePrinted = false) override;
     void kitchenOrderText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
                           bool reprint, bool cancellation, int lineWidth, int lineWidthSmall,
-                          const QHash<qint64, qint64>* quantities = nullptr) override;
+                          const QHash<qint64, qint64>* quantities = nullptr,
+                          const QString* movedFrom = nullptr) override;
     void billText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds, int lineWidth,
                   int lineWidthSmall) override;
     void tailorSlipText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds, int lineWidth,
@@ -88,6 +89,20 @@ public:
     bool cancelItems(qint64 saleId, const QList<qint64>& itemIds) override;
     bool setItemsReturned(qint64 saleId, const QList<qint64>& itemIds, bool returned) override;
     bool setItemNote(qint64 itemId, const QString& note) override;
+    EditResult setItemsTreated(qint64 saleId, const QList<qint64>* itemIds, bool treated) override;
+    EditResult applyDiscount(qint64 saleId, const QList<qint64>* itemIds,
+                             const DiscountInput& discount) override;
+    EditResult changeItemPrice(qint64 saleId, const QList<qint64>& itemIds, qint64 unitPrice) override;
+    void salePriceNumbers(qint64 saleId, QList<int>& numbers) override;
+    EditResult applyPriceNumber(qint64 saleId, int priceNumber) override;
+    EditResult setSaleNote(qint64 saleId, const QString& note) override;
+    EditResult setPersonCount(qint64 saleId, int count) override;
+    EditResult setSalesclerk(qint64 saleId, const QList<qint64>* itemIds, const QString& userKey) override;
+    EditResult moveItems(qint64 saleId, const QList<qint64>* itemIds, qint64 targetTableId,
+                         MoveResult* result) override;
+    EditResult splitItems(qint64 saleId, const QHash<qint64, qint64>& quantities, qint64* newSaleId) override;
+    EditResult setItemsDelivery(qint64 saleId, const QList<qint64>* itemIds, int deliveryType) override;
+    EditResult cancelSale(qint64 saleId) override;
     void waitingSales(std::vector<WaitingSale>& list, qint64 exceptSaleId) override;
     void customers(std::vector<CustomerEntity>& list, const QString& filter, int limit) override;
     void rollback() override;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class RDtoProduct;
+struct DiscountInput;
 
 // The questions the sale rules put to the person at the till beyond yes/no (those go through
 // VkPrompt), and the few screen reactions they need. The window answers with the numeric entry and
@@ -19,6 +21,37 @@ public:
     virtual qint64 askStep(const QString& title) = 0;
     // False when cancelled.
     virtual bool askText(const QString& title, QString& text) = 0;
+
+    // A discount or surcharge as a rate (percentage entry) or an amount (money entry); the sign is the
+    // caller's. False when cancelled.
+    virtual bool askDiscount(const QString& title, DiscountInput& input)
+    {
+        Q_UNUSED(title)
+        Q_UNUSED(input)
+        return false;
+    }
+    // Person count, below 1 when cancelled.
+    virtual int askPersonCount(const QString& title, int current)
+    {
+        Q_UNUSED(title)
+        Q_UNUSED(current)
+        return 0;
+    }
+    // One of `options` (waiters, price lists), its index; -1 when cancelled.
+    virtual int choose(const QString& title, const QStringList& options, int current)
+    {
+        Q_UNUSED(title)
+        Q_UNUSED(options)
+        Q_UNUSED(current)
+        return -1;
+    }
+    // A table other than `exceptTableId` from the table selection; -1 when cancelled.
+    virtual qint64 chooseTable(const QString& title, qint64 exceptTableId)
+    {
+        Q_UNUSED(title)
+        Q_UNUSED(exceptTableId)
+        return -1;
+    }
 
     // A code was not found: the scanner is held off while the warning is on screen.
     virtual void codeNotFoundStarts() {}
