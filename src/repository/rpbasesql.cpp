@@ -34,6 +34,7 @@
 #include "repository/importprogress.h"
 #include "repository/loginthrottle.h"
 #include "repository/printedforms.h"
+#include "repository/rpbasesqlops.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -280,34 +281,6 @@ void RPBaseSql::afterFailure()
     if (Db::needsReconnect(m_connection)) {
         resetDaos();
         Db::reconnect(m_connection);
-    }
-}
-
-template <class F> auto RPBaseSql::readOperation(F&& body) -> decltype(body())
-{
-    ensureConnected();
-    try {
-        return body();
-    } catch (...) {
-        afterFailure();
-        throw;
-    }
-}
-
-template <class F, class Keep> auto RPBaseSql::writeOperation(F&& body, Keep&& keep) -> decltype(body())
-{
-    ensureConnected();
-    try {
-        Db::beginWrite(m_connection);
-        auto result = body();
-        if (keep(result))
-            Db::commit(m_connection, true);
-        else
-            Db::rollback(m_connection);
-        return result;
-    } catch (...) {
-        afterFailure();
-        throw;
     }
 }
 
@@ -1083,16 +1056,6 @@ struct FormSource {
     PrintedForms::FormLines lines;
 };
 
-template <class F> bool RPBaseSql::tryWrite(const char* what, F&& body)
-{
-    try {
-        return writeOperation([&]() -> bool { return body(); }, [](bool ok) { return ok; });
-    } catch (const VkException& e) {
-        QLOG_ERROR() << what << "failed:" << e.message;
-        return false;
-    }
-}
-
 bool RPBaseSql::formContext(const RDtoSale* sale, int lineWidth, int lineWidthSmall, FormSource& src)
 {
     if (!sale)
@@ -1312,18 +1275,6 @@ bool RPBaseSql::markBillPrinted(qint64 saleId, const QList<qint64>* itemIds, boo
     });
 }
 
-namespace
-{
-QList<qint64> distinctIds(const QList<qint64>& ids)
-{
-    QList<qint64> out;
-    for (qint64 id : ids)
-        if (!out.contains(id))
-            out << id;
-    return out;
-}
-} // namespace
-
 bool RPBaseSql::cancelItems(qint64 saleId, const QList<qint64>& itemIds)
 {
     const QList<qint64> ids = distinctIds(itemIds);
@@ -1415,55 +1366,4 @@ void RPBaseSql::customers(std::vector<CustomerEntity>& list, const QString& filt
     list.erase(
         std::remove_if(list.begin(), list.end(), [](const CustomerEntity& c) { return c.code.isEmpty(); }),
         list.end());
-}
-
-// ---- waiter's line and document actions (being built) ----
-
-EditResult RPBaseSql::setItemsTreated(qint64, const QList<qint64>*, bool)
-{
-    return EditResult::Failed;
-}
-EditResult RPBaseSql::applyDiscount(qint64, const QList<qint64>*, const DiscountInput&)
-{
-    return EditResult::Failed;
-}
-EditResult RPBaseSql::changeItemPrice(qint64, const QList<qint64>&, qint64)
-{
-    return EditResult::Failed;
-}
-void RPBaseSql::salePriceNumbers(qint64, QList<int>& numbers)
-{
-    numbers.clear();
-}
-EditResult RPBaseSql::applyPriceNumber(qint64, int)
-{
-    return EditResult::Failed;
-}
-EditResult RPBaseSql::setSaleNote(qint64, const QString&)
-{
-    return EditResult::Failed;
-}
-EditResult RPBaseSql::setPersonCount(qint64, int)
-{
-    return EditResult::Failed;
-}
-EditResult RPBaseSql::setSalesclerk(qint64, const QList<qint64>*, const QString&)
-{
-    return EditResult::Failed;
-}
-EditResult RPBaseSql::moveItems(qint64, const QList<qint64>*, qint64, MoveResult*)
-{
-    return EditResult::Failed;
-}
-EditResult RPBaseSql::splitItems(qint64, const QHash<qint64, qint64>&, qint64*)
-{
-    return EditResult::Failed;
-}
-EditResult RPBaseSql::setItemsDelivery(qint64, const QList<qint64>*, int)
-{
-    return EditResult::Failed;
-}
-EditResult RPBaseSql::cancelSale(qint64)
-{
-    return EditResult::Failed;
 }
