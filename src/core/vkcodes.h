@@ -61,3 +61,11 @@ inline constexpr int InHouse = 0;
 inline constexpr int Package = 2;
 inline constexpr int Returned = 3;
 } // namespace DeliveryType
+
+// Why an open sale was closed without payment, stored in its canceled_reason. A closed sale leaves its
+// table's tile either way; `merged_to_id` names where a merged sale's lines went.
+namespace CancelReason
+{
+inline constexpr int Deleted = 1; // the waiter deleted the whole document
+inline constexpr int Merged = 2;  // every line moved into another table's open sale
+} // namespace CancelReason
