@@ -277,6 +277,8 @@ ActionOutcome SaleActions::itemAction(const QString& action, bool longPress, con
                 sent << id;
         }
     try {
+        if (editAction(action, &selectedIds, outcome) || moveAction(action, &selectedIds, outcome))
+            return outcome;
         if (action == QLatin1String("qtyi") || action == QLatin1String("qtyd")) {
             const bool add = action == QLatin1String("qtyi");
             if (!granted(Right::Quantity))
@@ -371,16 +373,6 @@ ActionOutcome SaleActions::itemAction(const QString& action, bool longPress, con
             sendToKitchen(&selectedIds, false);
             m_session.showSale(saleId, m_session.table());
             outcome.clearSelection = true;
-        } else if (action == QLatin1String("slcrk")) {
-            granted(Right::SalesClerk);
-        } else if (action == QLatin1String("gift") || action == QLatin1String("ungift")) {
-            granted(Right::Gift);
-        } else if (action == QLatin1String("dscnt")) {
-            granted(Right::Discount);
-        } else if (action == QLatin1String("chprc")) {
-            granted(Right::ChangePrice);
-        } else if (action == QLatin1String("trnf")) {
-            granted(Right::Transfer);
         }
     } catch (const VkException& e) {
         warning(e.message);
@@ -416,6 +408,8 @@ ActionOutcome SaleActions::documentAction(const QString& action, bool longPress)
             warning(tr("Document was locked. Please Unlock before editing!"));
             return outcome;
         }
+        if (editAction(action, nullptr, outcome) || moveAction(action, nullptr, outcome))
+            return outcome;
         if (action == QLatin1String("exit")) {
             outcome.closeSlipActions = true;
         } else if (action == QLatin1String("ktch")) {

@@ -53,6 +53,12 @@ public:
     void printTailorSlip(const QList<qint64>* itemIds);
 
 private:
+    // The waiter's edits of the selected lines, or of the whole document when `itemIds` is null:
+    // treats, discounts, prices, notes, person count, waiter, package. False: not one of them.
+    bool editAction(const QString& action, const QList<qint64>* itemIds, ActionOutcome& outcome);
+    // Lines that leave their sale (a move to another table, a split) and deleting the document.
+    bool moveAction(const QString& action, const QList<qint64>* itemIds, ActionOutcome& outcome);
+
     struct KitchenJob {
         const QList<qint64>* itemIds = nullptr;
         bool includePrinted = false;

@@ -1,0 +1,9 @@
+#include "repository/saleactions.h"
+
+bool SaleActions::moveAction(const QString& action, const QList<qint64>* itemIds, ActionOutcome& outcome)
+{
+    Q_UNUSED(action)
+    Q_UNUSED(itemIds)
+    Q_UNUSED(outcome)
+    return false;
+}
