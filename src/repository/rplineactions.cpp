@@ -38,7 +38,3 @@ EditResult RPBaseSql::setItemsDelivery(qint64, const QList<qint64>*, int)
 {
     return EditResult::Failed;
 }
-EditResult RPBaseSql::cancelSale(qint64)
-{
-    return EditResult::Failed;
-}
