@@ -1428,6 +1428,102 @@ Are you sure?</source>
         <source>Unknown exception</source>
         <translation>Naməlum xəta</translation>
     </message>
+    <message>
+        <source>Satırlar başka bir terminalde değişti; ekran yenilendi.</source>
+        <translation>Sətirlər başqa terminalda dəyişdi; ekran yeniləndi.</translation>
+    </message>
+    <message>
+        <source>Girilen değer geçersiz.</source>
+        <translation>Daxil edilən dəyər etibarsızdır.</translation>
+    </message>
+    <message>
+        <source>Bu işlem bu satırlar için yapılamaz.</source>
+        <translation>Bu əməliyyat bu sətirlər üçün edilə bilməz.</translation>
+    </message>
+    <message>
+        <source>İkram yalnız masa satışlarında yapılır.</source>
+        <translation>İkram yalnız masa satışlarında edilir.</translation>
+    </message>
+    <message>
+        <source>Ek Ücret</source>
+        <translation>Əlavə haqq</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>Endirim</translation>
+    </message>
+    <message>
+        <source>İndirim oranı -100 ile 100 arasında olmalı.</source>
+        <translation>Endirim dərəcəsi -100 ilə 100 arasında olmalıdır.</translation>
+    </message>
+    <message>
+        <source>İndirim tutarı satırların toplamını geçemez.</source>
+        <translation>Endirim məbləği sətirlərin cəmini keçə bilməz.</translation>
+    </message>
+    <message>
+        <source>İndirim uygulanacak satır yok.</source>
+        <translation>Endirim tətbiq ediləcək sətir yoxdur.</translation>
+    </message>
+    <message>
+        <source>Yeni Birim Fiyatı</source>
+        <translation>Yeni vahid qiyməti</translation>
+    </message>
+    <message>
+        <source>Fiyat sıfır olamaz.</source>
+        <translation>Qiymət sıfır ola bilməz.</translation>
+    </message>
+    <message>
+        <source>Kısmen iptal edilmiş satırın fiyatı değiştirilemez.</source>
+        <translation>Qismən ləğv edilmiş sətrin qiyməti dəyişdirilə bilməz.</translation>
+    </message>
+    <message>
+        <source>Bu satışın ürünleri için fiyat listesi yok.</source>
+        <translation>Bu satışın məhsulları üçün qiymət siyahısı yoxdur.</translation>
+    </message>
+    <message>
+        <source>Liste fiyatı</source>
+        <translation>Siyahı qiyməti</translation>
+    </message>
+    <message>
+        <source>Fiyat listesi %1</source>
+        <translation>Qiymət siyahısı %1</translation>
+    </message>
+    <message>
+        <source>Fiyat Listesi</source>
+        <translation>Qiymət siyahısı</translation>
+    </message>
+    <message>
+        <source>Belge Notu</source>
+        <translation>Sənəd qeydi</translation>
+    </message>
+    <message>
+        <source>Kişi Sayısı</source>
+        <translation>Qonaq sayı</translation>
+    </message>
+    <message>
+        <source>Kişi sayısı 1 ile 99 arasında olmalı.</source>
+        <translation>Qonaq sayı 1 ilə 99 arasında olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Garson yok</source>
+        <translation>Ofisiant yoxdur</translation>
+    </message>
+    <message>
+        <source>Garson</source>
+        <translation>Ofisiant</translation>
+    </message>
+    <message>
+        <source>Seçilen garson etkin bir kullanıcı değil.</source>
+        <translation>Seçilmiş ofisiant aktiv istifadəçi deyil.</translation>
+    </message>
+    <message>
+        <source>Seçenekler için tek bir satır seçiniz.</source>
+        <translation>Seçimlər üçün tək bir sətir seçin.</translation>
+    </message>
+    <message>
+        <source>Bu ürünün seçenekleri yok.</source>
+        <translation>Bu məhsulun seçimləri yoxdur.</translation>
+    </message>
 </context>
 <context>
     <name>SaleDao</name>

@@ -1428,6 +1428,102 @@ Are you sure?</translation>
         <source>Unknown exception</source>
         <translation>Unknown exception</translation>
     </message>
+    <message>
+        <source>Satırlar başka bir terminalde değişti; ekran yenilendi.</source>
+        <translation>The lines were changed on another terminal; the screen was refreshed.</translation>
+    </message>
+    <message>
+        <source>Girilen değer geçersiz.</source>
+        <translation>The value entered is not valid.</translation>
+    </message>
+    <message>
+        <source>Bu işlem bu satırlar için yapılamaz.</source>
+        <translation>This cannot be done for these lines.</translation>
+    </message>
+    <message>
+        <source>İkram yalnız masa satışlarında yapılır.</source>
+        <translation>Treats are given only on table sales.</translation>
+    </message>
+    <message>
+        <source>Ek Ücret</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>İndirim oranı -100 ile 100 arasında olmalı.</source>
+        <translation>The discount rate must be between -100 and 100.</translation>
+    </message>
+    <message>
+        <source>İndirim tutarı satırların toplamını geçemez.</source>
+        <translation>The discount cannot exceed the total of the lines.</translation>
+    </message>
+    <message>
+        <source>İndirim uygulanacak satır yok.</source>
+        <translation>There is no line to discount.</translation>
+    </message>
+    <message>
+        <source>Yeni Birim Fiyatı</source>
+        <translation>New Unit Price</translation>
+    </message>
+    <message>
+        <source>Fiyat sıfır olamaz.</source>
+        <translation>The price cannot be zero.</translation>
+    </message>
+    <message>
+        <source>Kısmen iptal edilmiş satırın fiyatı değiştirilemez.</source>
+        <translation>The price of a partly cancelled line cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Bu satışın ürünleri için fiyat listesi yok.</source>
+        <translation>The products of this sale have no price lists.</translation>
+    </message>
+    <message>
+        <source>Liste fiyatı</source>
+        <translation>List price</translation>
+    </message>
+    <message>
+        <source>Fiyat listesi %1</source>
+        <translation>Price list %1</translation>
+    </message>
+    <message>
+        <source>Fiyat Listesi</source>
+        <translation>Price List</translation>
+    </message>
+    <message>
+        <source>Belge Notu</source>
+        <translation>Document Note</translation>
+    </message>
+    <message>
+        <source>Kişi Sayısı</source>
+        <translation>Number of Guests</translation>
+    </message>
+    <message>
+        <source>Kişi sayısı 1 ile 99 arasında olmalı.</source>
+        <translation>The number of guests must be between 1 and 99.</translation>
+    </message>
+    <message>
+        <source>Garson yok</source>
+        <translation>No waiter</translation>
+    </message>
+    <message>
+        <source>Garson</source>
+        <translation>Waiter</translation>
+    </message>
+    <message>
+        <source>Seçilen garson etkin bir kullanıcı değil.</source>
+        <translation>The chosen waiter is not an active user.</translation>
+    </message>
+    <message>
+        <source>Seçenekler için tek bir satır seçiniz.</source>
+        <translation>Select a single line for its choices.</translation>
+    </message>
+    <message>
+        <source>Bu ürünün seçenekleri yok.</source>
+        <translation>This product has no choices.</translation>
+    </message>
 </context>
 <context>
     <name>SaleDao</name>

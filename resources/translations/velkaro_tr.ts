@@ -1428,6 +1428,102 @@ Emin misiniz?</translation>
         <source>Unknown exception</source>
         <translation>Bilinmeyen hata</translation>
     </message>
+    <message>
+        <source>Satırlar başka bir terminalde değişti; ekran yenilendi.</source>
+        <translation>Satırlar başka bir terminalde değişti; ekran yenilendi.</translation>
+    </message>
+    <message>
+        <source>Girilen değer geçersiz.</source>
+        <translation>Girilen değer geçersiz.</translation>
+    </message>
+    <message>
+        <source>Bu işlem bu satırlar için yapılamaz.</source>
+        <translation>Bu işlem bu satırlar için yapılamaz.</translation>
+    </message>
+    <message>
+        <source>İkram yalnız masa satışlarında yapılır.</source>
+        <translation>İkram yalnız masa satışlarında yapılır.</translation>
+    </message>
+    <message>
+        <source>Ek Ücret</source>
+        <translation>Ek Ücret</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>İndirim</translation>
+    </message>
+    <message>
+        <source>İndirim oranı -100 ile 100 arasında olmalı.</source>
+        <translation>İndirim oranı -100 ile 100 arasında olmalı.</translation>
+    </message>
+    <message>
+        <source>İndirim tutarı satırların toplamını geçemez.</source>
+        <translation>İndirim tutarı satırların toplamını geçemez.</translation>
+    </message>
+    <message>
+        <source>İndirim uygulanacak satır yok.</source>
+        <translation>İndirim uygulanacak satır yok.</translation>
+    </message>
+    <message>
+        <source>Yeni Birim Fiyatı</source>
+        <translation>Yeni Birim Fiyatı</translation>
+    </message>
+    <message>
+        <source>Fiyat sıfır olamaz.</source>
+        <translation>Fiyat sıfır olamaz.</translation>
+    </message>
+    <message>
+        <source>Kısmen iptal edilmiş satırın fiyatı değiştirilemez.</source>
+        <translation>Kısmen iptal edilmiş satırın fiyatı değiştirilemez.</translation>
+    </message>
+    <message>
+        <source>Bu satışın ürünleri için fiyat listesi yok.</source>
+        <translation>Bu satışın ürünleri için fiyat listesi yok.</translation>
+    </message>
+    <message>
+        <source>Liste fiyatı</source>
+        <translation>Liste fiyatı</translation>
+    </message>
+    <message>
+        <source>Fiyat listesi %1</source>
+        <translation>Fiyat listesi %1</translation>
+    </message>
+    <message>
+        <source>Fiyat Listesi</source>
+        <translation>Fiyat Listesi</translation>
+    </message>
+    <message>
+        <source>Belge Notu</source>
+        <translation>Belge Notu</translation>
+    </message>
+    <message>
+        <source>Kişi Sayısı</source>
+        <translation>Kişi Sayısı</translation>
+    </message>
+    <message>
+        <source>Kişi sayısı 1 ile 99 arasında olmalı.</source>
+        <translation>Kişi sayısı 1 ile 99 arasında olmalı.</translation>
+    </message>
+    <message>
+        <source>Garson yok</source>
+        <translation>Garson yok</translation>
+    </message>
+    <message>
+        <source>Garson</source>
+        <translation>Garson</translation>
+    </message>
+    <message>
+        <source>Seçilen garson etkin bir kullanıcı değil.</source>
+        <translation>Seçilen garson etkin bir kullanıcı değil.</translation>
+    </message>
+    <message>
+        <source>Seçenekler için tek bir satır seçiniz.</source>
+        <translation>Seçenekler için tek bir satır seçiniz.</translation>
+    </message>
+    <message>
+        <source>Bu ürünün seçenekleri yok.</source>
+        <translation>Bu ürünün seçenekleri yok.</translation>
+    </message>
 </context>
 <context>
     <name>SaleDao</name>

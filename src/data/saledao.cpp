@@ -359,3 +359,30 @@ void SaleDao::waitingSales(std::vector<WaitingSale>& list, const QString& termin
         list.push_back(std::move(w));
     }
 }
+
+// ---- the waiter's edits of the document in place ----
+
+void SaleDao::setEditedField(qint64 saleId, EditedField field, const QVariant& value)
+{
+    // The column comes from this table, never from the caller's text.
+    QString column;
+    switch (field) {
+    case EditedField::DiscountRate:
+        column = QStringLiteral("discount_rate");
+        break;
+    case EditedField::Description:
+        column = QStringLiteral("document_description");
+        break;
+    case EditedField::PersonCount:
+        column = QStringLiteral("bill_person_count");
+        break;
+    case EditedField::PriceNumber:
+        column = QStringLiteral("price_number");
+        break;
+    }
+    DaoQuery q(connectionName);
+    q.prepare(QStringLiteral("update POS_SALE set ") + column + QStringLiteral("=:value where id=:id"));
+    q.bindValue(QStringLiteral(":value"), value);
+    q.bindValue(QStringLiteral(":id"), saleId);
+    q.exec();
+}

@@ -832,3 +832,99 @@ void SaleItemDao::setNotes(qint64 itemId, const QString& notes)
     q.bindValue(QStringLiteral(":id"), itemId);
     q.exec();
 }
+
+// ---- the waiter's edits of lines in place ----
+
+void SaleItemDao::linesInForce(qint64 saleId, std::vector<RDtoSaleItem>& lines)
+{
+    lines.clear();
+    ItemQuery what;
+    what.quantityMode = QuantityMode::Positive;
+    DaoQuery& q = itemQuery(saleId, what);
+    while (q.next()) {
+        RDtoSaleItem item;
+        fillItem(q, item);
+        lines.push_back(item);
+    }
+    q.finish();
+}
+
+bool SaleItemDao::writeEditedMoney(const RDtoSaleItem& i)
+{
+    for (qint64 v :
+         {i.initial_unit_price, i.unit_price, i.total_price, i.discount_total, i.amount, i.vat_total})
+        if (!fitsColumn(v))
+            return false;
+    DaoQuery& up = prepared(QStringLiteral(
+        "update POS_SALE_ITEM set initial_unit_price=:initial_unit_price,unit_price=:unit_price,total_price=:total_price,discount_rate=:discount_rate,discount_total=:discount_total,discount_approved_by=:discount_approved_by,price_number=:price_number,amount=:amount,vat_total=:vat_total,edited_item=:edited_item,treated_item=:treated_item where id=:id"));
+    up.bindValue(QStringLiteral(":initial_unit_price"), i.initial_unit_price);
+    up.bindValue(QStringLiteral(":unit_price"), i.unit_price);
+    up.bindValue(QStringLiteral(":total_price"), i.total_price);
+    up.bindValue(QStringLiteral(":discount_rate"), i.discount_rate);
+    up.bindValue(QStringLiteral(":discount_total"), i.discount_total);
+    up.bindValue(QStringLiteral(":discount_approved_by"), textOrNull(i.discount_approved_by));
+    up.bindValue(QStringLiteral(":price_number"), i.price_number);
+    up.bindValue(QStringLiteral(":amount"), i.amount);
+    up.bindValue(QStringLiteral(":vat_total"), i.vat_total);
+    up.bindValue(QStringLiteral(":edited_item"), i.edited_item ? 1 : 0);
+    up.bindValue(QStringLiteral(":treated_item"), i.treated_item ? 1 : 0);
+    up.bindValue(QStringLiteral(":id"), i.id);
+    up.exec();
+    return true;
+}
+
+void SaleItemDao::setSalesclerk(qint64 saleId, const QList<qint64>& itemIds, const QString& userKey)
+{
+    if (itemIds.isEmpty())
+        return;
+    const QString ids = idList(itemIds);
+    DaoQuery q(connectionName);
+    q.prepare(QStringLiteral(
+                  "update POS_SALE_ITEM set salesclerk=:salesclerk where sale_id=:sale_id and ((id in (") +
+              ids + QStringLiteral(")) or (parent_id in (") + ids + QStringLiteral(")))"));
+    q.bindValue(QStringLiteral(":salesclerk"), textOrNull(userKey));
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.exec();
+}
+
+QList<int> SaleItemDao::priceNumbers(qint64 saleId)
+{
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral(
+            "select distinct p.price_number from POS_PRODUCT_PRICE p join POS_SALE_ITEM t on (t.product_barcode=p.barcode) where t.sale_id=:sale_id and t.summarized_quantity>0 and p.price_number>0 and ") +
+        Db::datetimeSql(connectionName, QStringLiteral("p.valid_after")) + QStringLiteral("<=") +
+        Db::currentTimestampSql(connectionName) + QStringLiteral(" order by p.price_number"));
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.exec();
+    QList<int> numbers;
+    while (q.next())
+        numbers << RowReader(q).integer("price_number");
+    return numbers;
+}
+
+QHash<QString, qint64> SaleItemDao::listPrices(qint64 saleId, int priceNumber)
+{
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    if (priceNumber == 0) {
+        q.prepare(QStringLiteral(
+            "select distinct p.barcode,p.price from POS_PRODUCT p join POS_SALE_ITEM t on (t.product_barcode=p.barcode) where t.sale_id=:sale_id and t.summarized_quantity>0"));
+    } else {
+        q.prepare(
+            QStringLiteral(
+                "select distinct p.barcode,p.price from POS_PRODUCT_PRICE p join POS_SALE_ITEM t on (t.product_barcode=p.barcode) where t.sale_id=:sale_id and t.summarized_quantity>0 and p.price_number=:price_number and ") +
+            Db::datetimeSql(connectionName, QStringLiteral("p.valid_after")) + QStringLiteral("<=") +
+            Db::currentTimestampSql(connectionName));
+        q.bindValue(QStringLiteral(":price_number"), priceNumber);
+    }
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.exec();
+    QHash<QString, qint64> prices;
+    while (q.next()) {
+        RowReader r(q);
+        prices.insert(r.text("barcode"), r.number("price"));
+    }
+    return prices;
+}

@@ -3,6 +3,7 @@
 #include "data/basedao.h"
 #include "data/rdtosale.h"
 
+#include <QHash>
 #include <vector>
 
 // Results of insertItem besides a new id.
@@ -83,6 +84,21 @@ public:
 
     // The same query, prepared once per shape and already run.
     DaoQuery& itemQuery(qint64 saleId, const ItemQuery& what);
+
+    // ---- the waiter's edits of lines in place ----
+    // The sale's lines in force (summarized_quantity > 0), in the order of the sale screen.
+    void linesInForce(qint64 saleId, std::vector<RDtoSaleItem>& lines);
+    // Writes a line's prices, discount, amounts and treat/edit marks as the caller computed them.
+    // False when a value does not fit its column (nothing written). Does not commit.
+    bool writeEditedMoney(const RDtoSaleItem& line);
+    // The lines and their sub-lines; an empty key clears it.
+    void setSalesclerk(qint64 saleId, const QList<qint64>& itemIds, const QString& userKey);
+    // The numbered price lists (ascending, without 0) that the products of the sale's lines in force
+    // have now.
+    QList<int> priceNumbers(qint64 saleId);
+    // Product barcode to unit price for the products of the sale's lines in force: from price list
+    // `priceNumber`, or the product's own price for 0.
+    QHash<QString, qint64> listPrices(qint64 saleId, int priceNumber);
 
 private:
     qint64 insertRow(qint64 saleId, const RDtoSaleItem& line, qint64 amount, bool special);
