@@ -1,5 +1,6 @@
 #pragma once
 
+#include "repository/irepository.h"
 #include "repository/saleasker.h"
 
 #include <QQueue>
@@ -11,7 +12,11 @@ class ScriptedAsker : public ISaleAsker
 public:
     QQueue<qint64> numbers;
     QQueue<QString> texts;
-    QStringList asked; // "quantity|text", "price|text", "step|title", "text|title"
+    QQueue<DiscountInput> discounts;
+    QQueue<int> choices;
+    // "quantity|text", "price|text", "step|title", "text|title", "discount|title", "persons|title",
+    // "choose|title|option,option"
+    QStringList asked;
     int beeps = 0;
 
     qint64 askQuantity(const QString& text) override { return next(QStringLiteral("quantity|") + text); }
@@ -24,6 +29,23 @@ public:
             return false;
         text = texts.dequeue();
         return true;
+    }
+    bool askDiscount(const QString& title, DiscountInput& input) override
+    {
+        asked << QStringLiteral("discount|") + title;
+        if (discounts.isEmpty())
+            return false;
+        input = discounts.dequeue();
+        return true;
+    }
+    int askPersonCount(const QString& title, int) override
+    {
+        return int(next(QStringLiteral("persons|") + title));
+    }
+    int choose(const QString& title, const QStringList& options, int) override
+    {
+        asked << QStringLiteral("choose|") + title + QLatin1Char('|') + options.join(QLatin1Char(','));
+        return choices.isEmpty() ? -1 : choices.dequeue();
     }
     void beep() override { ++beeps; }
 
