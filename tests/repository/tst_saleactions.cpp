@@ -433,6 +433,10 @@ private slots:
         QTest::newRow("bill") << "bill" << Right::Bill;
         QTest::newRow("dscnt") << "dscnt" << Right::Discount;
         QTest::newRow("gift") << "gift" << Right::Gift;
+        QTest::newRow("ungift") << "ungift" << Right::Gift;
+        QTest::newRow("surch") << "surch" << Right::Discount;
+        QTest::newRow("chprc") << "chprc" << Right::ChangePrice;
+        QTest::newRow("slcrk") << "slcrk" << Right::SalesClerk;
         QTest::newRow("trnf") << "trnf" << Right::Transfer;
     }
     void rightsAndConfirmations()
@@ -482,6 +486,137 @@ private slots:
         till.item("delt", {ayran});
         QCOMPARE(stored()->summarized_quantity, 0);
         QCOMPARE(repo()->loadSale(till.session.sale()->id)->items_amount, 45000);
+    }
+
+    // The edits ask what they need, store it, and say why when nothing was stored.
+    void editActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("on");            // "kebap", "both" lines or the "document"
+        QTest::addColumn<QList<qint64>>("numbers"); // prices and person counts typed
+        QTest::addColumn<QString>("typed");         // a note, or a discount: "r10" a rate, "a1000" kuruş
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<qint64>("itemsAmount");
+        QTest::addColumn<QString>("column"); // of the stored sale, and what it holds after
+        QTest::addColumn<QString>("stored");
+        const QList<qint64> none;
+        const QStringList nothing;
+        const QString discount = QStringLiteral("discount|İndirim"),
+                      extra = QStringLiteral("discount|Ek Ücret");
+        QTest::newRow("gift a line") << "gift"
+                                     << "kebap" << none << "" << nothing << "" << qint64(1500) << ""
+                                     << "";
+        QTest::newRow("gift the document") << "gift"
+                                           << "document" << none << "" << nothing << "" << qint64(0) << ""
+                                           << "";
+        QTest::newRow("10% off a line")
+            << "dscnt"
+            << "kebap" << none << "r10" << QStringList{discount} << "" << qint64(42000) << "discount_rate"
+            << "0";
+        QTest::newRow("10.00 surcharge on a line")
+            << "surch"
+            << "kebap" << none << "a1000" << QStringList{extra} << "" << qint64(47500) << ""
+            << "";
+        QTest::newRow("10% off the document")
+            << "dscn"
+            << "document" << none << "r10" << QStringList{discount} << "" << qint64(41850) << "discount_rate"
+            << "10";
+        QTest::newRow("10% surcharge on the document")
+            << "srch"
+            << "document" << none << "r10" << QStringList{extra} << "" << qint64(51150) << "discount_rate"
+            << "-10";
+        QTest::newRow("a rate out of range")
+            << "dscnt"
+            << "kebap" << none << "r101" << QStringList{discount}
+            << "İndirim oranı -100 ile 100 arasında olmalı." << qint64(46500) << ""
+            << "";
+        QTest::newRow("discount cancelled")
+            << "dscnt"
+            << "kebap" << none << "" << QStringList{discount} << "" << qint64(46500) << ""
+            << "";
+        QTest::newRow("a new price") << "chprc"
+                                     << "kebap" << QList<qint64>{40000} << ""
+                                     << QStringList{"price|Yeni Birim Fiyatı"} << "" << qint64(41500) << ""
+                                     << "";
+        QTest::newRow("document note")
+            << "note"
+            << "document" << none << " Kapı yanı " << QStringList{"text|Belge Notu"} << "" << qint64(46500)
+            << "document_description"
+            << "Kapı yanı";
+        QTest::newRow("person count")
+            << "prsc"
+            << "document" << QList<qint64>{4} << "" << QStringList{"persons|Kişi Sayısı"} << ""
+            << qint64(46500) << "bill_person_count"
+            << "4";
+        QTest::newRow("no price lists")
+            << "prgr"
+            << "document" << none << "" << nothing << "Bu satışın ürünleri için fiyat listesi yok."
+            << qint64(46500) << ""
+            << "";
+        QTest::newRow("package") << "pckg"
+                                 << "kebap" << none << "" << nothing << "" << qint64(46500) << ""
+                                 << "";
+        QTest::newRow("choices of two lines")
+            << "opts"
+            << "both" << none << "" << nothing << "Seçenekler için tek bir satır seçiniz." << qint64(46500)
+            << ""
+            << "";
+        QTest::newRow("a product without choices")
+            << "bndl"
+            << "kebap" << none << "" << nothing << "Bu ürünün seçenekleri yok." << qint64(46500) << ""
+            << "";
+    }
+    void editActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, on);
+        QFETCH(QList<qint64>, numbers);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, asked);
+        QFETCH(QString, warning);
+        QFETCH(qint64, itemsAmount);
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        Till till(table, nullptr);
+        till.ring(QStringLiteral("KEBAP"));
+        till.ring(QStringLiteral("AYRAN"));
+        const qint64 saleId = till.session.sale()->id;
+        for (qint64 n : numbers)
+            till.asker.numbers << n;
+        if (typed.startsWith(QLatin1Char('r')) || typed.startsWith(QLatin1Char('a'))) {
+            DiscountInput input;
+            input.byRate = typed.startsWith(QLatin1Char('r'));
+            if (input.byRate)
+                input.rate = typed.mid(1).toInt();
+            else
+                input.amount = typed.mid(1).toLongLong();
+            till.asker.discounts << input;
+        } else if (!typed.isEmpty()) {
+            till.asker.texts << typed;
+        }
+        ActionOutcome outcome;
+        if (on == QLatin1String("document"))
+            outcome = till.actions.documentAction(action, false);
+        else if (on == QLatin1String("both"))
+            outcome = till.actions.itemAction(
+                action, false, {till.lineOf(QStringLiteral("KEBAP")), till.lineOf(QStringLiteral("AYRAN"))});
+        else
+            outcome = till.actions.itemAction(action, false, {till.lineOf(QStringLiteral("KEBAP"))});
+        QCOMPARE(till.asker.asked, asked);
+        QCOMPARE(prompt->asked, warning.isEmpty() ? QStringList() : QStringList{"warning|Error|" + warning});
+        std::unique_ptr<RDtoSale> sale = repo()->loadSale(saleId);
+        QCOMPARE(sale->items_amount, itemsAmount);
+        QCOMPARE(till.session.sale()->items_amount, itemsAmount);
+        if (!column.isEmpty()) {
+            QSqlQuery q(db());
+            QVERIFY(q.exec(QStringLiteral("select %1 from POS_SALE where id=%2").arg(column).arg(saleId)));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), stored);
+        }
+        // The selection goes once the change is on screen.
+        const bool cancelled = QByteArray(QTest::currentDataTag()).contains("cancelled");
+        QCOMPARE(outcome.clearSelection, warning.isEmpty() && !cancelled);
     }
 };
 
