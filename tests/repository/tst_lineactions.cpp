@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
+#include <map>
 
 Q_DECLARE_METATYPE(EditResult)
 
@@ -85,9 +86,8 @@ class TstLineActions : public QObject
                 exec(
                     conn,
                     QStringLiteral(
-                        "insert into POS_PRODUCT (barcode,name,unit,department_code,tax_rate,price,sale_type,pos_inserted) values ('P%1','Ürün %1','Adet','D1',%2,%3,'H',1)")
+                        "insert into POS_PRODUCT (barcode,name,unit,price,sale_type,pos_inserted) values ('P%1','Ürün %1','Adet',%2,'H',1)")
                         .arg(n)
-                        .arg(product(n).tax_rate)
                         .arg(Prices.at(n - 1)));
             exec(
                 conn,
@@ -168,11 +168,11 @@ private slots:
         QTest::addColumn<QList<qint64>>("amounts");
         for (const QString& d : DbFixture::dialects()) {
             const QByteArray p = d.toLatin1() + ": ";
-            QTest::newRow(p + "one line of a table sale")
+            QTest::newRow(QByteArray(p + "one line of a table sale").constData())
                 << d << SaleType::Sale << QList<int>{1} << EditResult::Done << QList<qint64>{3333, 0, 3334};
-            QTest::newRow(p + "the whole table sale")
+            QTest::newRow(QByteArray(p + "the whole table sale").constData())
                 << d << SaleType::Sale << QList<int>{} << EditResult::Done << QList<qint64>{0, 0, 0};
-            QTest::newRow(p + "a counter sale")
+            QTest::newRow(QByteArray(p + "a counter sale").constData())
                 << d << SaleType::CounterSale << QList<int>{0} << EditResult::NotAllowed << Prices;
         }
     }
@@ -214,29 +214,30 @@ private slots:
         const QList<int> all;
         for (const QString& d : DbFixture::dialects()) {
             const QByteArray p = d.toLatin1() + ": ";
-            QTest::newRow(p + "10% of the document")
+            QTest::newRow(QByteArray(p + "10% of the document").constData())
                 << d << all << 0 << true << qint64(10) << EditResult::Done << QList<qint64>{333, 333, 333}
                 << 10;
-            QTest::newRow(p + "10% surcharge on a line")
+            QTest::newRow(QByteArray(p + "10% surcharge on a line").constData())
                 << d << QList<int>{0} << 0 << true << qint64(-10) << EditResult::Done
                 << QList<qint64>{-333, 0, 0} << 0;
-            QTest::newRow(p + "rate 0 removes")
+            QTest::newRow(QByteArray(p + "rate 0 removes").constData())
                 << d << all << 10 << true << qint64(0) << EditResult::Done << QList<qint64>{0, 0, 0} << 0;
-            QTest::newRow(p + "rate 101")
+            QTest::newRow(QByteArray(p + "rate 101").constData())
                 << d << all << 0 << true << qint64(101) << EditResult::Invalid << QList<qint64>{0, 0, 0} << 0;
-            QTest::newRow(p + "rate -101") << d << QList<int>{2} << 0 << true << qint64(-101)
-                                           << EditResult::Invalid << QList<qint64>{0, 0, 0} << 0;
-            QTest::newRow(p + "100.00 over the three lines")
+            QTest::newRow(QByteArray(p + "rate -101").constData())
+                << d << QList<int>{2} << 0 << true << qint64(-101) << EditResult::Invalid
+                << QList<qint64>{0, 0, 0} << 0;
+            QTest::newRow(QByteArray(p + "100.00 over the three lines").constData())
                 << d << all << 0 << false << qint64(10000) << EditResult::Done << Prices << 0;
-            QTest::newRow(p + "10 kuruş over three lines")
+            QTest::newRow(QByteArray(p + "10 kuruş over three lines").constData())
                 << d << all << 0 << false << qint64(10) << EditResult::Done << QList<qint64>{3, 3, 4} << 0;
-            QTest::newRow(p + "5.00 surcharge over three lines")
+            QTest::newRow(QByteArray(p + "5.00 surcharge over three lines").constData())
                 << d << all << 0 << false << qint64(-500) << EditResult::Done
                 << QList<qint64>{-167, -166, -167} << 0;
-            QTest::newRow(p + "more than the lines cost")
+            QTest::newRow(QByteArray(p + "more than the lines cost").constData())
                 << d << QList<int>{0, 1} << 0 << false << qint64(6667) << EditResult::Invalid
                 << QList<qint64>{0, 0, 0} << 0;
-            QTest::newRow(p + "an amount replaces an earlier rate")
+            QTest::newRow(QByteArray(p + "an amount replaces an earlier rate").constData())
                 << d << QList<int>{0} << 10 << false << qint64(100) << EditResult::Done
                 << QList<qint64>{100, 333, 333} << 0;
         }
@@ -294,12 +295,14 @@ private slots:
         QTest::addColumn<EditResult>("expected");
         for (const QString& d : DbFixture::dialects()) {
             const QByteArray p = d.toLatin1() + ": ";
-            QTest::newRow(p + "a new price") << d << 9 << qint64(5000) << EditResult::Done;
-            QTest::newRow(p + "zero") << d << 9 << qint64(0) << EditResult::Invalid;
-            QTest::newRow(p + "zero where a free line may be")
+            QTest::newRow(QByteArray(p + "a new price").constData())
+                << d << 9 << qint64(5000) << EditResult::Done;
+            QTest::newRow(QByteArray(p + "zero").constData()) << d << 9 << qint64(0) << EditResult::Invalid;
+            QTest::newRow(QByteArray(p + "zero where a free line may be").constData())
                 << d << int(SelectionType::ZeroPriceAllowed) << qint64(0) << EditResult::Done;
-            QTest::newRow(p + "negative") << d << 9 << qint64(-1) << EditResult::Invalid;
-            QTest::newRow(p + "beyond the largest price")
+            QTest::newRow(QByteArray(p + "negative").constData())
+                << d << 9 << qint64(-1) << EditResult::Invalid;
+            QTest::newRow(QByteArray(p + "beyond the largest price").constData())
                 << d << 9 << qint64(10000000000LL) << EditResult::Invalid;
         }
     }
@@ -368,35 +371,41 @@ private slots:
         const QVariant null;
         for (const QString& d : DbFixture::dialects()) {
             const QByteArray p = d.toLatin1() + ": ";
-            QTest::newRow(p + "note cleaned")
+            QTest::newRow(QByteArray(p + "note cleaned").constData())
                 << d << "note"
                 << " Pencere\tkenarı \n"
                 << EditResult::Done << "document_description" << QVariant("Pencere kenarı");
-            QTest::newRow(p + "note cut to its column")
+            QTest::newRow(QByteArray(p + "note cut to its column").constData())
                 << d << "note" << QString(300, QLatin1Char('x')) << EditResult::Done << "document_description"
                 << QVariant(QString(250, QLatin1Char('x')));
-            QTest::newRow(p + "empty note") << d << "note"
-                                            << "  " << EditResult::Done << "document_description" << null;
-            QTest::newRow(p + "4 persons") << d << "persons"
-                                           << "4" << EditResult::Done << "bill_person_count" << QVariant(4);
-            QTest::newRow(p + "0 persons clears") << d << "persons"
-                                                  << "0" << EditResult::Done << "bill_person_count" << null;
-            QTest::newRow(p + "100 persons") << d << "persons"
-                                             << "100" << EditResult::Invalid << "bill_person_count" << null;
-            QTest::newRow(p + "an active waiter")
+            QTest::newRow(QByteArray(p + "empty note").constData())
+                << d << "note"
+                << "  " << EditResult::Done << "document_description" << null;
+            QTest::newRow(QByteArray(p + "4 persons").constData())
+                << d << "persons"
+                << "4" << EditResult::Done << "bill_person_count" << QVariant(4);
+            QTest::newRow(QByteArray(p + "0 persons clears").constData())
+                << d << "persons"
+                << "0" << EditResult::Done << "bill_person_count" << null;
+            QTest::newRow(QByteArray(p + "100 persons").constData())
+                << d << "persons"
+                << "100" << EditResult::Invalid << "bill_person_count" << null;
+            QTest::newRow(QByteArray(p + "an active waiter").constData())
                 << d << "clerk"
                 << "1.0077" << EditResult::Done << "item.salesclerk" << QVariant("1.0077");
-            QTest::newRow(p + "an inactive waiter")
+            QTest::newRow(QByteArray(p + "an inactive waiter").constData())
                 << d << "clerk"
                 << "1.0099" << EditResult::NotAllowed << "item.salesclerk" << null;
-            QTest::newRow(p + "an unknown waiter")
+            QTest::newRow(QByteArray(p + "an unknown waiter").constData())
                 << d << "clerk"
                 << "1.9999" << EditResult::NotAllowed << "item.salesclerk" << null;
-            QTest::newRow(p + "package") << d << "delivery"
-                                         << "2" << EditResult::Done << "item.delivery_type" << QVariant(2);
-            QTest::newRow(p + "in house") << d << "delivery"
-                                          << "0" << EditResult::Done << "item.delivery_type" << QVariant(0);
-            QTest::newRow(p + "a delivery that does not exist")
+            QTest::newRow(QByteArray(p + "package").constData())
+                << d << "delivery"
+                << "2" << EditResult::Done << "item.delivery_type" << QVariant(2);
+            QTest::newRow(QByteArray(p + "in house").constData())
+                << d << "delivery"
+                << "0" << EditResult::Done << "item.delivery_type" << QVariant(0);
+            QTest::newRow(QByteArray(p + "a delivery that does not exist").constData())
                 << d << "delivery"
                 << "5" << EditResult::Invalid << "item.delivery_type" << null;
         }
@@ -449,11 +458,14 @@ private slots:
             for (const char* action :
                  {"treat", "discount", "price", "priceList", "note", "persons", "clerk", "delivery"}) {
                 const QByteArray p = d.toLatin1() + ": " + action;
-                QTest::newRow(p + ", locked") << d << action << "locked" << EditResult::Locked;
-                QTest::newRow(p + ", closed") << d << action << "closed" << EditResult::Stale;
+                QTest::newRow(QByteArray(p + ", locked").constData())
+                    << d << action << "locked" << EditResult::Locked;
+                QTest::newRow(QByteArray(p + ", closed").constData())
+                    << d << action << "closed" << EditResult::Stale;
                 if (QByteArray(action) != "priceList" && QByteArray(action) != "note" &&
                     QByteArray(action) != "persons")
-                    QTest::newRow(p + ", stale line") << d << action << "stale" << EditResult::Stale;
+                    QTest::newRow(QByteArray(p + ", stale line").constData())
+                        << d << action << "stale" << EditResult::Stale;
             }
     }
     void refusals()
