@@ -177,6 +177,10 @@ private slots:
         addProduct(QStringLiteral("SU"), QStringLiteral("Su"), 500, QString());
         repo()->commit(true);
         DbFixture::setActiveUser(1, QStringLiteral("0001"));
+        QSqlQuery users(db());
+        QVERIFY(users.exec(QStringLiteral(
+            "insert into POS_USER (type,code,name,password,authorization_level) values (1,'0001','Ali Kaya','x','K'),(1,'0077','Mehmet','x','K')")));
+        Db::commit(QStringLiteral("main"));
     }
 
     void cleanupTestCase() { Repository::closeRepository(); }
@@ -493,12 +497,12 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("on");            // "kebap", "both" lines or the "document"
-        QTest::addColumn<QList<qint64>>("numbers"); // prices and person counts typed
+        QTest::addColumn<QList<qint64>>("numbers"); // prices and person counts typed, choices made
         QTest::addColumn<QString>("typed");         // a note, or a discount: "r10" a rate, "a1000" kuruş
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<qint64>("itemsAmount");
-        QTest::addColumn<QString>("column"); // of the stored sale, and what it holds after
+        QTest::addColumn<QString>("column"); // of the stored sale ("item.": its kebap line), as after
         QTest::addColumn<QString>("stored");
         const QList<qint64> none;
         const QStringList nothing;
@@ -554,6 +558,21 @@ private slots:
             << "document" << none << "" << nothing << "Bu satışın ürünleri için fiyat listesi yok."
             << qint64(46500) << ""
             << "";
+        QTest::newRow("price list chosen") << "prgr"
+                                           << "document" << QList<qint64>{1} << ""
+                                           << QStringList{"choose|Fiyat Listesi|Liste fiyatı,Fiyat listesi 2"}
+                                           << "" << qint64(41500) << "price_number"
+                                           << "2";
+        QTest::newRow("waiter for a line")
+            << "slcrk"
+            << "kebap" << QList<qint64>{2} << "" << QStringList{"choose|Garson|Garson yok,Ali Kaya,Mehmet"}
+            << "" << qint64(46500) << "item.salesclerk"
+            << "1.0077";
+        QTest::newRow("waiter choice cancelled")
+            << "slcr"
+            << "document" << none << "" << QStringList{"choose|Garson|Garson yok,Ali Kaya,Mehmet"} << ""
+            << qint64(46500) << "item.salesclerk"
+            << "";
         QTest::newRow("package") << "pckg"
                                  << "kebap" << none << "" << nothing << "" << qint64(46500) << ""
                                  << "";
@@ -582,8 +601,24 @@ private slots:
         till.ring(QStringLiteral("KEBAP"));
         till.ring(QStringLiteral("AYRAN"));
         const qint64 saleId = till.session.sale()->id;
-        for (qint64 n : numbers)
+        for (qint64 n : numbers) {
             till.asker.numbers << n;
+            till.asker.choices << int(n);
+        }
+        // A price list for one of the products, only where a row chooses one.
+        QSqlQuery prices(db());
+        const bool withList = action == QLatin1String("prgr") && !stored.isEmpty();
+        if (withList) {
+            QVERIFY(prices.exec(QStringLiteral(
+                "insert into POS_PRODUCT_PRICE (barcode,price_number,price) values ('KEBAP',2,40000)")));
+            Db::commit(QStringLiteral("main"));
+        }
+        const auto dropList = qScopeGuard([&] {
+            if (withList) {
+                prices.exec(QStringLiteral("delete from POS_PRODUCT_PRICE"));
+                Db::commit(QStringLiteral("main"));
+            }
+        });
         if (typed.startsWith(QLatin1Char('r')) || typed.startsWith(QLatin1Char('a'))) {
             DiscountInput input;
             input.byRate = typed.startsWith(QLatin1Char('r'));
@@ -610,7 +645,12 @@ private slots:
         QCOMPARE(till.session.sale()->items_amount, itemsAmount);
         if (!column.isEmpty()) {
             QSqlQuery q(db());
-            QVERIFY(q.exec(QStringLiteral("select %1 from POS_SALE where id=%2").arg(column).arg(saleId)));
+            const bool line = column.startsWith(QLatin1String("item."));
+            QVERIFY(
+                q.exec(line ? QStringLiteral("select %1 from POS_SALE_ITEM where id=%2")
+                                  .arg(column.mid(5))
+                                  .arg(till.lineOf(QStringLiteral("KEBAP")))
+                            : QStringLiteral("select %1 from POS_SALE where id=%2").arg(column).arg(saleId)));
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toString(), stored);
         }
