@@ -25,6 +25,12 @@ public:
         text = texts.dequeue();
         return true;
     }
+    QQueue<qint64> tables; // answers of chooseTable, then "cancelled"
+    qint64 chooseTable(const QString& title, qint64) override
+    {
+        asked << QStringLiteral("table|") + title;
+        return tables.isEmpty() ? -1 : tables.dequeue();
+    }
     void beep() override { ++beeps; }
 
 private:

@@ -57,6 +57,7 @@ const QString Ayran = QStringLiteral("Ayran");
 const QString Corba = QStringLiteral("Mercimek Çorbası");
 const QString Banner = QStringLiteral("! ! ! İ P T A L ! ! !");
 const QString Again = QStringLiteral("! ! ! T E K R A R ! ! !");
+const QString Moved = QStringLiteral("! ! ! T A Ş I N D I ! ! !");
 } // namespace
 
 class TstSaleActions : public QObject
@@ -450,6 +451,70 @@ private slots:
         QCOMPARE(stored->items.size(), 2);
         QCOMPARE(stored->items_amount, 46500);
         QCOMPARE(grill->sim->received() + cashier->sim->received(), before);
+    }
+
+    // Dishes sent, some moved to another table, one split off, the kitchen told again and every part
+    // billed: each dish reaches the kitchen once (the moved one once more, as moved), and the bills
+    // add up to the order.
+    void movedAndSplitDishesReachTheKitchenOnce()
+    {
+        const int target = 1000 + table;
+        QSqlQuery q(db());
+        for (int id : {table, target})
+            QVERIFY(q.exec(QStringLiteral("insert into POS_SECTION_TABLE (id,tree_path,type,name) values "
+                                          "(%1,'%1.',1,'Masa %1')")
+                               .arg(id)));
+        Db::commit(QStringLiteral("main"));
+        Till till(table, cashier.get());
+        till.ring(QStringLiteral("KEBAP"));
+        till.ring(QStringLiteral("AYRAN"));
+        till.ring(QStringLiteral("CORBA"));
+        till.document("ktch");
+        const qint64 kebap = till.lineOf(QStringLiteral("KEBAP"));
+        // A second portion the kitchen has not had yet: a line of its own.
+        till.ring(QStringLiteral("KEBAP"));
+        qint64 second = -1;
+        for (const RDtoSaleItem* item : till.session.sale()->items)
+            if (item->product_barcode == QLatin1String("KEBAP") && item->id != kebap)
+                second = item->id;
+        QVERIFY(second > 0);
+        const qint64 source = till.session.sale()->id;
+        const qint64 ordered = repo()->loadSale(source)->amount;
+
+        till.asker.tables << target;
+        till.item("trnf", {kebap, second});
+        QCOMPARE(till.asker.asked, QStringList{QStringLiteral("table|Transfer")});
+        QVERIFY(till.session.sale());
+        const qint64 moved = till.session.sale()->id;
+        QVERIFY(moved != source);
+        QCOMPARE(till.session.sale()->section_table_id, qint64(target));
+        QCOMPARE(grill->count(Moved), 1);
+        QCOMPARE(grill->count(QStringLiteral("Önceki masa : Masa %1").arg(table)), 1);
+        QVERIFY(marked(kebap));
+        QVERIFY(!marked(second));
+
+        till.item("fork", {second});
+        const qint64 forked = till.session.sale()->id;
+        QVERIFY(forked != moved && forked != source);
+        for (qint64 id : {forked, moved, source}) {
+            till.session.showSale(id, &till.table);
+            till.document("ktch");
+        }
+        QCOMPARE(grill->count(Kebap), 3); // the first send, the moved ticket, the split-off portion
+        QCOMPARE(grill->count(Corba), 1);
+        QCOMPARE(bar->count(Ayran), 1);
+        QCOMPARE(grill->count(Banner), 0);
+
+        qint64 billed = 0;
+        for (qint64 id : {source, moved, forked}) {
+            till.session.showSale(id, &till.table);
+            till.document("bill");
+            std::unique_ptr<RDtoSale> stored = repo()->loadSale(id);
+            QVERIFY(stored->items_locked);
+            billed += stored->amount;
+        }
+        QCOMPARE(billed, ordered);
+        QCOMPARE(prompt->asked, QStringList());
     }
 
     void lineActionsChangeTheSale()
