@@ -50,19 +50,28 @@ EditResult lockState(SaleSyncDao::State state)
     return EditResult::Done;
 }
 
-// Terminals moving lines onto the same table queue on its row, as terminals opening it do, before
-// either holds a sale: the one that waited then finds the sale the first one left there. SQLite's
-// write transaction holds the whole file already.
-void holdTable(const QString& connection, qint64 tableId)
+// Terminals writing to a table's sales queue on the table's row, as terminals opening it do, before
+// any of them holds a sale: the one that waited then finds what the first one left there. A sale
+// written twice in one transaction has its table's key checked again on PostgreSQL, so a writer
+// that did not hold the row could wait for one that waits for its sale. Several rows are taken in id
+// order. SQLite's write transaction holds the whole file already.
+void holdTables(const QString& connection, QList<qint64> tableIds)
 {
     if (Db::isSqlite(connection))
         return;
-    DaoQuery q(connection);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select id from POS_SECTION_TABLE where id=:id for update"));
-    q.bindValue(QStringLiteral(":id"), tableId);
-    q.exec();
-    q.finish();
+    std::sort(tableIds.begin(), tableIds.end());
+    qint64 last = -1;
+    for (qint64 id : tableIds) {
+        if (id < 0 || id == last)
+            continue;
+        last = id;
+        DaoQuery q(connection);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("select id from POS_SECTION_TABLE where id=:id for update"));
+        q.bindValue(QStringLiteral(":id"), id);
+        q.exec();
+        q.finish();
+    }
 }
 
 QString tableLabel(SectionTableDao& tables, qint64 tableId)
@@ -139,9 +148,9 @@ EditResult RPBaseSql::moveItems(qint64 saleId, const QList<qint64>* itemIds, qin
                     return EditResult::Stale;
                 if (source.section_table_id == targetTableId)
                     return EditResult::NotAllowed;
-                // The target table first, then both sales in id order: two terminals moving between
+                // Both tables first, then both sales, each in id order: two terminals moving between
                 // the same tables in opposite directions never wait for each other in a circle.
-                holdTable(m_connection, targetTableId);
+                holdTables(m_connection, {source.section_table_id, targetTableId});
                 RDtoSale target;
                 const bool occupied = sales.loadSale(-1, target, targetTableId);
                 QList<qint64> order{saleId};
@@ -154,8 +163,9 @@ EditResult RPBaseSql::moveItems(qint64 saleId, const QList<qint64>* itemIds, qin
                         return state;
                 }
                 // As stored now, after any writer this one waited for.
+                const qint64 heldTable = source.section_table_id;
                 if (!sales.loadSale(saleId, source) || !isOpen(source) ||
-                    source.section_table_id == targetTableId)
+                    source.section_table_id != heldTable)
                     return EditResult::Stale;
                 if (occupied && (!sales.loadSale(target.id, target) || !isOpen(target) ||
                                  target.section_table_id != targetTableId))
@@ -222,11 +232,15 @@ EditResult RPBaseSql::splitItems(qint64 saleId, const QHash<qint64, qint64>& qua
             [&]() -> EditResult {
                 SaleDao& sales = dao(m_sale);
                 SaleItemDao& items = dao(m_saleItem);
+                RDtoSale source;
+                if (!sales.loadSale(saleId, source))
+                    return EditResult::Stale;
+                const qint64 table = source.section_table_id;
+                holdTables(m_connection, {table});
                 const EditResult state = lockState(dao(m_saleSync).lockSale(saleId));
                 if (state != EditResult::Done)
                     return state;
-                RDtoSale source;
-                if (!sales.loadSale(saleId, source) || !isOpen(source))
+                if (!sales.loadSale(saleId, source) || !isOpen(source) || source.section_table_id != table)
                     return EditResult::Stale;
                 const QList<qint64> inForce = items.topLevelInForce(saleId);
                 bool everyLineWhole = ids.size() == inForce.size();
@@ -271,11 +285,15 @@ EditResult RPBaseSql::cancelSale(qint64 saleId)
             [&]() -> EditResult {
                 SaleDao& sales = dao(m_sale);
                 SaleItemDao& items = dao(m_saleItem);
+                RDtoSale sale;
+                if (!sales.loadSale(saleId, sale))
+                    return EditResult::Stale;
+                const qint64 table = sale.section_table_id;
+                holdTables(m_connection, {table});
                 const EditResult state = lockState(dao(m_saleSync).lockSale(saleId));
                 if (state != EditResult::Done)
                     return state;
-                RDtoSale sale;
-                if (!sales.loadSale(saleId, sale) || !isOpen(sale))
+                if (!sales.loadSale(saleId, sale) || !isOpen(sale) || sale.section_table_id != table)
                     return EditResult::Stale;
                 // Each line the way a deletion takes it: offset, never erased, so the day's records
                 // still show what was ordered and taken back.

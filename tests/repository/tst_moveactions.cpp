@@ -40,6 +40,7 @@ struct Order {
 enum class Pick { Whole, EveryLine, LineA, LineAB };
 } // namespace
 Q_DECLARE_METATYPE(Pick)
+Q_DECLARE_METATYPE(EditResult)
 
 class TstMoveActions : public QObject
 {
@@ -234,7 +235,7 @@ private slots:
             QCOMPARE(r.targetSaleId, o.sale); // the document itself moved
         else
             QVERIFY(r.targetSaleId != o.sale);
-        QCOMPARE(r.sentIds, whole ? QList<qint64>{o.a, o.d} : QList<qint64>{o.a});
+        QCOMPARE(r.sentIds, (whole ? QList<qint64>{o.a, o.d} : QList<qint64>{o.a}));
         QCOMPARE(
             value(conn,
                   QStringLiteral("select section_table_id from POS_SALE where id=%1").arg(r.targetSaleId)),
@@ -248,8 +249,10 @@ private slots:
         for (qint64 id : {o.a, o.s}) {
             QCOMPARE(of(id, "sale_id").toLongLong(), r.targetSaleId);
             QCOMPARE(of(id, "section_table_id").toLongLong(), qint64(to));
-            QCOMPARE(of(id, "moved_from_sale_id"),
-                     r.targetSaleId == o.sale ? QString() : QString::number(o.sale));
+            QCOMPARE(value(conn, QStringLiteral(
+                                     "select coalesce(moved_from_sale_id,-1) from POS_SALE_ITEM where id=%1")
+                                     .arg(id)),
+                     r.targetSaleId == o.sale ? qint64(-1) : o.sale);
             QVERIFY(!of(id, "kitchen_printed_at").isEmpty());
         }
         QCOMPARE(of(o.b, "sale_id").toLongLong(), pick == Pick::LineA ? o.sale : r.targetSaleId);
