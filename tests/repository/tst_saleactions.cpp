@@ -435,6 +435,7 @@ private slots:
         QTest::newRow("dscnt") << "dscnt" << Right::Discount;
         QTest::newRow("gift") << "gift" << Right::Gift;
         QTest::newRow("trnf") << "trnf" << Right::Transfer;
+        QTest::newRow("fork") << "fork" << Right::Transfer;
     }
     void rightsAndConfirmations()
     {
@@ -515,6 +516,71 @@ private slots:
         }
         QCOMPARE(billed, ordered);
         QCOMPARE(prompt->asked, QStringList());
+    }
+
+    // What the waiter is told when a move cannot be made; nothing moves and nothing prints.
+    void transferRefused_data()
+    {
+        QTest::addColumn<bool>("atTable");
+        QTest::addColumn<int>("chosen"); // offset from the till's table; -1000: the choice is cancelled
+        QTest::addColumn<QString>("told");
+        QTest::newRow("counter sale") << false << 1 << "Yalnızca masadaki bir satış taşınabilir.";
+        QTest::newRow("same table") << true << 0 << "Satış zaten bu masada.";
+        QTest::newRow("unknown table") << true << 5000 << "Masa bulunamadı.";
+        QTest::newRow("cancelled") << true << -1000 << QString();
+    }
+    void transferRefused()
+    {
+        QFETCH(bool, atTable);
+        QFETCH(int, chosen);
+        QFETCH(QString, told);
+        QSqlQuery q(db());
+        QVERIFY(q.exec(QStringLiteral("insert into POS_SECTION_TABLE (id,tree_path,type,name) values "
+                                      "(%1,'%1.',1,'Masa %1')")
+                           .arg(table)));
+        Db::commit(QStringLiteral("main"));
+        Till till(table, nullptr);
+        if (!atTable)
+            till.session.showSale(-1, nullptr); // a new sale at the counter
+        till.ring(QStringLiteral("KEBAP"));
+        till.ring(QStringLiteral("AYRAN"));
+        till.document("ktch");
+        const qint64 saleId = till.session.sale()->id;
+        const QByteArray printed = grill->sim->received() + bar->sim->received();
+        till.asker.tables << (chosen == -1000 ? -1 : table + chosen);
+        till.item("trnf", {till.lineOf(QStringLiteral("KEBAP"))});
+        QCOMPARE(prompt->asked,
+                 told.isEmpty() ? QStringList() : QStringList{QStringLiteral("warning|Error|") + told});
+        QCOMPARE(till.session.sale()->id, saleId);
+        QCOMPARE(repo()->loadSale(saleId)->items.size(), 2);
+        QCOMPARE(grill->sim->received() + bar->sim->received(), printed);
+    }
+
+    // Deleting the document takes every line out of force, tells each kitchen what it will not cook
+    // and leaves the till without a sale; a declined question changes nothing.
+    void deletingTheDocumentTellsTheKitchen()
+    {
+        Till till(table, nullptr);
+        till.ring(QStringLiteral("KEBAP"));
+        till.ring(QStringLiteral("AYRAN"));
+        till.document("ktch");
+        till.ring(QStringLiteral("CORBA")); // never sent: nothing to cancel in the kitchen
+        const qint64 saleId = till.session.sale()->id;
+        till.document("trsh");
+        QCOMPARE(prompt->asked, QStringList{QStringLiteral("question||Belge silinecek.\nEmin misiniz?")});
+        QVERIFY(repo()->loadSale(saleId)->canceled_at.isEmpty());
+        prompt->answers << true;
+        till.document("trsh");
+        std::unique_ptr<RDtoSale> stored = repo()->loadSale(saleId);
+        QVERIFY(!stored->canceled_at.isEmpty());
+        QCOMPARE(stored->canceled_reason, 1);
+        QCOMPARE(stored->amount, qint64(0));
+        QVERIFY(!till.session.sale());
+        QCOMPARE(grill->count(Banner), 1);
+        QCOMPARE(grill->count(Kebap), 2); // ordered, then cancelled
+        QCOMPARE(bar->count(Banner), 1);
+        QCOMPARE(bar->count(Ayran), 2);
+        QCOMPARE(grill->count(Corba), 0);
     }
 
     void lineActionsChangeTheSale()
