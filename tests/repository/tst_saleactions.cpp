@@ -583,6 +583,41 @@ private slots:
         QCOMPARE(grill->count(Corba), 0);
     }
 
+    // A single line of several portions: the waiter says how many leave; a cancelled question splits
+    // nothing, and as many as the line has take the whole line.
+    void forkAsksHowManyPortions_data()
+    {
+        QTest::addColumn<qint64>("answer");
+        QTest::addColumn<qint64>("left"); // thousandths of kebap left on the first sale; -1: no split
+        QTest::newRow("one of three") << qint64(1) << qint64(2000);
+        QTest::newRow("all three") << qint64(3) << qint64(0);
+        QTest::newRow("cancelled") << qint64(0) << qint64(-1);
+    }
+    void forkAsksHowManyPortions()
+    {
+        QFETCH(qint64, answer);
+        QFETCH(qint64, left);
+        Till till(table, nullptr);
+        till.ring(QStringLiteral("KEBAP"), 3000);
+        till.ring(QStringLiteral("AYRAN"));
+        const qint64 first = till.session.sale()->id;
+        const qint64 kebap = till.lineOf(QStringLiteral("KEBAP"));
+        till.asker.numbers << answer;
+        till.item("fork", {kebap});
+        QCOMPARE(till.asker.asked, QStringList{QStringLiteral("step|Ayrılacak miktar")});
+        QCOMPARE(prompt->asked, QStringList());
+        const qint64 shown = till.session.sale()->id;
+        QCOMPARE(shown == first, left < 0);
+        qint64 kebapLeft = 0;
+        const std::unique_ptr<RDtoSale> stored = repo()->loadSale(first);
+        for (const RDtoSaleItem* item : stored->items)
+            if (item->product_barcode == QLatin1String("KEBAP"))
+                kebapLeft += item->summarized_quantity;
+        QCOMPARE(kebapLeft, left < 0 ? 3000 : left);
+        if (left >= 0)
+            QCOMPARE(repo()->loadSale(shown)->items_amount, 45000 * (3000 - left) / 1000);
+    }
+
     void lineActionsChangeTheSale()
     {
         Till till(table, nullptr);
