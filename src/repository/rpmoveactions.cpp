@@ -50,11 +50,10 @@ EditResult lockState(SaleSyncDao::State state)
     return EditResult::Done;
 }
 
-// Terminals writing to a table's sales queue on the table's row, as terminals opening it do, before
-// any of them holds a sale: the one that waited then finds what the first one left there. A sale
-// written twice in one transaction has its table's key checked again on PostgreSQL, so a writer
-// that did not hold the row could wait for one that waits for its sale. Several rows are taken in id
-// order. SQLite's write transaction holds the whole file already.
+// Writers to a table's sales queue on the table's row, as terminals opening the table do, before any
+// of them holds a sale. PostgreSQL also checks a sale's table key again when one transaction writes
+// the sale twice: holding the row first keeps that check from waiting for a terminal that waits for
+// this sale. Several rows go in id order; SQLite's write transaction holds the whole file already.
 void holdTables(const QString& connection, QList<qint64> tableIds)
 {
     if (Db::isSqlite(connection))

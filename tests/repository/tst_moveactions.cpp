@@ -290,6 +290,41 @@ private slots:
         checkSales(conn);
     }
 
+    // A line that a negative entry reduced moves only what is in force: the reduced rest and the
+    // cancelling line stay behind and still offset each other.
+    void moveReducedLine_data() { DbFixture::dialectRows(); }
+    void moveReducedLine()
+    {
+        QFETCH(QString, conn);
+        const QString c = m_conn.value(conn);
+        RPBaseSql& repo = *m_repo[conn];
+        const int from = newTables(c), to = from + 1;
+        const Order o = order(repo, c, from);
+        std::unique_ptr<RDtoSale> sale = repo.loadSale(o.sale);
+        QVERIFY(line(repo, *sale, 4, 3000, -1000, from) >= 0);
+        QCOMPARE(
+            value(c, QStringLiteral("select summarized_quantity from POS_SALE_ITEM where id=%1").arg(o.d)),
+            qint64(2000));
+        const Totals before = totals(c, {o.sale});
+        const QList<qint64> ids{o.d};
+        MoveResult r;
+        QCOMPARE(repo.moveItems(o.sale, &ids, to, &r), EditResult::Done);
+        const auto p4 = [&](qint64 saleId, const char* what) {
+            return value(c,
+                         QStringLiteral("select coalesce(sum(%1),0) from POS_SALE_ITEM where sale_id=%2 and "
+                                        "product_barcode='P4'")
+                             .arg(QLatin1String(what))
+                             .arg(saleId));
+        };
+        QCOMPARE(p4(r.targetSaleId, "summarized_quantity"), qint64(2000));
+        QCOMPARE(p4(r.targetSaleId, "amount"), qint64(6000));
+        QCOMPARE(p4(o.sale, "summarized_quantity"), qint64(0));
+        QCOMPARE(p4(o.sale, "amount"), qint64(0));
+        QCOMPARE(r.sentIds.size(), 1); // the copy carries the kitchen mark
+        QCOMPARE(totals(c, {o.sale, r.targetSaleId}), before);
+        checkSales(c);
+    }
+
     void moveRefused_data()
     {
         QTest::addColumn<QString>("dialect");
