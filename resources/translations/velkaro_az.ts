@@ -1054,6 +1054,14 @@ və ya müştəri seçin!</translation>
         <source>* TADİLAT YAPILMIŞ ÜRÜNLERDE DEĞİŞİM İADE YAPILMAZ.</source>
         <translation>* DÜZƏLİŞ EDİLMİŞ MƏHSULLAR DƏYİŞDİRİLMİR, QAYTARILMIR.</translation>
     </message>
+    <message>
+        <source>! ! ! T A Ş I N D I ! ! !</source>
+        <translation>! ! ! K Ö Ç Ü R Ü L D Ü ! ! !</translation>
+    </message>
+    <message>
+        <source>Önceki masa :</source>
+        <translation>Əvvəlki masa :</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
@@ -1523,6 +1531,40 @@ Are you sure?</source>
     <message>
         <source>Bu ürünün seçenekleri yok.</source>
         <translation>Bu məhsulun seçimləri yoxdur.</translation>
+    </message>
+    <message>
+        <source>Yalnızca masadaki bir satış taşınabilir.</source>
+        <translation>Yalnız masadakı satış köçürülə bilər.</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Köçürmə</translation>
+    </message>
+    <message>
+        <source>Satış zaten bu masada.</source>
+        <translation>Satış artıq bu masadadır.</translation>
+    </message>
+    <message>
+        <source>Masa bulunamadı.</source>
+        <translation>Masa tapılmadı.</translation>
+    </message>
+    <message>
+        <source>Ayrılacak miktar</source>
+        <translation>Ayrılacaq miqdar</translation>
+    </message>
+    <message>
+        <source>Tüm satırlar ayrılamaz; masayı taşıyın.</source>
+        <translation>Bütün sətirlər ayrıla bilməz; masanı köçürün.</translation>
+    </message>
+    <message>
+        <source>Alt satırları olan bir satırın bir kısmı ayrılamaz.</source>
+        <translation>Alt sətirləri olan sətrin bir hissəsi ayrıla bilməz.</translation>
+    </message>
+    <message>
+        <source>Belge silinecek.
+Emin misiniz?</source>
+        <translation>Sənəd silinəcək.
+Əminsiniz?</translation>
     </message>
 </context>
 <context>

@@ -1054,6 +1054,14 @@ or Select a Customer!</translation>
         <source>* TADİLAT YAPILMIŞ ÜRÜNLERDE DEĞİŞİM İADE YAPILMAZ.</source>
         <translation>* ALTERED ITEMS CANNOT BE EXCHANGED OR RETURNED.</translation>
     </message>
+    <message>
+        <source>! ! ! T A Ş I N D I ! ! !</source>
+        <translation>! ! ! M O V E D ! ! !</translation>
+    </message>
+    <message>
+        <source>Önceki masa :</source>
+        <translation>Previous table :</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
@@ -1523,6 +1531,40 @@ Are you sure?</translation>
     <message>
         <source>Bu ürünün seçenekleri yok.</source>
         <translation>This product has no choices.</translation>
+    </message>
+    <message>
+        <source>Yalnızca masadaki bir satış taşınabilir.</source>
+        <translation>Only a sale at a table can be moved.</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Satış zaten bu masada.</source>
+        <translation>The sale is already at this table.</translation>
+    </message>
+    <message>
+        <source>Masa bulunamadı.</source>
+        <translation>The table was not found.</translation>
+    </message>
+    <message>
+        <source>Ayrılacak miktar</source>
+        <translation>Quantity to split off</translation>
+    </message>
+    <message>
+        <source>Tüm satırlar ayrılamaz; masayı taşıyın.</source>
+        <translation>Not every line can be split off; move the table instead.</translation>
+    </message>
+    <message>
+        <source>Alt satırları olan bir satırın bir kısmı ayrılamaz.</source>
+        <translation>Part of a line with sub-lines cannot be split off.</translation>
+    </message>
+    <message>
+        <source>Belge silinecek.
+Emin misiniz?</source>
+        <translation>The document will be deleted.
+Are you sure?</translation>
     </message>
 </context>
 <context>

@@ -1054,6 +1054,14 @@ veya Müşteri Seçiniz!</translation>
         <source>* TADİLAT YAPILMIŞ ÜRÜNLERDE DEĞİŞİM İADE YAPILMAZ.</source>
         <translation>* TADİLAT YAPILMIŞ ÜRÜNLERDE DEĞİŞİM İADE YAPILMAZ.</translation>
     </message>
+    <message>
+        <source>! ! ! T A Ş I N D I ! ! !</source>
+        <translation>! ! ! T A Ş I N D I ! ! !</translation>
+    </message>
+    <message>
+        <source>Önceki masa :</source>
+        <translation>Önceki masa :</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
@@ -1523,6 +1531,40 @@ Emin misiniz?</translation>
     <message>
         <source>Bu ürünün seçenekleri yok.</source>
         <translation>Bu ürünün seçenekleri yok.</translation>
+    </message>
+    <message>
+        <source>Yalnızca masadaki bir satış taşınabilir.</source>
+        <translation>Yalnızca masadaki bir satış taşınabilir.</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Satış zaten bu masada.</source>
+        <translation>Satış zaten bu masada.</translation>
+    </message>
+    <message>
+        <source>Masa bulunamadı.</source>
+        <translation>Masa bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Ayrılacak miktar</source>
+        <translation>Ayrılacak miktar</translation>
+    </message>
+    <message>
+        <source>Tüm satırlar ayrılamaz; masayı taşıyın.</source>
+        <translation>Tüm satırlar ayrılamaz; masayı taşıyın.</translation>
+    </message>
+    <message>
+        <source>Alt satırları olan bir satırın bir kısmı ayrılamaz.</source>
+        <translation>Alt satırları olan bir satırın bir kısmı ayrılamaz.</translation>
+    </message>
+    <message>
+        <source>Belge silinecek.
+Emin misiniz?</source>
+        <translation>Belge silinecek.
+Emin misiniz?</translation>
     </message>
 </context>
 <context>

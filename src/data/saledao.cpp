@@ -386,3 +386,44 @@ void SaleDao::setEditedField(qint64 saleId, EditedField field, const QVariant& v
     q.bindValue(QStringLiteral(":id"), saleId);
     q.exec();
 }
+
+// ---- sales that lines move to, and sales closed without payment ----
+
+qint64 SaleDao::insertLike(qint64 sourceSaleId, int documentNumber, qint64 sectionTableId,
+                           const QString& terminalId)
+{
+    DaoQuery q(connectionName);
+    q.prepare(QStringLiteral(
+        "insert into POS_SALE (type,document_number,customer_code,customer_no,customer_title_address,customer_tax_office,customer_tax_number,customer_urn,customer_discount_rate,customer_uses_einvoice,customer_food_card_firm,price_number,started_by,terminal_id,section_table_id,items_amount,amount,workflow_code,workflow_status,extsystem_code,invoice_open,bulk_sale) select type,:document_number,customer_code,customer_no,customer_title_address,customer_tax_office,customer_tax_number,customer_urn,customer_discount_rate,customer_uses_einvoice,customer_food_card_firm,price_number,:started_by,:terminal_id,:section_table_id,0,0,workflow_code,workflow_status,extsystem_code,invoice_open,bulk_sale from POS_SALE where id=:id"));
+    q.bindValue(QStringLiteral(":document_number"), documentNumber);
+    q.bindValue(QStringLiteral(":started_by"), Session::activeUserKey());
+    q.bindValue(QStringLiteral(":terminal_id"), terminalId);
+    q.bindValue(QStringLiteral(":section_table_id"),
+                sectionTableId < 0 ? QVariant(QVariant::LongLong) : QVariant(sectionTableId));
+    q.bindValue(QStringLiteral(":id"), sourceSaleId);
+    q.exec();
+    return q.lastInsertId().toLongLong();
+}
+
+void SaleDao::setSectionTable(qint64 saleId, qint64 sectionTableId)
+{
+    DaoQuery q(connectionName);
+    q.prepare(QStringLiteral("update POS_SALE set section_table_id=:table where id=:id"));
+    q.bindValue(QStringLiteral(":table"),
+                sectionTableId < 0 ? QVariant(QVariant::LongLong) : QVariant(sectionTableId));
+    q.bindValue(QStringLiteral(":id"), saleId);
+    q.exec();
+}
+
+void SaleDao::closeUnpaid(qint64 saleId, int reason, qint64 mergedToId)
+{
+    DaoQuery q(connectionName);
+    q.prepare(QStringLiteral("update POS_SALE set canceled_at=") + Db::currentTimestampSql(connectionName) +
+              QStringLiteral(",canceled_by=:user,canceled_reason=:reason,merged_to_id=:merged where id=:id"));
+    q.bindValue(QStringLiteral(":user"), Session::activeUserKey());
+    q.bindValue(QStringLiteral(":reason"), reason);
+    q.bindValue(QStringLiteral(":merged"),
+                mergedToId < 0 ? QVariant(QVariant::LongLong) : QVariant(mergedToId));
+    q.bindValue(QStringLiteral(":id"), saleId);
+    q.exec();
+}

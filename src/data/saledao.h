@@ -52,4 +52,15 @@ public:
     // A document column the waiter sets; a null value clears it. Does not commit.
     enum class EditedField { DiscountRate, Description, PersonCount, PriceNumber };
     void setEditedField(qint64 saleId, EditedField field, const QVariant& value);
+
+    // ---- sales that lines move to, and sales closed without payment ----
+    // A new open sale like `sourceSaleId`: its type, customer and price list, with the number given,
+    // started now by the active user on `terminalId`, at `sectionTableId` (-1: none). No lines yet.
+    // Does not commit.
+    qint64 insertLike(qint64 sourceSaleId, int documentNumber, qint64 sectionTableId,
+                      const QString& terminalId);
+    void setSectionTable(qint64 saleId, qint64 sectionTableId);
+    // Closes an open sale without payment for a CancelReason; `mergedToId` (>= 0) names where its lines
+    // went. Does not commit.
+    void closeUnpaid(qint64 saleId, int reason, qint64 mergedToId);
 };

@@ -928,3 +928,155 @@ QHash<QString, qint64> SaleItemDao::listPrices(qint64 saleId, int priceNumber)
     }
     return prices;
 }
+
+// ---- lines that leave their sale ----
+
+QList<qint64> SaleItemDao::topLevelInForce(qint64 saleId)
+{
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "select id from POS_SALE_ITEM where sale_id=:sale_id and parent_id is null and summarized_quantity>0 order by id"));
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.exec();
+    QList<qint64> ids;
+    while (q.next())
+        ids << RowReader(q).number("id");
+    return ids;
+}
+
+QList<qint64> SaleItemDao::descendants(const QList<qint64>& ids)
+{
+    QList<qint64> out, level = ids;
+    while (!level.isEmpty()) {
+        DaoQuery q(connectionName);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("select id from POS_SALE_ITEM where parent_id in (") + idList(level) +
+                  QStringLiteral(") order by id"));
+        q.exec();
+        level.clear();
+        while (q.next()) {
+            const qint64 id = RowReader(q).number("id");
+            // A row is never its own ancestor; the guard keeps a damaged tree from looping.
+            if (!out.contains(id) && !ids.contains(id)) {
+                out << id;
+                level << id;
+            }
+        }
+    }
+    return out;
+}
+
+bool SaleItemDao::hasVariants(qint64 itemId)
+{
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select count(*) as n from POS_SALE_ITEM_VARIANT where sale_item_id=:id"));
+    q.bindValue(QStringLiteral(":id"), itemId);
+    q.exec();
+    return q.next() && RowReader(q).integer("n") > 0;
+}
+
+void SaleItemDao::moveRows(qint64 fromSaleId, const QList<qint64>* ids, qint64 toSaleId,
+                           qint64 sectionTableId, qint64 movedFromSaleId)
+{
+    if (ids && ids->isEmpty())
+        return;
+    QString sql = QStringLiteral("update POS_SALE_ITEM set sale_id=:to,section_table_id=:table");
+    if (movedFromSaleId >= 0)
+        sql += QStringLiteral(",moved_from_sale_id=:moved");
+    sql += QStringLiteral(" where sale_id=:from");
+    if (ids)
+        sql += QStringLiteral(" and id in (") + idList(*ids) + QLatin1Char(')');
+    DaoQuery q(connectionName);
+    q.prepare(sql);
+    q.bindValue(QStringLiteral(":to"), toSaleId);
+    q.bindValue(QStringLiteral(":table"), idOrNull(sectionTableId));
+    if (movedFromSaleId >= 0)
+        q.bindValue(QStringLiteral(":moved"), movedFromSaleId);
+    q.bindValue(QStringLiteral(":from"), fromSaleId);
+    q.exec();
+}
+
+qint64 SaleItemDao::splitOff(qint64 itemId, qint64 quantity, qint64 toSaleId, qint64 sectionTableId,
+                             qint64 movedFromSaleId)
+{
+    std::unique_ptr<RDtoSaleItem> line = readItem(itemId);
+    if (!line || quantity <= 0 || quantity > line->summarized_quantity)
+        return SaleItemCode::Failed;
+    RDtoSaleItem copy = *line;
+    const qint64 before = line->initial_quantity;
+    // An amount discount (and a promotion) is shared by quantity; a rate discount follows the money.
+    const auto share = [&](qint64 total) {
+        return before == 0 ? 0 : VkPlatform::roundHalfAway(double(total) * double(quantity) / double(before));
+    };
+    if (line->discount_rate == 0) {
+        copy.discount_total = share(line->discount_total);
+        line->discount_total -= copy.discount_total;
+    }
+    copy.promotion_total = share(line->promotion_total);
+    line->promotion_total -= copy.promotion_total;
+    line->initial_quantity -= quantity;
+    line->summarized_quantity -= quantity;
+    copy.initial_quantity = quantity;
+    copy.summarized_quantity = quantity;
+    copy.parent_id = -1;
+    copy.section_table_id = sectionTableId;
+    for (RDtoSaleItem* l : {line.get(), &copy}) {
+        l->computePrices();
+        l->computeAmounts();
+    }
+    if (!fitsColumn(copy.total_price) || !fitsColumn(copy.amount))
+        return SaleItemCode::Failed;
+    writeQuantities(*line);
+    if (copy.promotion_total != 0) {
+        DaoQuery promo(connectionName);
+        promo.prepare(QStringLiteral("update POS_SALE_ITEM set promotion_total=:promotion where id=:id"));
+        promo.bindValue(QStringLiteral(":promotion"), line->promotion_total);
+        promo.bindValue(QStringLiteral(":id"), itemId);
+        promo.exec();
+    }
+    const bool special = line->sale_type == QLatin1String("T");
+    const qint64 id = insertRow(toSaleId, copy, special ? 0 : copy.amount, special);
+    // What insertRow leaves out travels from the original: the bill and treat marks, the notes, the
+    // time of the order that the kitchen ticket shows as the first order.
+    DaoQuery marks(connectionName);
+    const QString from = QStringLiteral(" from POS_SALE_ITEM o where o.id=:orig)");
+    QString sql =
+        QStringLiteral("update POS_SALE_ITEM set promotion_total=:promotion,moved_from_sale_id=:moved");
+    for (const char* column :
+         {"bill_printed_at", "bill_printed_by", "treated_item", "notes", "discount_approved_by",
+          "kitchen_printer_codes", "issued_at", "issued_by", "promotion_log"})
+        sql += QLatin1Char(',') + QLatin1String(column) + QStringLiteral("=(select o.") +
+               QLatin1String(column) + from;
+    marks.prepare(sql + QStringLiteral(" where id=:id"));
+    marks.bindValue(QStringLiteral(":promotion"), copy.promotion_total);
+    marks.bindValue(QStringLiteral(":moved"), idOrNull(movedFromSaleId));
+    marks.bindValue(QStringLiteral(":orig"), itemId);
+    marks.bindValue(QStringLiteral(":id"), id);
+    marks.exec();
+    DaoQuery notes(connectionName);
+    notes.prepare(QStringLiteral(
+        "insert into POS_SALE_ITEM_NOTE (sale_item_id,note_code,note_name,price) select :copy,note_code,note_name,price from POS_SALE_ITEM_NOTE where sale_item_id=:orig order by id"));
+    notes.bindValue(QStringLiteral(":copy"), id);
+    notes.bindValue(QStringLiteral(":orig"), itemId);
+    notes.exec();
+    return id;
+}
+
+QList<qint64> SaleItemDao::sentInForce(const QList<qint64>& ids)
+{
+    QList<qint64> out;
+    if (ids.isEmpty())
+        return out;
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("select id from POS_SALE_ITEM where id in (") + idList(ids) +
+        QStringLiteral(
+            ") and parent_id is null and summarized_quantity>0 and kitchen_printed_at is not null order by id"));
+    q.exec();
+    while (q.next())
+        out << RowReader(q).number("id");
+    return out;
+}

@@ -107,4 +107,23 @@ private:
     static void bindItemQuery(DaoQuery& q, qint64 saleId, const ItemQuery& what);
     qint64 cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matched);
     void writeQuantities(const RDtoSaleItem& item);
+
+public:
+    // ---- lines that leave their sale ----
+    // The ids of the sale's top-level lines in force, ascending.
+    QList<qint64> topLevelInForce(qint64 saleId);
+    // Every line below `ids`, at any depth.
+    QList<qint64> descendants(const QList<qint64>& ids);
+    bool hasVariants(qint64 itemId);
+    // Rows of `fromSaleId` (`ids`, or all of them when null) go to `toSaleId` and its table as they are:
+    // quantities, money and every mark. `movedFromSaleId` >= 0 is recorded on them. Does not commit.
+    void moveRows(qint64 fromSaleId, const QList<qint64>* ids, qint64 toSaleId, qint64 sectionTableId,
+                  qint64 movedFromSaleId);
+    // Takes `quantity` (thousandths, at most the quantity in force) from a line without sub-lines or
+    // variants into a copy on `toSaleId` that keeps its marks; both lines' money is recomputed. Answers
+    // the copy's id. Does not commit.
+    qint64 splitOff(qint64 itemId, qint64 quantity, qint64 toSaleId, qint64 sectionTableId,
+                    qint64 movedFromSaleId);
+    // Those of `ids` that are top-level lines in force the kitchen has received.
+    QList<qint64> sentInForce(const QList<qint64>& ids);
 };

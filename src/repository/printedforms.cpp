@@ -129,7 +129,6 @@ QString moneyText(qint64 kurus)
 QStringList kitchenOrder(const FormContext& c, const FormLines& lines, bool reprint, bool cancellation,
                          const QHash<qint64, qint64>* quantities, const QString* movedFrom)
 {
-    Q_UNUSED(movedFrom)
     if (!c.sale || lines.topLevel.empty())
         return {};
     const RDtoSale& sale = *c.sale;
@@ -158,9 +157,13 @@ QStringList kitchenOrder(const FormContext& c, const FormLines& lines, bool repr
     f.text("A", n + 2, w - 19, 19, c.now, true);
     f.tag("A", n + 3, "@HR");
 
+    // Dishes already cooked for another table: the runner must carry them to the table above.
+    const bool moved = movedFrom && !cancellation;
     QString banner;
     if (!sale.canceled_at.isEmpty() || cancellation)
         banner = FormText::tr("! ! ! İ P T A L ! ! !");
+    else if (moved)
+        banner = FormText::tr("! ! ! T A Ş I N D I ! ! !");
     else if (reprint)
         banner = FormText::tr("! ! ! T E K R A R ! ! !");
     int row = n + 4;
@@ -173,6 +176,10 @@ QStringList kitchenOrder(const FormContext& c, const FormLines& lines, bool repr
         f.tag("A", n + 9, "@BOLDEND");
         f.tag("A", n + 10, "@BIGEND");
         row = n + 12;
+    }
+    if (moved) {
+        f.text("A", row, 1, w, FormText::tr("Önceki masa :") + QLatin1Char(' ') + oneLine(*movedFrom));
+        row += 2;
     }
 
     f.tag("B", row++, "@BIGSTART");

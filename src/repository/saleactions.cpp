@@ -136,7 +136,7 @@ QStringList SaleActions::runKitchen(const KitchenJob& job)
         QStringList lines;
         repository->kitchenOrderText(lines, sale, &route.itemIds, job.reprint, job.cancellation,
                                      device->lineWidth(true, false), device->lineWidth(true, true),
-                                     job.quantities);
+                                     job.quantities, job.movedFrom);
         if (lines.isEmpty())
             continue;
         if (!m_runner.run(device, lines, documentType)) {

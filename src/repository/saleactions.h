@@ -13,6 +13,7 @@ class IPrintJobRunner;
 class ISaleAsker;
 class PrinterEntity;
 class SaleSession;
+struct SectionTableSelection;
 
 // What the screen does after an action: the dispatch itself never touches a widget.
 struct ActionOutcome {
@@ -66,6 +67,7 @@ private:
         bool cancellation = false;
         bool mark = true;
         const QHash<qint64, qint64>* quantities = nullptr;
+        const QString* movedFrom = nullptr; // the ticket of dishes that moved here from that table
     };
     // The names of the printers that failed; empty when everything that had to print printed.
     QStringList runKitchen(const KitchenJob& job);
@@ -85,4 +87,6 @@ private:
     int m_markRetries = 3;
     int m_markPauseMs = 200;
     bool m_sending = false;
+    // The table a move went to, while the session shows its sale.
+    std::unique_ptr<SectionTableSelection> m_movedTo;
 };

@@ -47,6 +47,12 @@ public:
         asked << QStringLiteral("choose|") + title + QLatin1Char('|') + options.join(QLatin1Char(','));
         return choices.isEmpty() ? -1 : choices.dequeue();
     }
+    QQueue<qint64> tables; // answers of chooseTable, then "cancelled"
+    qint64 chooseTable(const QString& title, qint64) override
+    {
+        asked << QStringLiteral("table|") + title;
+        return tables.isEmpty() ? -1 : tables.dequeue();
+    }
     void beep() override { ++beeps; }
 
 private:

@@ -57,6 +57,7 @@ const QString Ayran = QStringLiteral("Ayran");
 const QString Corba = QStringLiteral("Mercimek Çorbası");
 const QString Banner = QStringLiteral("! ! ! İ P T A L ! ! !");
 const QString Again = QStringLiteral("! ! ! T E K R A R ! ! !");
+const QString Moved = QStringLiteral("! ! ! T A Ş I N D I ! ! !");
 } // namespace
 
 class TstSaleActions : public QObject
@@ -442,6 +443,7 @@ private slots:
         QTest::newRow("chprc") << "chprc" << Right::ChangePrice;
         QTest::newRow("slcrk") << "slcrk" << Right::SalesClerk;
         QTest::newRow("trnf") << "trnf" << Right::Transfer;
+        QTest::newRow("fork") << "fork" << Right::Transfer;
     }
     void rightsAndConfirmations()
     {
@@ -458,6 +460,170 @@ private slots:
         QCOMPARE(stored->items.size(), 2);
         QCOMPARE(stored->items_amount, 46500);
         QCOMPARE(grill->sim->received() + cashier->sim->received(), before);
+    }
+
+    // Dishes sent, some moved to another table, one split off, the kitchen told again and every part
+    // billed: each dish reaches the kitchen once (the moved one once more, as moved), and the bills
+    // add up to the order.
+    void movedAndSplitDishesReachTheKitchenOnce()
+    {
+        const int target = 1000 + table;
+        QSqlQuery q(db());
+        for (int id : {table, target})
+            QVERIFY(q.exec(QStringLiteral("insert into POS_SECTION_TABLE (id,tree_path,type,name) values "
+                                          "(%1,'%1.',1,'Masa %1')")
+                               .arg(id)));
+        Db::commit(QStringLiteral("main"));
+        Till till(table, cashier.get());
+        till.ring(QStringLiteral("KEBAP"));
+        till.ring(QStringLiteral("AYRAN"));
+        till.ring(QStringLiteral("CORBA"));
+        till.document("ktch");
+        const qint64 kebap = till.lineOf(QStringLiteral("KEBAP"));
+        // A second portion the kitchen has not had yet: a line of its own.
+        till.ring(QStringLiteral("KEBAP"));
+        qint64 second = -1;
+        for (const RDtoSaleItem* item : till.session.sale()->items)
+            if (item->product_barcode == QLatin1String("KEBAP") && item->id != kebap)
+                second = item->id;
+        QVERIFY(second > 0);
+        const qint64 source = till.session.sale()->id;
+        const qint64 ordered = repo()->loadSale(source)->amount;
+
+        till.asker.tables << target;
+        till.item("trnf", {kebap, second});
+        QCOMPARE(till.asker.asked, QStringList{QStringLiteral("table|Transfer")});
+        QVERIFY(till.session.sale());
+        const qint64 moved = till.session.sale()->id;
+        QVERIFY(moved != source);
+        QCOMPARE(till.session.sale()->section_table_id, qint64(target));
+        QCOMPARE(grill->count(Moved), 1);
+        QCOMPARE(grill->count(QStringLiteral("Önceki masa : Masa %1").arg(table)), 1);
+        QVERIFY(marked(kebap));
+        QVERIFY(!marked(second));
+
+        till.item("fork", {second});
+        const qint64 forked = till.session.sale()->id;
+        QVERIFY(forked != moved && forked != source);
+        for (qint64 id : {forked, moved, source}) {
+            till.session.showSale(id, &till.table);
+            till.document("ktch");
+        }
+        QCOMPARE(grill->count(Kebap), 3); // the first send, the moved ticket, the split-off portion
+        QCOMPARE(grill->count(Corba), 1);
+        QCOMPARE(bar->count(Ayran), 1);
+        QCOMPARE(grill->count(Banner), 0);
+
+        qint64 billed = 0;
+        for (qint64 id : {source, moved, forked}) {
+            till.session.showSale(id, &till.table);
+            till.document("bill");
+            std::unique_ptr<RDtoSale> stored = repo()->loadSale(id);
+            QVERIFY(stored->items_locked);
+            billed += stored->amount;
+        }
+        QCOMPARE(billed, ordered);
+        QCOMPARE(prompt->asked, QStringList());
+    }
+
+    // What the waiter is told when a move cannot be made; nothing moves and nothing prints.
+    void transferRefused_data()
+    {
+        QTest::addColumn<bool>("atTable");
+        QTest::addColumn<int>("chosen"); // offset from the till's table; -1000: the choice is cancelled
+        QTest::addColumn<QString>("told");
+        QTest::newRow("counter sale") << false << 1 << "Yalnızca masadaki bir satış taşınabilir.";
+        QTest::newRow("same table") << true << 0 << "Satış zaten bu masada.";
+        QTest::newRow("unknown table") << true << 5000 << "Masa bulunamadı.";
+        QTest::newRow("cancelled") << true << -1000 << QString();
+    }
+    void transferRefused()
+    {
+        QFETCH(bool, atTable);
+        QFETCH(int, chosen);
+        QFETCH(QString, told);
+        QSqlQuery q(db());
+        QVERIFY(q.exec(QStringLiteral("insert into POS_SECTION_TABLE (id,tree_path,type,name) values "
+                                      "(%1,'%1.',1,'Masa %1')")
+                           .arg(table)));
+        Db::commit(QStringLiteral("main"));
+        Till till(table, nullptr);
+        if (!atTable)
+            till.session.showSale(-1, nullptr); // a new sale at the counter
+        till.ring(QStringLiteral("KEBAP"));
+        till.ring(QStringLiteral("AYRAN"));
+        till.document("ktch");
+        const qint64 saleId = till.session.sale()->id;
+        const QByteArray printed = grill->sim->received() + bar->sim->received();
+        till.asker.tables << (chosen == -1000 ? -1 : table + chosen);
+        till.item("trnf", {till.lineOf(QStringLiteral("KEBAP"))});
+        QCOMPARE(prompt->asked,
+                 told.isEmpty() ? QStringList() : QStringList{QStringLiteral("warning|Error|") + told});
+        QCOMPARE(till.session.sale()->id, saleId);
+        QCOMPARE(repo()->loadSale(saleId)->items.size(), 2);
+        QCOMPARE(grill->sim->received() + bar->sim->received(), printed);
+    }
+
+    // Deleting the document takes every line out of force, tells each kitchen what it will not cook
+    // and leaves the till without a sale; a declined question changes nothing.
+    void deletingTheDocumentTellsTheKitchen()
+    {
+        Till till(table, nullptr);
+        till.ring(QStringLiteral("KEBAP"));
+        till.ring(QStringLiteral("AYRAN"));
+        till.document("ktch");
+        till.ring(QStringLiteral("CORBA")); // never sent: nothing to cancel in the kitchen
+        const qint64 saleId = till.session.sale()->id;
+        till.document("trsh");
+        QCOMPARE(prompt->asked, QStringList{QStringLiteral("question||Belge silinecek.\nEmin misiniz?")});
+        QVERIFY(repo()->loadSale(saleId)->canceled_at.isEmpty());
+        prompt->answers << true;
+        till.document("trsh");
+        std::unique_ptr<RDtoSale> stored = repo()->loadSale(saleId);
+        QVERIFY(!stored->canceled_at.isEmpty());
+        QCOMPARE(stored->canceled_reason, 1);
+        QCOMPARE(stored->amount, qint64(0));
+        QVERIFY(!till.session.sale());
+        QCOMPARE(grill->count(Banner), 1);
+        QCOMPARE(grill->count(Kebap), 2); // ordered, then cancelled
+        QCOMPARE(bar->count(Banner), 1);
+        QCOMPARE(bar->count(Ayran), 2);
+        QCOMPARE(grill->count(Corba), 0);
+    }
+
+    // A single line of several portions: the waiter says how many leave; a cancelled question splits
+    // nothing, and as many as the line has take the whole line.
+    void forkAsksHowManyPortions_data()
+    {
+        QTest::addColumn<qint64>("answer");
+        QTest::addColumn<qint64>("left"); // thousandths of kebap left on the first sale; -1: no split
+        QTest::newRow("one of three") << qint64(1) << qint64(2000);
+        QTest::newRow("all three") << qint64(3) << qint64(0);
+        QTest::newRow("cancelled") << qint64(0) << qint64(-1);
+    }
+    void forkAsksHowManyPortions()
+    {
+        QFETCH(qint64, answer);
+        QFETCH(qint64, left);
+        Till till(table, nullptr);
+        till.ring(QStringLiteral("KEBAP"), 3000);
+        till.ring(QStringLiteral("AYRAN"));
+        const qint64 first = till.session.sale()->id;
+        const qint64 kebap = till.lineOf(QStringLiteral("KEBAP"));
+        till.asker.numbers << answer;
+        till.item("fork", {kebap});
+        QCOMPARE(till.asker.asked, QStringList{QStringLiteral("step|Ayrılacak miktar")});
+        QCOMPARE(prompt->asked, QStringList());
+        const qint64 shown = till.session.sale()->id;
+        QCOMPARE(shown == first, left < 0);
+        qint64 kebapLeft = 0;
+        const std::unique_ptr<RDtoSale> stored = repo()->loadSale(first);
+        for (const RDtoSaleItem* item : stored->items)
+            if (item->product_barcode == QLatin1String("KEBAP"))
+                kebapLeft += item->summarized_quantity;
+        QCOMPARE(kebapLeft, left < 0 ? 3000 : left);
+        if (left >= 0)
+            QCOMPARE(repo()->loadSale(shown)->items_amount, 45000 * (3000 - left) / 1000);
     }
 
     void lineActionsChangeTheSale()
