@@ -527,10 +527,6 @@ veya Müşteri Seçiniz!</translation>
         <translation>Parçala</translation>
     </message>
     <message>
-        <source>Transfer</source>
-        <translation>Transfer</translation>
-    </message>
-    <message>
         <source>Masaya Çevir</source>
         <translation>Masaya Çevir</translation>
     </message>
@@ -545,6 +541,10 @@ veya Müşteri Seçiniz!</translation>
     <message>
         <source>Adisyon</source>
         <translation>Adisyon</translation>
+    </message>
+    <message>
+        <source>Masa Değiştir</source>
+        <translation>Masa Değiştir</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1054,10 @@ veya Müşteri Seçiniz!</translation>
         <source>* TADİLAT YAPILMIŞ ÜRÜNLERDE DEĞİŞİM İADE YAPILMAZ.</source>
         <translation>* TADİLAT YAPILMIŞ ÜRÜNLERDE DEĞİŞİM İADE YAPILMAZ.</translation>
     </message>
+    <message>
+        <source>SURCHARGE</source>
+        <translation>EK ÜCRET</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
@@ -1557,6 +1561,10 @@ Emin misiniz?</translation>
         <source>Adisyon</source>
         <translation>Adisyon</translation>
     </message>
+    <message>
+        <source>Masa Değiştir</source>
+        <translation>Masa Değiştir</translation>
+    </message>
 </context>
 <context>
     <name>TableSaleSelection</name>
@@ -1600,6 +1608,14 @@ Emin misiniz?</translation>
         <source>Bekleyenler (%1)</source>
         <translation>Bekleyenler (%1)</translation>
     </message>
+    <message>
+        <source>Uyarı</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Belge zaten bu masada. Lütfen başka bir masa seçiniz.</source>
+        <translation>Belge zaten bu masada. Lütfen başka bir masa seçiniz.</translation>
+    </message>
 </context>
 <context>
     <name>Update</name>
@@ -1624,6 +1640,17 @@ Mevcut Sürüm %2</source>
 Güncelleştirme MUTLAKA yapılmalı.
 Şimdi yapılsın mı?
 Mevcut Sürüm %2</translation>
+    </message>
+</context>
+<context>
+    <name>VkChoiceDialog</name>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1802,10 @@ Lütfen ayarları kontrol ediniz.</translation>
         <source>Adisyon</source>
         <translation>Adisyon</translation>
     </message>
+    <message>
+        <source>%1 kişi</source>
+        <translation>%1 kişi</translation>
+    </message>
 </context>
 <context>
     <name>VkNumericEntry</name>
@@ -1820,6 +1851,14 @@ Lütfen ayarları kontrol ediniz.</translation>
     <message>
         <source>Boş</source>
         <translation>Boş</translation>
+    </message>
+    <message>
+        <source>%1 hesap</source>
+        <translation>%1 hesap</translation>
+    </message>
+    <message>
+        <source>%1 kişi</source>
+        <translation>%1 kişi</translation>
     </message>
 </context>
 <context>
