@@ -1125,7 +1125,7 @@ private slots:
         QFETCH(bool, treated);
         QFETCH(qint64, saleDiscount);
         QFETCH(qint64, shown);
-        const SectionTableSelection table{41, -1};
+        const SectionTableSelection table{43, -1};
         window->showSale(-2, &table);
         scan(demoBarcode());
         scan(demoBarcode(1));
@@ -1162,6 +1162,11 @@ private slots:
         GuiTest::saveShot(window.get(), QStringLiteral("mainwindow_discounts_note_guests"));
         window->on_btPause_clicked();
         QVERIFY(child<QLabel>("lbNotes")->isHidden());
+        // Closed, so the tables look to the tests after this one as they did before.
+        QVERIFY(q.prepare(QStringLiteral("update POS_SALE set canceled_at=started_at where id=:id")));
+        q.bindValue(QStringLiteral(":id"), id);
+        QVERIFY(q.exec());
+        Db::commit(QStringLiteral("main"));
     }
 
     // The sale rules ask for a table to move to through the window: tables only, the own one refused.

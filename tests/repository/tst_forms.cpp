@@ -590,9 +590,8 @@ private slots:
         const QString between =
             text.section(QStringLiteral("@BOLDSTART\n"), 1).section(QStringLiteral("AMOUNT"), 0, 0);
         QCOMPARE(between.trimmed(), summary);
-        QVERIFY(
-            text.contains(QStringLiteral("AMOUNT") +
-                          (QStringLiteral("*") + VkPlatform::formatAmount(sale.amount)).rightJustified(22)));
+        const QString total = QStringLiteral("*") + VkPlatform::formatAmount(sale.amount);
+        QVERIFY2(text.contains(QStringLiteral("AMOUNT") + total.rightJustified(22)), qPrintable(text));
     }
 
     void billWithoutTable()
