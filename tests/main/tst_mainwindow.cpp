@@ -1159,7 +1159,20 @@ private slots:
         QCOMPARE(notes->text(), QStringLiteral("Cam kenarı, doğum günü pastası tatlıdan sonra"));
         QVERIFY2(child<QLabel>("lbMasa")->text().endsWith(QStringLiteral(" · 4 kişi")),
                  qPrintable(child<QLabel>("lbMasa")->text()));
-        GuiTest::saveShot(window.get(), QStringLiteral("mainwindow_discounts_note_guests"));
+        // At the smallest till screen the table, its guests and the note still show whole.
+        const QSize before = window->size();
+        window->resize(1024, 768);
+        QApplication::processEvents();
+        for (const char* name : {"lbMasa", "lbNotes"}) {
+            QLabel* label = child<QLabel>(name);
+            const QFontMetrics fm(label->font());
+            QVERIFY2(fm.horizontalAdvance(label->text()) <= label->contentsRect().width() ||
+                         (label->wordWrap() && label->heightForWidth(label->width()) <= label->height()),
+                     name);
+        }
+        GuiTest::saveShot(window.get(), QStringLiteral("mainwindow_discounts_note_guests_1024x768"));
+        window->resize(before);
+        QApplication::processEvents();
         window->on_btPause_clicked();
         QVERIFY(child<QLabel>("lbNotes")->isHidden());
         // Closed, so the tables look to the tests after this one as they did before.
