@@ -527,10 +527,6 @@ və ya müştəri seçin!</translation>
         <translation>Böl</translation>
     </message>
     <message>
-        <source>Transfer</source>
-        <translation>Transfer</translation>
-    </message>
-    <message>
         <source>Masaya Çevir</source>
         <translation>Masaya çevir</translation>
     </message>
@@ -545,6 +541,10 @@ və ya müştəri seçin!</translation>
     <message>
         <source>Adisyon</source>
         <translation>Hesab</translation>
+    </message>
+    <message>
+        <source>Masa Değiştir</source>
+        <translation>Masanı dəyiş</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1061,10 @@ və ya müştəri seçin!</translation>
     <message>
         <source>Önceki masa :</source>
         <translation>Əvvəlki masa :</translation>
+    </message>
+    <message>
+        <source>SURCHARGE</source>
+        <translation>ƏLAVƏ HAQQ</translation>
     </message>
 </context>
 <context>
@@ -1695,6 +1699,10 @@ Emin misiniz?</source>
         <source>Adisyon</source>
         <translation>Hesab</translation>
     </message>
+    <message>
+        <source>Masa Değiştir</source>
+        <translation>Masanı dəyiş</translation>
+    </message>
 </context>
 <context>
     <name>TableSaleSelection</name>
@@ -1738,6 +1746,14 @@ Emin misiniz?</source>
         <source>Bekleyenler (%1)</source>
         <translation>Gözləyənlər (%1)</translation>
     </message>
+    <message>
+        <source>Uyarı</source>
+        <translation>Xəbərdarlıq</translation>
+    </message>
+    <message>
+        <source>Belge zaten bu masada. Lütfen başka bir masa seçiniz.</source>
+        <translation>Sənəd artıq bu masadadır. Zəhmət olmasa başqa masa seçin.</translation>
+    </message>
 </context>
 <context>
     <name>Update</name>
@@ -1762,6 +1778,17 @@ Mevcut Sürüm %2</source>
 Yeniləmə MÜTLƏQ edilməlidir.
 İndi edilsin?
 Cari versiya %2</translation>
+    </message>
+</context>
+<context>
+    <name>VkChoiceDialog</name>
+    <message>
+        <source>Vazgeç</source>
+        <translation>İmtina</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>Oldu</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1940,10 @@ Zəhmət olmasa ayarları yoxlayın.</translation>
         <source>Adisyon</source>
         <translation>Hesab</translation>
     </message>
+    <message>
+        <source>%1 kişi</source>
+        <translation>%1 nəfər</translation>
+    </message>
 </context>
 <context>
     <name>VkNumericEntry</name>
@@ -1958,6 +1989,14 @@ Zəhmət olmasa ayarları yoxlayın.</translation>
     <message>
         <source>Boş</source>
         <translation>Boş</translation>
+    </message>
+    <message>
+        <source>%1 hesap</source>
+        <translation>%1 hesab</translation>
+    </message>
+    <message>
+        <source>%1 kişi</source>
+        <translation>%1 nəfər</translation>
     </message>
 </context>
 <context>

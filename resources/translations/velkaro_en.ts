@@ -527,10 +527,6 @@ or Select a Customer!</translation>
         <translation>Split</translation>
     </message>
     <message>
-        <source>Transfer</source>
-        <translation>Transfer</translation>
-    </message>
-    <message>
         <source>Masaya Çevir</source>
         <translation>To the table</translation>
     </message>
@@ -545,6 +541,10 @@ or Select a Customer!</translation>
     <message>
         <source>Adisyon</source>
         <translation>Bill</translation>
+    </message>
+    <message>
+        <source>Masa Değiştir</source>
+        <translation>Change table</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1061,10 @@ or Select a Customer!</translation>
     <message>
         <source>Önceki masa :</source>
         <translation>Previous table :</translation>
+    </message>
+    <message>
+        <source>SURCHARGE</source>
+        <translation>SURCHARGE</translation>
     </message>
 </context>
 <context>
@@ -1695,6 +1699,10 @@ Are you sure?</translation>
         <source>Adisyon</source>
         <translation>Bill</translation>
     </message>
+    <message>
+        <source>Masa Değiştir</source>
+        <translation>Change table</translation>
+    </message>
 </context>
 <context>
     <name>TableSaleSelection</name>
@@ -1738,6 +1746,14 @@ Are you sure?</translation>
         <source>Bekleyenler (%1)</source>
         <translation>Waiting (%1)</translation>
     </message>
+    <message>
+        <source>Uyarı</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Belge zaten bu masada. Lütfen başka bir masa seçiniz.</source>
+        <translation>The document is already at this table. Please choose another table.</translation>
+    </message>
 </context>
 <context>
     <name>Update</name>
@@ -1762,6 +1778,17 @@ Mevcut Sürüm %2</source>
 The update MUST be installed.
 Install it now?
 Current version %2</translation>
+    </message>
+</context>
+<context>
+    <name>VkChoiceDialog</name>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1940,10 @@ Please check the settings.</translation>
         <source>Adisyon</source>
         <translation>Check</translation>
     </message>
+    <message>
+        <source>%1 kişi</source>
+        <translation>%1 guests</translation>
+    </message>
 </context>
 <context>
     <name>VkNumericEntry</name>
@@ -1958,6 +1989,14 @@ Please check the settings.</translation>
     <message>
         <source>Boş</source>
         <translation>Free</translation>
+    </message>
+    <message>
+        <source>%1 hesap</source>
+        <translation>%1 checks</translation>
+    </message>
+    <message>
+        <source>%1 kişi</source>
+        <translation>%1 guests</translation>
     </message>
 </context>
 <context>

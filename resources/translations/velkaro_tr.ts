@@ -527,10 +527,6 @@ veya Müşteri Seçiniz!</translation>
         <translation>Parçala</translation>
     </message>
     <message>
-        <source>Transfer</source>
-        <translation>Transfer</translation>
-    </message>
-    <message>
         <source>Masaya Çevir</source>
         <translation>Masaya Çevir</translation>
     </message>
@@ -545,6 +541,10 @@ veya Müşteri Seçiniz!</translation>
     <message>
         <source>Adisyon</source>
         <translation>Adisyon</translation>
+    </message>
+    <message>
+        <source>Masa Değiştir</source>
+        <translation>Masa Değiştir</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1061,10 @@ veya Müşteri Seçiniz!</translation>
     <message>
         <source>Önceki masa :</source>
         <translation>Önceki masa :</translation>
+    </message>
+    <message>
+        <source>SURCHARGE</source>
+        <translation>EK ÜCRET</translation>
     </message>
 </context>
 <context>
@@ -1695,6 +1699,10 @@ Emin misiniz?</translation>
         <source>Adisyon</source>
         <translation>Adisyon</translation>
     </message>
+    <message>
+        <source>Masa Değiştir</source>
+        <translation>Masa Değiştir</translation>
+    </message>
 </context>
 <context>
     <name>TableSaleSelection</name>
@@ -1738,6 +1746,14 @@ Emin misiniz?</translation>
         <source>Bekleyenler (%1)</source>
         <translation>Bekleyenler (%1)</translation>
     </message>
+    <message>
+        <source>Uyarı</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Belge zaten bu masada. Lütfen başka bir masa seçiniz.</source>
+        <translation>Belge zaten bu masada. Lütfen başka bir masa seçiniz.</translation>
+    </message>
 </context>
 <context>
     <name>Update</name>
@@ -1762,6 +1778,17 @@ Mevcut Sürüm %2</source>
 Güncelleştirme MUTLAKA yapılmalı.
 Şimdi yapılsın mı?
 Mevcut Sürüm %2</translation>
+    </message>
+</context>
+<context>
+    <name>VkChoiceDialog</name>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1940,10 @@ Lütfen ayarları kontrol ediniz.</translation>
         <source>Adisyon</source>
         <translation>Adisyon</translation>
     </message>
+    <message>
+        <source>%1 kişi</source>
+        <translation>%1 kişi</translation>
+    </message>
 </context>
 <context>
     <name>VkNumericEntry</name>
@@ -1958,6 +1989,14 @@ Lütfen ayarları kontrol ediniz.</translation>
     <message>
         <source>Boş</source>
         <translation>Boş</translation>
+    </message>
+    <message>
+        <source>%1 hesap</source>
+        <translation>%1 hesap</translation>
+    </message>
+    <message>
+        <source>%1 kişi</source>
+        <translation>%1 kişi</translation>
     </message>
 </context>
 <context>

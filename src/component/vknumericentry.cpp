@@ -77,11 +77,19 @@ void VkNumericEntry::setTitle(const QString& text)
     ui->lbTitle->setText(text);
 }
 
-void VkNumericEntry::addMode(int mode, int max)
+void VkNumericEntry::addMode(int mode, int max, int min)
 {
     if (!m_modes.contains(mode))
         m_modes.append(mode);
     m_maxima[mode] = max;
+    m_minima[mode] = min;
+}
+
+void VkNumericEntry::setText(const QString& text)
+{
+    // Selected, so the first key replaces it rather than adding to it.
+    ui->lineEdit->setText(text);
+    ui->lineEdit->selectAll();
 }
 
 bool VkNumericEntry::isDecimalMode(int mode)
@@ -103,7 +111,10 @@ void VkNumericEntry::setMode(int mode)
     const bool changed = mode != m_mode;
     m_mode = mode;
     ui->btDec->setText(QLatin1String(look->decCaption));
-    ui->lineEdit->setMaxLength(look->maxLength);
+    // A whole-number maximum wider than the mode's field (100 %) widens the field to fit it.
+    const int max = m_maxima.value(mode);
+    const int maxDigits = max > 0 && !isDecimalMode(mode) ? int(QString::number(max).size()) : 0;
+    ui->lineEdit->setMaxLength(qMax(look->maxLength, maxDigits));
     ui->btMode->setText(VkIconPainter::glyph(look->glyph));
     if (look->title)
         setTitle(tr(look->title));
@@ -276,7 +287,9 @@ void VkNumericEntry::on_btOK_clicked()
 {
     m_value = ui->lineEdit->text();
     const int max = m_maxima.value(m_mode);
-    if (max > 0 && numberOf(m_mode, m_value) > max) {
+    const int min = m_minima.value(m_mode);
+    const qint64 number = numberOf(m_mode, m_value);
+    if ((max > 0 && number > max) || (min > 0 && number < min)) {
         const QString text = tr("Entered Value is out of range");
         ui->lbWarning->setText(text);
         ui->lbWarning->show();
@@ -307,4 +320,35 @@ qint64 VkNumericEntry::askWeight(QWidget* parent, const QString& title)
     dlg.addMode(Weight);
     dlg.setMode(Weight);
     return dlg.exec() == QDialog::Accepted ? dlg.value().trimmed().toLongLong() : 0;
+}
+
+bool VkNumericEntry::askDiscount(QWidget* parent, const QString& title, bool& byRate, int& rate,
+                                 qint64& amount)
+{
+    VkNumericEntry dlg(parent);
+    dlg.addMode(Percentage, 100);
+    dlg.addMode(Price);
+    dlg.setMode(byRate ? Percentage : Price);
+    dlg.setTitle(title);
+    if (dlg.exec() != QDialog::Accepted || dlg.value().trimmed().isEmpty())
+        return false;
+    byRate = dlg.mode() == Percentage;
+    if (byRate)
+        rate = int(numberOf(Percentage, dlg.value()));
+    else
+        amount = numberOf(Price, dlg.value());
+    return true;
+}
+
+int VkNumericEntry::askPersonCount(QWidget* parent, const QString& title, int current)
+{
+    VkNumericEntry dlg(parent);
+    dlg.addMode(PersonCount, 99, 1);
+    dlg.setMode(PersonCount);
+    dlg.setTitle(title);
+    if (current > 0)
+        dlg.setText(QString::number(current));
+    if (dlg.exec() != QDialog::Accepted)
+        return -1;
+    return int(numberOf(PersonCount, dlg.value()));
 }

@@ -34,8 +34,9 @@ public:
     ~VkNumericEntry() override;
 
     void setTitle(const QString& text);
-    // Allows the mode in the mode cycle; a maximum above 0 limits what is accepted.
-    void addMode(int mode, int max = 0);
+    // Allows the mode in the mode cycle; a maximum above 0 limits what is accepted, and so does a
+    // minimum above 0 (an empty entry then counts as 0).
+    void addMode(int mode, int max = 0, int min = 0);
     void setMode(int mode);
     int mode() const { return m_mode; }
     // Captions separated by ";" (or blanks when there is no ";").
@@ -43,6 +44,8 @@ public:
     void setMultipliers(const QStringList& captions);
 
     QString value() const { return m_value; }
+    // What the keypad shows to begin with, e.g. the value being changed.
+    void setText(const QString& text);
     QString multiplierText() const { return m_multiplierText; }
     static bool isDecimalMode(int mode);
     // The text as the number the mode means: kuruş in the money modes.
@@ -52,6 +55,12 @@ public:
     static qint64 askPrice(QWidget* parent, const QString& title);
     // Grams, 0 when cancelled.
     static qint64 askWeight(QWidget* parent, const QString& title);
+    // A percentage (0..100) or an amount in kuruş, the cashier switching between them with the mode
+    // key; `byRate` says which one the entry starts in and which one was entered. False when cancelled
+    // or left empty.
+    static bool askDiscount(QWidget* parent, const QString& title, bool& byRate, int& rate, qint64& amount);
+    // 1..99 guests, starting from `current` when it is set; -1 when cancelled.
+    static int askPersonCount(QWidget* parent, const QString& title, int current);
 
 public slots:
     void onLoad() override;
@@ -86,4 +95,5 @@ private:
     int m_mode = 0;
     QList<int> m_modes;
     QMap<int, int> m_maxima;
+    QMap<int, int> m_minima;
 };

@@ -37,4 +37,13 @@ Selection summarize(const QList<RDtoSaleItem*>& lines)
     return s;
 }
 
+qint64 discountsOf(const RDtoSale& sale)
+{
+    qint64 total = sale.discount_total;
+    for (const RDtoSaleItem* line : sale.items)
+        if (!line->treated_item && line->summarized_quantity > 0)
+            total += line->discount_total;
+    return total;
+}
+
 } // namespace ActionRules

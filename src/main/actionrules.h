@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class RDtoSale;
 class RDtoSaleItem;
 
 // What the action pages need to know about a document and a set of its lines.
@@ -26,4 +27,8 @@ struct Selection {
     bool anySingleUnit = false; // a line of exactly one unit: nothing to take away or split
 };
 Selection summarize(const QList<RDtoSaleItem*>& lines);
+
+// The discounts of the document and of its lines in force, treats left out; a surcharge counts
+// negative.
+qint64 discountsOf(const RDtoSale& sale);
 } // namespace ActionRules

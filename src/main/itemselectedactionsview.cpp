@@ -50,8 +50,9 @@ ItemSelectedActionsView::ItemSelectedActionsView(const RDtoSale* sale, const QLi
     addAction("btOptions", tr("Opsiyonlar"), 0xf1de, QStringLiteral("opts"));
     addAction("btBundles", tr("Birlikte Satılanlar"), 0xf12e, QStringLiteral("bndl"));
     addAction("btSalesclerk", tr("Garson"), 0xf70c, QStringLiteral("slcrk"));
-    addAction("btFork", tr("Parçala"), 0xf126, QStringLiteral("fork"))->setEnabled(!s.anySingleUnit);
-    addAction("btTransfer", tr("Transfer"), 0xf35d, QStringLiteral("trnf"));
+    // A one-unit line splits whole: it moves to the new check as it is.
+    addAction("btFork", tr("Parçala"), 0xf126, QStringLiteral("fork"))->setEnabled(!s.allReturned);
+    addAction("btTransfer", tr("Masa Değiştir"), 0xf362, QStringLiteral("trnf"));
     if (s.deliveryType == ActionRules::DeliveryPackage)
         addAction("btPackage", tr("Masaya Çevir"), 0xf2e7, QStringLiteral("inhouse"));
     else

@@ -39,5 +39,7 @@ SlipActionsView::SlipActionsView(const RDtoSale* sale, QWidget* parent)
     addAction("btPackage", tr("Pakete Çevir"), 0xf290, QStringLiteral("dlvr"));
     addAction("btKitchen", tr("Mutfak Bildir"), 0xf144, QStringLiteral("ktch"));
     addAction("btTailor", tr("Terzi Fişi"), 0xf35d, QStringLiteral("tail"));
+    if (sale && sale->section_table_id >= 0)
+        addAction("btTransfer", tr("Masa Değiştir"), 0xf362, QStringLiteral("trnf"));
     addAction("btBill", tr("Adisyon"), 0xf543, QStringLiteral("bill"));
 }

@@ -147,6 +147,22 @@ TableSaleSelection::TableSaleSelection(IRepository* repository, qint64 currentSa
 
 TableSaleSelection::~TableSaleSelection() = default;
 
+void TableSaleSelection::setTableOnly(const QString& title, qint64 exceptTableId)
+{
+    m_tableOnly = true;
+    m_exceptTableId = exceptTableId;
+    for (QWidget* tab : {m_tabPaused, m_tabCustomers}) {
+        m_sections->removeTab(m_sections->indexOf(tab));
+        tab->hide();
+    }
+    setWindowTitle(title);
+    auto* label = new QLabel(title, this);
+    label->setObjectName(QStringLiteral("lbTitle"));
+    label->setWordWrap(true);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, label);
+    updateButtons();
+}
+
 void TableSaleSelection::buildPausedTab()
 {
     const int u = VkScreen::sizeUnit();
@@ -220,6 +236,8 @@ void TableSaleSelection::hideEvent(QHideEvent* event)
 
 void TableSaleSelection::onLoad()
 {
+    if (m_tableOnly)
+        return;
     // The waiting sales are counted in the tab caption, so the cashier sees them from any tab.
     fillWaitingSales();
 }
@@ -340,6 +358,13 @@ void TableSaleSelection::onTableChosen(const TableStatus* table)
 {
     if (!table)
         return;
+    if (m_tableOnly && table->id == m_exceptTableId) {
+        // Cleared, so the next touch on any tile counts again.
+        if (auto* view = qobject_cast<VkSectionTableListView*>(sender()))
+            view->clearSelection();
+        VkPrompt::current().warning(tr("Uyarı"), tr("Belge zaten bu masada. Lütfen başka bir masa seçiniz."));
+        return;
+    }
     m_sectionTableId = table->id;
     m_chair = -1;
     m_saleId = -1;
@@ -404,7 +429,7 @@ void TableSaleSelection::on_sections_currentChanged(int index)
     m_pauseds->clearSelection();
     if (m_tabSections.contains(index) && m_stale.value(index, true))
         fillSection(index);
-    else if (index == customersTab() && m_customerList->count() == 0)
+    else if (!m_tableOnly && index == customersTab() && m_customerList->count() == 0)
         fillCustomers();
     updateButtons();
 }
@@ -413,7 +438,7 @@ void TableSaleSelection::updateButtons()
 {
     const int tab = m_sections->currentIndex();
     // On a section a touch on a table is the answer; the other tabs choose first and confirm.
-    const bool choosing = tab == pausedTab() || tab == customersTab();
+    const bool choosing = !m_tableOnly && (tab == pausedTab() || tab == customersTab());
     m_btOk->setVisible(choosing);
     m_btClear->setVisible(choosing);
     m_btOk->setEnabled((tab == pausedTab() && m_saleId >= 0) ||

@@ -27,6 +27,11 @@ public:
     TableSaleSelection(IRepository* repository, qint64 currentSaleId, QWidget* parent = nullptr);
     ~TableSaleSelection() override;
 
+    // Tables only, for moving a sale: no waiting sales or customers, and the sale's own table
+    // (`exceptTableId`) is refused.
+    void setTableOnly(const QString& title, qint64 exceptTableId);
+    bool isTableOnly() const { return m_tableOnly; }
+
     qint64 selectedTableId() const { return m_sectionTableId; }
     int selectedChair() const { return m_chair; }
     qint64 selectedSaleId() const { return m_saleId; }
@@ -83,6 +88,8 @@ private:
     QHash<int, int> m_tabSections;
     QHash<int, bool> m_stale; // section tabs to fill again when they are next shown
     bool m_openedOnTab = false;
+    bool m_tableOnly = false;
+    qint64 m_exceptTableId = -1;
     QString m_marker;
 
     QTabWidget* m_sections;

@@ -10,6 +10,7 @@
 #include "backoffice/backofficefactory.h"
 #include "component/dlgquestion.h"
 #include "component/frmprintdocument.h"
+#include "component/vkchoicedialog.h"
 #include "component/vkiconpainter.h"
 #include "component/vknumericentry.h"
 #include "component/vkscreen.h"
@@ -28,6 +29,7 @@
 #include "device/ibarcodedevice.h"
 #include "device/icashdrawerdevice.h"
 #include "device/ivfddevice.h"
+#include "main/actionrules.h"
 #include "main/itemselectedactionsview.h"
 #include "main/loginview.h"
 #include "main/settings/backofficedataimport.h"
@@ -108,6 +110,22 @@ public:
         if (accepted)
             text = answer;
         return accepted;
+    }
+    bool askDiscount(const QString& title, DiscountInput& input) override
+    {
+        return VkNumericEntry::askDiscount(&m_window, title, input.byRate, input.rate, input.amount);
+    }
+    int askPersonCount(const QString& title, int current) override
+    {
+        return VkNumericEntry::askPersonCount(&m_window, title, current);
+    }
+    int choose(const QString& title, const QStringList& options, int current) override
+    {
+        return VkChoiceDialog::choose(&m_window, title, options, current);
+    }
+    qint64 chooseTable(const QString& title, qint64 exceptTableId) override
+    {
+        return m_window.chooseTable(title, exceptTableId);
     }
     void codeNotFoundStarts() override { m_window.disconnectBarcode(false); }
     void codeNotFoundEnds() override
@@ -192,6 +210,7 @@ VkMainWindow::VkMainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::Vk
     ui->frmSaat->hide();
     ui->lbMasaSub->hide();
     ui->lbCariSub->hide();
+    ui->lbNotes->hide();
     setTouchTargets();
     m_asker = std::make_unique<GuiSaleAsker>(*this, *ui->teAllSearch, *ui->productNavigator);
     m_printRunner = std::make_unique<DialogPrintJob>(this);
@@ -692,6 +711,9 @@ void VkMainWindow::refreshHeader()
     ui->lbMasaSub->hide();
     ui->lbCariSub->hide();
     ui->listSaledItems->scrollToTop();
+    const QString note = current && id >= 0 ? current->document_description.simplified() : QString();
+    ui->lbNotes->setText(note);
+    ui->lbNotes->setVisible(!note.isEmpty());
 
     // The table of the sale, or the one chosen for the next sale.
     const qint64 tableId = current && current->section_table_id >= 0
@@ -709,7 +731,10 @@ void VkMainWindow::refreshHeader()
                     QLOG_WARN() << "No label for table" << tableId << e.message;
                 }
             }
-        ui->lbMasa->setText(m_tableLabels.value(tableId, tr("Masa %1").arg(tableId)));
+        QString table = m_tableLabels.value(tableId, tr("Masa %1").arg(tableId));
+        if (current && current->section_table_id >= 0 && current->bill_person_count > 0)
+            table += QStringLiteral(" · ") + tr("%1 kişi").arg(current->bill_person_count);
+        ui->lbMasa->setText(table);
     }
     if (id < 0 && m_session->customer()) {
         ui->frmCari->setProperty("cssclass", QStringLiteral("active"));
@@ -733,7 +758,7 @@ void VkMainWindow::refreshHeader()
             ui->lbCari->setText(current->customer_title_address.section(QLatin1Char('\n'), 0, 0));
         }
         ui->lbTotalItems->setText(VkPlatform::formatAmount(current->items_amount, false, 2));
-        ui->lbTotalDiscounts->setText(VkPlatform::formatAmount(current->discount_total, false, 2));
+        ui->lbTotalDiscounts->setText(VkPlatform::formatAmount(ActionRules::discountsOf(*current), false, 2));
         ui->lbTotalPromotions->setText(VkPlatform::formatAmount(current->promotion_total, false, 2));
         ui->lbTotalPaid->setText(VkPlatform::formatAmount(current->payment_total, false, 2));
         ui->listSaledItems->setItems(&current->items);
@@ -789,6 +814,16 @@ void VkMainWindow::on_btPause_clicked()
     m_session->setCustomer(nullptr);
     m_chosenCustomer.reset();
     refreshHeader();
+}
+
+qint64 VkMainWindow::chooseTable(const QString& title, qint64 exceptTableId)
+{
+    IRepository* repository = Repository::current();
+    if (!repository)
+        return -1;
+    TableSaleSelection dialog(repository, sale() ? sale()->id : -1, this);
+    dialog.setTableOnly(title, exceptTableId);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedTableId() : -1;
 }
 
 void VkMainWindow::on_btOpenPaused_clicked()

@@ -60,6 +60,8 @@ public:
     qint64 askStep(const QString& title);
     // The text typed on the touch keyboard; `accepted` false when cancelled.
     QString askText(const QString& title, const QString& text, bool* accepted);
+    // A table from the sections only, `exceptTableId` refused; -1 when cancelled.
+    qint64 chooseTable(const QString& title, qint64 exceptTableId);
 
     // The customer and table of the sale; not owned. Set by the customer and table selection.
     void setCustomer(const CustomerEntity* customer) { m_session->setCustomer(customer); }

@@ -32,7 +32,8 @@ void VkSectionTableListModel::setTables(std::vector<TableStatus> tables)
         const bool same = a.name == b.name && a.displayLabel == b.displayLabel &&
                           a.numOfSlips == b.numOfSlips && a.amount == b.amount &&
                           a.firstStartedAt == b.firstStartedAt && a.firstStartedBy == b.firstStartedBy &&
-                          a.numOfBills == b.numOfBills && a.active == b.active;
+                          a.numOfBills == b.numOfBills && a.active == b.active &&
+                          a.billPersonCount == b.billPersonCount;
         m_tables[i] = std::move(tables[i]);
         if (!same)
             emit dataChanged(index(int(i)), index(int(i)));
@@ -127,7 +128,8 @@ VkSectionTableListDelegate::VkSectionTableListDelegate(VkSectionTableListView* v
       m_nameFree(offscreenLabel("tableList_nameFree", Qt::AlignLeft | Qt::AlignTop, true)),
       m_price(offscreenLabel("productList_price", Qt::AlignRight | Qt::AlignBottom, false)),
       m_info(offscreenLabel("tableList_info", Qt::AlignLeft | Qt::AlignBottom, false)),
-      m_infoFree(offscreenLabel("tableList_infoFree", Qt::AlignLeft | Qt::AlignBottom, false))
+      m_infoFree(offscreenLabel("tableList_infoFree", Qt::AlignLeft | Qt::AlignBottom, false)),
+      m_extra(offscreenLabel("tableList_info", Qt::AlignRight | Qt::AlignTop, false))
 {
     m_infoFree->setText(tr("Boş"));
 }
@@ -139,6 +141,7 @@ VkSectionTableListDelegate::~VkSectionTableListDelegate()
     delete m_price;
     delete m_info;
     delete m_infoFree;
+    delete m_extra;
 }
 
 QFont VkSectionTableListDelegate::nameFont() const
@@ -159,6 +162,11 @@ QString VkSectionTableListDelegate::lastAmount() const
 QString VkSectionTableListDelegate::lastInfo() const
 {
     return m_lastInfo ? m_lastInfo->text() : QString();
+}
+
+QString VkSectionTableListDelegate::lastExtra() const
+{
+    return m_lastName == m_name ? m_extra->text() : QString();
 }
 
 QString VkSectionTableListDelegate::timeOf(const QString& timestamp)
@@ -195,9 +203,25 @@ void VkSectionTableListDelegate::paint(QPainter* painter, const QStyleOptionView
     painter->drawRoundedRect(QRectF(option.rect).adjusted(1, 1, -1, -1), 6, 6);
 
     const QRect R = option.rect;
+    // A split table holds several checks; the waiter sees how many, and how many guests sit there.
+    QStringList extra;
+    if (open && table->numOfSlips > 1)
+        extra << tr("%1 hesap").arg(table->numOfSlips);
+    if (open && table->billPersonCount > 0)
+        extra << tr("%1 kişi").arg(table->billPersonCount);
+    m_extra->setText(extra.join(QLatin1Char('\n')));
+    int extraWidth = 0;
+    if (!extra.isEmpty()) {
+        const QFontMetrics metrics(m_extra->font());
+        for (const QString& line : extra)
+            extraWidth = qMax(extraWidth, metrics.horizontalAdvance(line) + 2);
+        renderLabel(painter, m_extra,
+                    QRect(R.right() - 10 - extraWidth, R.top() + 8, extraWidth, R.height() / 2 - 8));
+        extraWidth += 6;
+    }
     QLabel* name = open || selected ? m_name : m_nameFree;
     name->setText(index.data().toString());
-    renderLabel(painter, name, R.adjusted(10, 8, -10, -R.height() / 2));
+    renderLabel(painter, name, R.adjusted(10, 8, -10 - extraWidth, -R.height() / 2));
     m_lastName = name;
     if (open) {
         const QString who = table->firstStartedBy;

@@ -66,6 +66,8 @@ public:
     QString lastName() const;
     QString lastAmount() const;
     QString lastInfo() const;
+    // The checks open on the table when more than one, and its guests when known; lines apart.
+    QString lastExtra() const;
 
     // "hh:mm" of a timestamp as either dialect returns it; empty when it cannot be read.
     static QString timeOf(const QString& timestamp);
@@ -78,6 +80,7 @@ private:
     QLabel* m_price;
     QLabel* m_info;
     QLabel* m_infoFree;
+    QLabel* m_extra;
     mutable QLabel* m_lastName = nullptr;
     mutable QLabel* m_lastInfo = nullptr;
 };

@@ -272,6 +272,7 @@ QStringList bill(const FormContext& c, const FormLines& lines)
     f.tag("A", n + 3, "@HR");
 
     int row = n + 4;
+    qint64 lineDiscounts = 0;
     for (const RDtoSaleItem* line : lines.topLevel) {
         const qint64 m = line->quantity_multiplier;
         if (m < 0 || m == 1000) {
@@ -282,7 +283,11 @@ QStringList bill(const FormContext& c, const FormLines& lines)
         }
         f.text("B", row, 24, 6, quantityText(line->summarized_quantity), true);
         f.text("B", row, 32, 5, line->unit);
-        f.text("B", row, 38, w - 38, line->treated_item ? treat : moneyText(line->amount), true);
+        // Before its discount, so the rows add up to the DISCOUNT (or SURCHARGE) row below them.
+        f.text("B", row, 38, w - 38,
+               line->treated_item ? treat : moneyText(line->amount + line->discount_total), true);
+        if (!line->treated_item)
+            lineDiscounts += line->discount_total;
         ++row;
         for (const SaleItemVariant& v : lines.variants.value(line->id)) {
             if (v.price <= 0)
@@ -307,10 +312,11 @@ QStringList bill(const FormContext& c, const FormLines& lines)
     f.tag("C", row++, "@HR");
     f.tag("C", row++, "@BIGSTART");
     f.tag("C", row++, "@BOLDSTART");
-    const qint64 discount = sale.promotion_total + sale.discount_total;
-    if (discount > 0) {
-        f.text("C", row, 20, 10, FormText::tr("DISCOUNT"));
-        f.text("C", row, 31, w - 31, VkPlatform::formatAmount(discount), true);
+    // A surcharge is a negative discount; when surcharges outweigh discounts the row says so.
+    const qint64 discount = sale.promotion_total + sale.discount_total + lineDiscounts;
+    if (discount != 0) {
+        f.text("C", row, 20, 10, discount > 0 ? FormText::tr("DISCOUNT") : FormText::tr("SURCHARGE"));
+        f.text("C", row, 31, w - 31, VkPlatform::formatAmount(qAbs(discount)), true);
         ++row;
     }
     f.text("C", row, 20, 10, FormText::tr("AMOUNT"));

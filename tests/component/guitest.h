@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
+#include <functional>
 
 namespace GuiTest
 {
@@ -118,5 +120,22 @@ private:
     const char* m_class;
     QString m_button;
 };
+
+// Runs `steps` on the next modal dialog once it is on screen and its own event loop runs, for the
+// static ask-functions that build, run and destroy their dialog in one call.
+inline void onNextModal(std::function<void(QWidget*)> steps)
+{
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, steps] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        steps(modal);
+    });
+    poll->start();
+}
 
 } // namespace GuiTest

@@ -207,6 +207,119 @@ private slots:
         QVERIFY(fastKeys->isHidden());
     }
 
+    // The discount key of the waiter: a rate or, after the mode key, an amount; the mode on screen
+    // when Tamam is touched decides which one is meant.
+    void askDiscount_data()
+    {
+        QTest::addColumn<bool>("startByRate");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("byRate");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("rate 15") << true << QStringList{"bt1", "bt5", "btOK"} << true << true << 15
+                                 << qint64(0) << false;
+        QTest::newRow("rate 100 fits the field")
+            << true << QStringList{"bt1", "btDec", "btOK"} << true << true << 100 << qint64(0) << false;
+        QTest::newRow("switched to an amount")
+            << true << QStringList{"bt7", "btMode", "bt1", "bt2", "btDec", "bt5", "btOK"} << true << false
+            << 0 << qint64(1250) << false;
+        QTest::newRow("switched back to a rate") << false << QStringList{"btMode", "bt2", "bt0", "btOK"}
+                                                 << true << true << 20 << qint64(0) << false;
+        QTest::newRow("amount as it starts")
+            << false << QStringList{"bt4", "bt0", "btOK"} << true << false << 0 << qint64(4000) << false;
+        QTest::newRow("rate over 100 refused, then cancelled")
+            << true << QStringList{"bt1", "bt5", "bt0", "btOK", "btCancel"} << false << true << 0 << qint64(0)
+            << true;
+        QTest::newRow("empty is no answer")
+            << true << QStringList{"btOK"} << false << true << 0 << qint64(0) << false;
+        QTest::newRow("cancel") << true << QStringList{"bt5", "btCancel"} << false << true << 0 << qint64(0)
+                                << false;
+    }
+    void askDiscount()
+    {
+        QFETCH(bool, startByRate);
+        QFETCH(QStringList, keys);
+        QFETCH(bool, accepted);
+        QFETCH(bool, byRate);
+        QFETCH(int, rate);
+        QFETCH(qint64, amount);
+        QFETCH(bool, warned);
+        prompt->asked.clear();
+        GuiTest::onNextModal([keys](QWidget* dlg) { press(*dlg, keys); });
+        bool isRate = startByRate;
+        int gotRate = 0;
+        qint64 gotAmount = 0;
+        QCOMPARE(VkNumericEntry::askDiscount(nullptr, QStringLiteral("İndirim"), isRate, gotRate, gotAmount),
+                 accepted);
+        QCOMPARE(isRate, byRate);
+        QCOMPARE(gotRate, rate);
+        QCOMPARE(gotAmount, amount);
+        QCOMPARE(prompt->count(QStringLiteral("warning")), warned ? 1 : 0);
+    }
+
+    void askPersonCount_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("current kept") << 4 << QStringList{"btOK"} << 4 << false;
+        QTest::newRow("current replaced") << 4 << QStringList{"bt6", "btOK"} << 6 << false;
+        QTest::newRow("99 at the limit") << 0 << QStringList{"bt9_2", "bt9_2", "btOK"} << 99 << false;
+        QTest::newRow("100 refused") << 0 << QStringList{"bt1", "bt0", "bt0", "btOK", "btCancel"} << -1
+                                     << true;
+        QTest::newRow("0 refused") << 0 << QStringList{"bt0", "btOK", "btCancel"} << -1 << true;
+        QTest::newRow("empty refused") << 0 << QStringList{"btOK", "btCancel"} << -1 << true;
+        QTest::newRow("cancel") << 3 << QStringList{"btCancel"} << -1 << false;
+    }
+    void askPersonCount()
+    {
+        QFETCH(int, current);
+        QFETCH(QStringList, keys);
+        QFETCH(int, count);
+        QFETCH(bool, warned);
+        prompt->asked.clear();
+        QString shownFirst;
+        GuiTest::onNextModal([keys, &shownFirst](QWidget* dlg) {
+            shownFirst = shown(*dlg);
+            press(*dlg, keys);
+        });
+        QCOMPARE(VkNumericEntry::askPersonCount(nullptr, QStringLiteral("Kişi Sayısı"), current), count);
+        QCOMPARE(shownFirst, current > 0 ? QString::number(current) : QString());
+        QCOMPARE(prompt->count(QStringLiteral("warning")), warned ? 1 : 0);
+    }
+
+    void screenshotDiscountAndGuests()
+    {
+        VkScreen::setAreaOverride(QRect(0, 0, 1024, 768));
+        const int target = VkScreen::touchSize();
+        for (const bool guests : {false, true}) {
+            GuiTest::onNextModal([&](QWidget* dlg) {
+                press(*dlg, guests ? QStringList{"bt4"} : QStringList{"btMode", "bt2", "bt5"});
+                for (auto* bt : dlg->findChildren<QPushButton*>())
+                    if (bt->isVisible())
+                        QVERIFY2(bt->height() >= target && bt->width() >= target,
+                                 qPrintable(bt->objectName()));
+                auto* title = dlg->findChild<QLabel*>(QStringLiteral("lbTitle"));
+                QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->text()) <= title->width());
+                GuiTest::saveShot(dlg, guests ? QStringLiteral("numericentry_guests")
+                                              : QStringLiteral("numericentry_discount_amount"));
+                press(*dlg, {"btCancel"});
+            });
+            bool byRate = true;
+            int rate = 0;
+            qint64 amount = 0;
+            if (guests)
+                VkNumericEntry::askPersonCount(nullptr, QStringLiteral("Kişi Sayısı — Masa 12"), 2);
+            else
+                VkNumericEntry::askDiscount(nullptr, QStringLiteral("Seçili ürünlere indirim"), byRate, rate,
+                                            amount);
+        }
+        VkScreen::setAreaOverride(QRect());
+    }
+
     void screenshotPriceMode()
     {
         VkNumericEntry dlg;

@@ -133,7 +133,7 @@ private slots:
                     {"btBundles", "Birlikte Satılanlar", 0xf12e, "bndl"},
                     {"btSalesclerk", "Garson", 0xf70c, "slcrk"},
                     {"btFork", "Parçala", 0xf126, "fork"},
-                    {"btTransfer", "Transfer", 0xf35d, "trnf"},
+                    {"btTransfer", "Masa Değiştir", 0xf362, "trnf"},
                     {"btPackage", "Pakete Çevir", 0xf290, "pckg"},
                     {"btKitchen", "Mutfak Bildir", 0xf144, "ktchn"},
                     {"btBill", "Adisyon", 0xf543, "bill"}},
@@ -237,6 +237,7 @@ private slots:
         QTest::addColumn<QString>("ret");
         QTest::addColumn<QString>("package");
         QTest::addColumn<bool>("minus");
+        QTest::addColumn<bool>("fork");
         Line one{1000}, two{2000}, treat{2000, 0, true}, returned{2000, 1000, false, 3};
         Line package{2000, 1000, false, 2}, timed{2000, 1000, false, -1, "T", "1"};
         Line timedOther{2000, 1000, false, -1, "T", "H"};
@@ -244,57 +245,57 @@ private slots:
                                      << "gift"
                                      << "İkram"
                                      << "rtrn"
-                                     << "pckg" << true;
+                                     << "pckg" << true << true;
         QTest::newRow("one line of one unit") << QList<Line>{two, one} << "qtyi"
                                               << "gift"
                                               << "İkram"
                                               << "rtrn"
-                                              << "pckg" << false;
+                                              << "pckg" << false << true;
         QTest::newRow("1,5 units") << QList<Line>{Line{1500}} << "qtyi"
                                    << "gift"
                                    << "İkram"
                                    << "rtrn"
-                                   << "pckg" << true;
+                                   << "pckg" << true << true;
         QTest::newRow("all treats") << QList<Line>{treat, treat} << "qtyi"
                                     << "ungift"
                                     << "İkram İptal"
                                     << "rtrn"
-                                    << "pckg" << true;
+                                    << "pckg" << true << true;
         QTest::newRow("some treats") << QList<Line>{treat, two} << "qtyi"
                                      << "gift"
                                      << "İkram"
                                      << "rtrn"
-                                     << "pckg" << true;
+                                     << "pckg" << true << true;
         QTest::newRow("all returned") << QList<Line>{returned, returned} << "qtyi"
                                       << "gift"
                                       << "İkram"
                                       << "unretr"
-                                      << "pckg" << true;
+                                      << "pckg" << true << false;
         QTest::newRow("some returned") << QList<Line>{returned, two} << "qtyi"
                                        << "gift"
                                        << "İkram"
                                        << "rtrn"
-                                       << "pckg" << true;
+                                       << "pckg" << true << true;
         QTest::newRow("all packaged") << QList<Line>{package, package} << "qtyi"
                                       << "gift"
                                       << "İkram"
                                       << "rtrn"
-                                      << "inhouse" << true;
+                                      << "inhouse" << true << true;
         QTest::newRow("some packaged") << QList<Line>{package, two} << "qtyi"
                                        << "gift"
                                        << "İkram"
                                        << "rtrn"
-                                       << "pckg" << true;
+                                       << "pckg" << true << true;
         QTest::newRow("time-unit lines") << QList<Line>{timed, timed} << "tms"
                                          << "gift"
                                          << "İkram"
                                          << "rtrn"
-                                         << "pckg" << true;
+                                         << "pckg" << true << true;
         QTest::newRow("time unit, other sale type") << QList<Line>{timed, timedOther} << "qtyi"
                                                     << "gift"
                                                     << "İkram"
                                                     << "rtrn"
-                                                    << "pckg" << true;
+                                                    << "pckg" << true << true;
     }
 
     void itemRules()
@@ -306,6 +307,7 @@ private slots:
         QFETCH(QString, ret);
         QFETCH(QString, package);
         QFETCH(bool, minus);
+        QFETCH(bool, fork);
         auto sale = saleOf(10, lines);
         ItemSelectedActionsView page(sale.get(), sale->items);
         QCOMPARE(page.button(QStringLiteral("btPlus"))->data(), plus);
@@ -321,7 +323,7 @@ private slots:
                                                                        ? QStringLiteral("Masaya Çevir")
                                                                        : QStringLiteral("Pakete Çevir"));
         QCOMPARE(page.button(QStringLiteral("btMinus"))->isEnabled(), minus);
-        QCOMPARE(page.button(QStringLiteral("btFork"))->isEnabled(), minus);
+        QCOMPARE(page.button(QStringLiteral("btFork"))->isEnabled(), fork);
         // A refused button sends nothing when touched.
         showPage(page);
         QCOMPARE(tap(page, QStringLiteral("btMinus")).first, minus ? QStringLiteral("qtyd") : QString());
@@ -380,6 +382,32 @@ private slots:
         QCOMPARE(notes->text(), QStringLiteral("Cam kenarı, acısız"));
     }
 
+    // Moving the whole check to another table makes sense only for a check that sits at one.
+    void slipTransferAtTableOnly_data()
+    {
+        QTest::addColumn<qint64>("tableId");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("table sale") << qint64(12) << true;
+        QTest::newRow("counter sale") << qint64(-1) << false;
+    }
+    void slipTransferAtTableOnly()
+    {
+        QFETCH(qint64, tableId);
+        QFETCH(bool, shown);
+        auto sale = saleOf(10, {Line()});
+        sale->section_table_id = tableId;
+        SlipActionsView page(sale.get());
+        showPage(page);
+        QCOMPARE(page.button(QStringLiteral("btTransfer")) != nullptr, shown);
+        if (!shown)
+            return;
+        VkSelectionAction* bt = page.button(QStringLiteral("btTransfer"));
+        QCOMPARE(bt->text(), QStringLiteral("Masa Değiştir"));
+        QCOMPARE(glyphOf(bt), VkIconPainter::glyph(0xf362));
+        QVERIFY(glyphOf(bt) != glyphOf(page.button(QStringLiteral("btTailor"))));
+        QCOMPARE(tap(page, QStringLiteral("btTransfer")), qMakePair(QStringLiteral("trnf"), false));
+    }
+
     void lockedDocumentOffersUnlockFirst()
     {
         auto sale = saleOf(10, {Line()});
@@ -419,6 +447,7 @@ private slots:
         QFETCH(QSize, size);
         auto sale = saleOf(10, {Line{1000, 1500}, Line{2000, 2500}});
         sale->document_description = QStringLiteral("Doğum günü: pasta servisten sonra");
+        sale->section_table_id = 5; // every button, the table's too
         std::unique_ptr<VkActionsPage> page;
         if (slip)
             page = std::make_unique<SlipActionsView>(sale.get());

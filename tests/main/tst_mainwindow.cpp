@@ -11,6 +11,7 @@
 #include "core/db.h"
 #include "core/vkcodes.h"
 #include "core/vklocale.h"
+#include "core/vkmoney.h"
 #include "data/codewpqdao.h"
 #include "data/customerdao.h"
 #include "data/productdao.h"
@@ -1104,6 +1105,102 @@ private slots:
         QCOMPARE(window->sale()->items.size(), 1);
         QVERIFY(shownLabel.contains(tiles[1].name));
         window->on_btPause_clicked();
+    }
+
+    // The strip under the lines: the discounts of the lines and the document together (a surcharge
+    // lowers them, a treat adds none), the document's note, and the guests beside the table.
+    void saleShowsDiscountsNoteAndGuests_data()
+    {
+        QTest::addColumn<qint64>("lineDiscount");
+        QTest::addColumn<bool>("treated");
+        QTest::addColumn<qint64>("saleDiscount");
+        QTest::addColumn<qint64>("shown");
+        QTest::newRow("line and document discount") << qint64(500) << false << qint64(200) << qint64(700);
+        QTest::newRow("line surcharge") << qint64(-300) << false << qint64(0) << qint64(-300);
+        QTest::newRow("treated line") << qint64(500) << true << qint64(100) << qint64(100);
+    }
+    void saleShowsDiscountsNoteAndGuests()
+    {
+        QFETCH(qint64, lineDiscount);
+        QFETCH(bool, treated);
+        QFETCH(qint64, saleDiscount);
+        QFETCH(qint64, shown);
+        const SectionTableSelection table{43, -1};
+        window->showSale(-2, &table);
+        scan(demoBarcode());
+        scan(demoBarcode(1));
+        QVERIFY(window->sale());
+        const qint64 id = window->sale()->id;
+        const qint64 line = window->sale()->items.first()->id;
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("main")));
+        // The table's check lives on from row to row: only the newest line carries this row's figures.
+        QVERIFY(q.prepare(
+            QStringLiteral("update POS_SALE_ITEM set discount_total=0,treated_item=0 where sale_id=:s")));
+        q.bindValue(QStringLiteral(":s"), id);
+        QVERIFY(q.exec());
+        QVERIFY(q.prepare(
+            QStringLiteral("update POS_SALE_ITEM set discount_total=:d,treated_item=:t where id=:id")));
+        q.bindValue(QStringLiteral(":d"), lineDiscount);
+        q.bindValue(QStringLiteral(":t"), treated ? 1 : 0);
+        q.bindValue(QStringLiteral(":id"), line);
+        QVERIFY(q.exec());
+        QVERIFY(q.prepare(QStringLiteral(
+            "update POS_SALE set discount_total=:d,document_description=:n,bill_person_count=4 where id=:id")));
+        q.bindValue(QStringLiteral(":d"), saleDiscount);
+        q.bindValue(QStringLiteral(":n"), QStringLiteral("Cam kenarı, doğum günü pastası tatlıdan sonra"));
+        q.bindValue(QStringLiteral(":id"), id);
+        QVERIFY(q.exec());
+        Db::commit(QStringLiteral("main"));
+        window->showSale(id, nullptr);
+        QCOMPARE(child<QLabel>("lbTotalDiscounts")->text(), VkPlatform::formatAmount(shown, false, 2));
+        QVERIFY(child<QWidget>("frmTotalDetails")->isVisible());
+        auto* notes = child<QLabel>("lbNotes");
+        QVERIFY(notes->isVisible());
+        QCOMPARE(notes->text(), QStringLiteral("Cam kenarı, doğum günü pastası tatlıdan sonra"));
+        QVERIFY2(child<QLabel>("lbMasa")->text().endsWith(QStringLiteral(" · 4 kişi")),
+                 qPrintable(child<QLabel>("lbMasa")->text()));
+        // At the smallest till screen the table, its guests and the note still show whole.
+        const QSize before = window->size();
+        window->resize(1024, 768);
+        QApplication::processEvents();
+        for (const char* name : {"lbMasa", "lbNotes"}) {
+            QLabel* label = child<QLabel>(name);
+            const QFontMetrics fm(label->font());
+            QVERIFY2(fm.horizontalAdvance(label->text()) <= label->contentsRect().width() ||
+                         (label->wordWrap() && label->heightForWidth(label->width()) <= label->height()),
+                     name);
+        }
+        GuiTest::saveShot(window.get(), QStringLiteral("mainwindow_discounts_note_guests_1024x768"));
+        window->resize(before);
+        QApplication::processEvents();
+        window->on_btPause_clicked();
+        QVERIFY(child<QLabel>("lbNotes")->isHidden());
+        // Closed, so the tables look to the tests after this one as they did before.
+        QVERIFY(q.prepare(QStringLiteral("update POS_SALE set canceled_at=started_at where id=:id")));
+        q.bindValue(QStringLiteral(":id"), id);
+        QVERIFY(q.exec());
+        Db::commit(QStringLiteral("main"));
+    }
+
+    // The sale rules ask for a table to move to through the window: tables only, the own one refused.
+    void tableForAMove()
+    {
+        freshSale();
+        std::vector<SectionTableEntity> sections;
+        repo()->sectionTables(sections, -1, 10, 10);
+        QVERIFY(!sections.empty());
+        std::vector<TableStatus> tiles;
+        repo()->openTableSummaries(tiles, sections.front().id, false, 70, 78, false);
+        QVERIFY(tiles.size() >= 2);
+        bool tableOnly = false;
+        ShowWatcher watcher("TableSaleSelection", [&](QWidget* shown) {
+            auto* dialog = qobject_cast<TableSaleSelection*>(shown);
+            tableOnly = dialog && dialog->isTableOnly();
+            if (VkSectionTableListView* view = dialog ? dialog->tableView(0) : nullptr)
+                touch(view, 1);
+        });
+        QCOMPARE(window->chooseTable(QStringLiteral("Masa Değiştir"), tiles[0].id), qint64(tiles[1].id));
+        QVERIFY(tableOnly);
     }
 
     void importDialog()

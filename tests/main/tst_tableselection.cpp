@@ -118,7 +118,7 @@ class TstTableSelection : public QObject
     QList<qint64> waiting; // newest first
 
     struct Tile {
-        QString name, amount, info;
+        QString name, amount, info, extra;
     };
     static Tile tile(VkSectionTableListView* view, int row)
     {
@@ -128,7 +128,7 @@ class TstTableSelection : public QObject
         QStyleOptionViewItem option;
         option.rect = image.rect();
         d->paint(&painter, option, view->model()->index(row, 0));
-        return {d->lastName(), d->lastAmount(), d->lastInfo()};
+        return {d->lastName(), d->lastAmount(), d->lastInfo(), d->lastExtra()};
     }
     static void touch(QAbstractItemView* view, int row)
     {
@@ -267,6 +267,76 @@ private slots:
         QCOMPARE(dialog.selectedTableId(), qint64(r.table.value(QStringLiteral("2"))));
         QCOMPARE(dialog.selectedChair(), -1);
         QCOMPARE(dialog.selectedSaleId(), qint64(-1));
+    }
+
+    // After a split a table holds two checks; a tile says so, and how many guests sit there.
+    void tilesShowChecksAndGuests_data()
+    {
+        QTest::addColumn<int>("checks");
+        QTest::addColumn<int>("guests");
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("one check") << 1 << 0 << "";
+        QTest::newRow("one check, four guests") << 1 << 4 << "4 kişi";
+        QTest::newRow("two checks") << 2 << 0 << "2 hesap";
+        QTest::newRow("two checks, six guests") << 2 << 6 << "2 hesap\n6 kişi";
+        QTest::newRow("free table") << 0 << 3 << "";
+    }
+    void tilesShowChecksAndGuests()
+    {
+        QFETCH(int, checks);
+        QFETCH(int, guests);
+        QFETCH(QString, extra);
+        VkSectionTableListView view;
+        view.resize(900, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        std::vector<TableStatus> tables(2);
+        tables[0].id = 1;
+        tables[0].name = QStringLiteral("Bahçe 12");
+        tables[0].numOfSlips = checks;
+        tables[0].billPersonCount = guests;
+        tables[0].amount = checks ? 184050 : 0;
+        tables[0].firstStartedBy = QStringLiteral("Ayşe");
+        tables[0].firstStartedAt = QStringLiteral("2026-12-13 12:05:00");
+        tables[1] = tables[0];
+        tables[1].id = 2;
+        tables[1].name = QStringLiteral("Salon 3");
+        view.setTables(std::move(tables));
+        const Tile t = tile(&view, 0);
+        QCOMPARE(t.extra, extra);
+        QCOMPARE(t.name, QStringLiteral("Bahçe 12"));
+        if (checks > 1 && guests > 0)
+            GuiTest::saveShot(&view, QStringLiteral("tabletiles_split"));
+    }
+
+    // Moving a check: tables only, and the check's own table is refused with a word of why.
+    void tableOnlyForAMove()
+    {
+        const qint64 own = r.table.value(QStringLiteral("2"));
+        TableSaleSelection dialog(repo.get(), r.tableSale);
+        dialog.setTableOnly(QStringLiteral("Masa Değiştir"), own);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("sections"));
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(dialog.pausedTab(), -1);
+        QCOMPARE(dialog.customersTab(), -1);
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lbTitle"))->text(),
+                 QStringLiteral("Masa Değiştir"));
+        QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("btOk"))->isVisible());
+        showTab(dialog, 1);
+        GuiTest::saveShot(&dialog, QStringLiteral("tableselection_tableonly_1024x768"));
+        touch(dialog.tableView(1), 1);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(prompt->asked, QStringList{QStringLiteral(
+                                    "warning|Uyarı|Belge zaten bu masada. Lütfen başka bir masa seçiniz.")});
+        prompt->asked.clear();
+        touch(dialog.tableView(1), 1); // refused again, not swallowed
+        QCOMPARE(prompt->count(QStringLiteral("warning")), 1);
+        prompt->asked.clear();
+        touch(dialog.tableView(1), 0);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedTableId(), qint64(r.table.value(QStringLiteral("1"))));
     }
 
     void emptySectionThenCancel()

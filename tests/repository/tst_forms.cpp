@@ -535,6 +535,65 @@ private slots:
         QCOMPARE(shown(lines), expected);
     }
 
+    // Lines print their price before any discount or surcharge; one row below them gives the sum of
+    // all of them, so a guest can check the bill by adding it up.
+    void billDiscountRows_data()
+    {
+        QTest::addColumn<qint64>("lineDiscount");
+        QTest::addColumn<bool>("treated");
+        QTest::addColumn<qint64>("saleDiscount");
+        QTest::addColumn<QString>("lineText");
+        QTest::addColumn<QString>("summary"); // the rows between @BOLDSTART and AMOUNT
+        QTest::newRow("line discount") << qint64(1500) << false << qint64(0) << "*120,00"
+                                       << "DISCOUNT               15,00";
+        QTest::newRow("line surcharge") << qint64(-1000) << false << qint64(0) << "*120,00"
+                                        << "SURCHARGE              10,00";
+        QTest::newRow("line and sale discount") << qint64(1500) << false << qint64(500) << "*120,00"
+                                                << "DISCOUNT               20,00";
+        QTest::newRow("surcharge outweighs sale discount")
+            << qint64(-2000) << false << qint64(500) << "*120,00"
+            << "SURCHARGE              15,00";
+        QTest::newRow("treat carries no discount") << qint64(1500) << true << qint64(0) << "TREAT"
+                                                   << "";
+        QTest::newRow("surcharge cancels discount") << qint64(-500) << false << qint64(500) << "*120,00"
+                                                    << "";
+    }
+    void billDiscountRows()
+    {
+        QFETCH(qint64, lineDiscount);
+        QFETCH(bool, treated);
+        QFETCH(qint64, saleDiscount);
+        QFETCH(QString, lineText);
+        QFETCH(QString, summary);
+        RDtoSale sale;
+        sale.document_number = 7;
+        auto* line = new RDtoSaleItem;
+        line->id = 1;
+        line->product_name = QStringLiteral("Karışık Izgara");
+        line->unit = QStringLiteral("Adet");
+        line->summarized_quantity = 1000;
+        line->treated_item = treated;
+        line->discount_total = lineDiscount;
+        line->amount = treated ? 0 : 12000 - lineDiscount;
+        sale.items << line;
+        sale.discount_total = saleDiscount;
+        sale.amount = line->amount - saleDiscount;
+        PrintedForms::FormContext c;
+        c.sale = &sale;
+        c.tableLabel = QStringLiteral("Salon 5");
+        PrintedForms::FormLines lines;
+        lines.topLevel.push_back(line);
+        const QString text = shown(PrintedForms::bill(c, lines));
+        QVERIFY2(text.contains(QStringLiteral("Karışık Izgara              1  Adet") +
+                               lineText.rightJustified(12)),
+                 qPrintable(text));
+        const QString between =
+            text.section(QStringLiteral("@BOLDSTART\n"), 1).section(QStringLiteral("AMOUNT"), 0, 0);
+        QCOMPARE(between.trimmed(), summary);
+        const QString total = QStringLiteral("*") + VkPlatform::formatAmount(sale.amount);
+        QVERIFY2(text.contains(QStringLiteral("AMOUNT") + total.rightJustified(22)), qPrintable(text));
+    }
+
     void billWithoutTable()
     {
         // A package order: the customer's title and address from the customer record, line by line.
