@@ -1541,10 +1541,6 @@ Are you sure?</source>
         <translation>Yalnız masadakı satış köçürülə bilər.</translation>
     </message>
     <message>
-        <source>Transfer</source>
-        <translation>Köçürmə</translation>
-    </message>
-    <message>
         <source>Satış zaten bu masada.</source>
         <translation>Satış artıq bu masadadır.</translation>
     </message>
@@ -1569,6 +1565,10 @@ Are you sure?</source>
 Emin misiniz?</source>
         <translation>Sənəd silinəcək.
 Əminsiniz?</translation>
+    </message>
+    <message>
+        <source>Masa Değiştir</source>
+        <translation>Masanı dəyiş</translation>
     </message>
 </context>
 <context>

@@ -1541,10 +1541,6 @@ Are you sure?</translation>
         <translation>Only a sale at a table can be moved.</translation>
     </message>
     <message>
-        <source>Transfer</source>
-        <translation>Transfer</translation>
-    </message>
-    <message>
         <source>Satış zaten bu masada.</source>
         <translation>The sale is already at this table.</translation>
     </message>
@@ -1569,6 +1565,10 @@ Are you sure?</translation>
 Emin misiniz?</source>
         <translation>The document will be deleted.
 Are you sure?</translation>
+    </message>
+    <message>
+        <source>Masa Değiştir</source>
+        <translation>Change table</translation>
     </message>
 </context>
 <context>

@@ -1541,10 +1541,6 @@ Emin misiniz?</translation>
         <translation>Yalnızca masadaki bir satış taşınabilir.</translation>
     </message>
     <message>
-        <source>Transfer</source>
-        <translation>Transfer</translation>
-    </message>
-    <message>
         <source>Satış zaten bu masada.</source>
         <translation>Satış zaten bu masada.</translation>
     </message>
@@ -1569,6 +1565,10 @@ Emin misiniz?</translation>
 Emin misiniz?</source>
         <translation>Belge silinecek.
 Emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Masa Değiştir</source>
+        <translation>Masa Değiştir</translation>
     </message>
 </context>
 <context>

@@ -74,7 +74,7 @@ bool SaleActions::moveAction(const QString& action, const QList<qint64>* itemIds
             return true;
         }
         const qint64 fromTable = sale->section_table_id;
-        const qint64 target = m_asker.chooseTable(tr("Transfer"), fromTable);
+        const qint64 target = m_asker.chooseTable(tr("Masa Değiştir"), fromTable);
         if (target < 0)
             return true;
         if (target == fromTable) {

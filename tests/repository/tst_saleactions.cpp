@@ -492,7 +492,7 @@ private slots:
 
         till.asker.tables << target;
         till.item("trnf", {kebap, second});
-        QCOMPARE(till.asker.asked, QStringList{QStringLiteral("table|Transfer")});
+        QCOMPARE(till.asker.asked, QStringList{QStringLiteral("table|Masa Değiştir")});
         QVERIFY(till.session.sale());
         const qint64 moved = till.session.sale()->id;
         QVERIFY(moved != source);
