@@ -1754,6 +1754,14 @@ Emin misiniz?</source>
         <source>Belge zaten bu masada. Lütfen başka bir masa seçiniz.</source>
         <translation>Sənəd artıq bu masadadır. Zəhmət olmasa başqa masa seçin.</translation>
     </message>
+    <message>
+        <source>Adisyon #%1 · %2 · %3</source>
+        <translation>Hesab #%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1: hangi hesap?</source>
+        <translation>%1: hansı hesab?</translation>
+    </message>
 </context>
 <context>
     <name>Update</name>

@@ -1754,6 +1754,14 @@ Are you sure?</translation>
         <source>Belge zaten bu masada. Lütfen başka bir masa seçiniz.</source>
         <translation>The document is already at this table. Please choose another table.</translation>
     </message>
+    <message>
+        <source>Adisyon #%1 · %2 · %3</source>
+        <translation>Bill #%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1: hangi hesap?</source>
+        <translation>%1: which check?</translation>
+    </message>
 </context>
 <context>
     <name>Update</name>

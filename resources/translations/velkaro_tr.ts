@@ -1754,6 +1754,14 @@ Emin misiniz?</translation>
         <source>Belge zaten bu masada. Lütfen başka bir masa seçiniz.</source>
         <translation>Belge zaten bu masada. Lütfen başka bir masa seçiniz.</translation>
     </message>
+    <message>
+        <source>Adisyon #%1 · %2 · %3</source>
+        <translation>Adisyon #%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1: hangi hesap?</source>
+        <translation>%1: hangi hesap?</translation>
+    </message>
 </context>
 <context>
     <name>Update</name>

@@ -336,14 +336,21 @@ void SaleDao::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
     q.exec();
 }
 
-void SaleDao::waitingSales(std::vector<WaitingSale>& list, const QString& terminalId, qint64 exceptSaleId)
+namespace
 {
-    DaoQuery q(connectionName);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "select s.id,s.document_number,s.started_at,s.started_by,u.name as started_by_name,s.customer_title_address,s.amount,count(i.id) as line_count from POS_SALE s left join POS_SALE_ITEM i on (i.sale_id=s.id) left join POS_USER u on (s.started_by=u.type||'.'||u.code) where s.terminal_id=:terminal and s.finished_at is null and s.canceled_at is null and s.section_table_id is null and s.id<>:except group by s.id,s.document_number,s.started_at,s.started_by,u.name,s.customer_title_address,s.amount order by s.started_at desc,s.id desc"));
-    q.bindValue(QStringLiteral(":terminal"), terminalId);
-    q.bindValue(QStringLiteral(":except"), exceptSaleId);
+// The open sales a waiter picks from, with the lines and the starting user's name.
+QString openSalesSql(const QString& condition, const QString& order)
+{
+    return QStringLiteral(
+               "select s.id,s.document_number,s.started_at,s.started_by,u.name as started_by_name,s.customer_title_address,s.amount,count(i.id) as line_count from POS_SALE s left join POS_SALE_ITEM i on (i.sale_id=s.id) left join POS_USER u on (s.started_by=u.type||'.'||u.code) where s.finished_at is null and s.canceled_at is null and ") +
+           condition +
+           QStringLiteral(
+               " group by s.id,s.document_number,s.started_at,s.started_by,u.name,s.customer_title_address,s.amount order by ") +
+           order;
+}
+
+void readOpenSales(DaoQuery& q, std::vector<WaitingSale>& list)
+{
     q.exec();
     while (q.next()) {
         RowReader r(q);
@@ -358,6 +365,29 @@ void SaleDao::waitingSales(std::vector<WaitingSale>& list, const QString& termin
         w.lineCount = r.integer("line_count");
         list.push_back(std::move(w));
     }
+}
+} // namespace
+
+void SaleDao::waitingSales(std::vector<WaitingSale>& list, const QString& terminalId, qint64 exceptSaleId)
+{
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    q.prepare(openSalesSql(
+        QStringLiteral("s.terminal_id=:terminal and s.section_table_id is null and s.id<>:except"),
+        QStringLiteral("s.started_at desc,s.id desc")));
+    q.bindValue(QStringLiteral(":terminal"), terminalId);
+    q.bindValue(QStringLiteral(":except"), exceptSaleId);
+    readOpenSales(q, list);
+}
+
+void SaleDao::tableSales(std::vector<WaitingSale>& list, qint64 sectionTableId)
+{
+    DaoQuery q(connectionName);
+    q.setForwardOnly(true);
+    // Paused ones too: a check set aside on a table is still that table's.
+    q.prepare(openSalesSql(QStringLiteral("s.section_table_id=:table"), QStringLiteral("s.id")));
+    q.bindValue(QStringLiteral(":table"), sectionTableId);
+    readOpenSales(q, list);
 }
 
 // ---- the waiter's edits of the document in place ----

@@ -48,6 +48,8 @@ public:
     void setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted);
     // The open sales of a terminal without a table, other than `exceptSaleId`, newest first.
     void waitingSales(std::vector<WaitingSale>& list, const QString& terminalId, qint64 exceptSaleId);
+    // The open sales on a section table, oldest first: more than one once a table's bill was split.
+    void tableSales(std::vector<WaitingSale>& list, qint64 sectionTableId);
     // ---- the waiter's edits of the document in place ----
     // A document column the waiter sets; a null value clears it. Does not commit.
     enum class EditedField { DiscountRate, Description, PersonCount, PriceNumber };

@@ -1,5 +1,6 @@
 #include "main/tablesaleselection.h"
 
+#include "component/vkchoicedialog.h"
 #include "component/vkiconpainter.h"
 #include "component/vkscreen.h"
 #include "core/qslog.h"
@@ -365,9 +366,36 @@ void TableSaleSelection::onTableChosen(const TableStatus* table)
         VkPrompt::current().warning(tr("Uyarı"), tr("Belge zaten bu masada. Lütfen başka bir masa seçiniz."));
         return;
     }
+    qint64 saleId = -1;
+    if (!m_tableOnly && table->numOfSlips > 1) {
+        // A split table holds several checks: the waiter says which one to work on.
+        std::vector<WaitingSale> checks;
+        try {
+            m_repository->tableSales(checks, table->id);
+        } catch (const VkException& e) {
+            QLOG_WARN() << "The table's checks could not be read:" << e.message;
+        }
+        if (checks.size() > 1) {
+            QStringList options;
+            for (const WaitingSale& check : checks)
+                options << tr("Adisyon #%1 · %2 · %3")
+                               .arg(check.documentNumber)
+                               .arg(VkPlatform::formatAmount(check.amount, true, 2))
+                               .arg(check.startedByName.isEmpty() ? check.startedBy : check.startedByName);
+            const int chosen = VkChoiceDialog::choose(
+                this,
+                tr("%1: hangi hesap?").arg(table->displayLabel.isEmpty() ? table->name : table->displayLabel),
+                options, 0);
+            if (auto* view = qobject_cast<VkSectionTableListView*>(sender()))
+                view->clearSelection();
+            if (chosen < 0)
+                return;
+            saleId = checks.at(size_t(chosen)).id;
+        }
+    }
     m_sectionTableId = table->id;
     m_chair = -1;
-    m_saleId = -1;
+    m_saleId = saleId;
     m_customerCode.clear();
     accept();
 }

@@ -846,8 +846,9 @@ void VkMainWindow::on_btOpenPaused_clicked()
     try {
         if (tableId >= 0) {
             m_chosenTable = SectionTableSelection{tableId, chair};
-            // The table's open sale, or none: then the next item starts one at this table.
-            showSale(-2, &m_chosenTable);
+            // The check chosen on a split table, else the table's open sale, or none: then the next
+            // item starts one at this table.
+            showSale(saleId >= 0 ? saleId : -2, &m_chosenTable);
         } else if (saleId >= 0) {
             showSale(saleId, nullptr);
         } else if (customer) {

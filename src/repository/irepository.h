@@ -204,6 +204,8 @@ public:
     virtual EditResult cancelSale(qint64 saleId) = 0;
     // The open sales of this terminal without a table, other than `exceptSaleId`, newest first.
     virtual void waitingSales(std::vector<WaitingSale>& list, qint64 exceptSaleId) = 0;
+    // The open sales (checks) on a table, oldest first.
+    virtual void tableSales(std::vector<WaitingSale>& list, qint64 sectionTableId) = 0;
     // Active customers whose title, code or number contains `filter` (all when empty), by title.
     virtual void customers(std::vector<CustomerEntity>& list, const QString& filter, int limit) = 0;
     virtual void rollback() = 0;

@@ -1325,6 +1325,12 @@ void RPBaseSql::waitingSales(std::vector<WaitingSale>& list, qint64 exceptSaleId
     readOperation([&] { dao(m_sale).waitingSales(list, terminalId, exceptSaleId); });
 }
 
+void RPBaseSql::tableSales(std::vector<WaitingSale>& list, qint64 sectionTableId)
+{
+    list.clear();
+    readOperation([&] { dao(m_sale).tableSales(list, sectionTableId); });
+}
+
 void RPBaseSql::customers(std::vector<CustomerEntity>& list, const QString& filter, int limit)
 {
     list.clear();

@@ -104,6 +104,7 @@ public:
     EditResult setItemsDelivery(qint64 saleId, const QList<qint64>* itemIds, int deliveryType) override;
     EditResult cancelSale(qint64 saleId) override;
     void waitingSales(std::vector<WaitingSale>& list, qint64 exceptSaleId) override;
+    void tableSales(std::vector<WaitingSale>& list, qint64 sectionTableId) override;
     void customers(std::vector<CustomerEntity>& list, const QString& filter, int limit) override;
     void rollback() override;
     bool commit(bool throwOnError) override;

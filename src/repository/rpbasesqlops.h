@@ -43,7 +43,6 @@ template <class F> bool RPBaseSql::tryWrite(const char* what, F&& body)
     }
 }
 
-
 // The ids in the order given, each once: a screen may send a line twice when two rows show it.
 inline QList<qint64> distinctIds(const QList<qint64>& ids)
 {

@@ -2,6 +2,7 @@
 // is open on them, the sales waiting on this terminal, the customers, and tiles that follow another
 // terminal's changes.
 #include "component/vkscreen.h"
+#include "component/vktouchablelistview.h"
 #include "core/appsettings.h"
 #include "core/db.h"
 #include "core/vkcodes.h"
@@ -558,8 +559,65 @@ private slots:
             QCOMPARE(found(QStringLiteral("41"), -1), QStringList{"K4"});
             // Outside text is data, never SQL.
             QCOMPARE(found(QStringLiteral("' or 1=1 --"), -1), QStringList());
+
+            // A table's checks, oldest first, once its bill was split; a closed one is not offered.
+            const qint64 table2 = rest.table.value(QStringLiteral("2"));
+            auto checksOf = [&](qint64 table) {
+                std::vector<WaitingSale> checks;
+                db.tableSales(checks, table);
+                QList<qint64> out;
+                for (const WaitingSale& c : checks)
+                    out << c.id;
+                return out;
+            };
+            QCOMPARE(checksOf(table2), QList<qint64>{rest.tableSale});
+            auto sale = db.loadSale(rest.tableSale);
+            qint64 second = -1;
+            QCOMPARE(db.splitItems(rest.tableSale, {{sale->items.first()->id, 0}}, &second),
+                     EditResult::Done);
+            QCOMPARE(checksOf(table2), (QList<qint64>{rest.tableSale, second}));
+            QCOMPARE(db.cancelSale(second), EditResult::Done);
+            QCOMPARE(checksOf(table2), QList<qint64>{rest.tableSale});
         }
         Db::closeConnection(conn);
+    }
+
+    // Last: it splits table 2's check for good. A touch on a split table asks which check; cancelling
+    // the question keeps the dialog open.
+    void splitTableAsksWhichCheck()
+    {
+        const auto sale = repo->loadSale(r.tableSale);
+        qint64 second = -1;
+        QCOMPARE(repo->splitItems(r.tableSale, {{sale->items.first()->id, 0}}, &second), EditResult::Done);
+        TableSaleSelection dialog(repo.get(), -1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        showTab(dialog, 1);
+        QStringList offered;
+        auto answer = [&](int row) {
+            GuiTest::onNextModal([&offered, row](QWidget* modal) {
+                auto* list = modal->findChild<VkTouchableListView*>(QStringLiteral("choices"));
+                QVERIFY(list);
+                offered.clear();
+                for (int i = 0; i < list->model()->rowCount(); ++i)
+                    offered << list->model()->index(i, 0).data().toString();
+                if (row >= 0)
+                    touch(list, row);
+                QTest::mouseClick(
+                    modal->findChild<QPushButton*>(QLatin1String(row >= 0 ? "btOK" : "btCancel")),
+                    Qt::LeftButton);
+            });
+        };
+        answer(-1);
+        touch(dialog.tableView(1), 1);
+        QCOMPARE(offered.size(), 2);
+        QVERIFY(dialog.isVisible());
+        answer(1);
+        touch(dialog.tableView(1), 1);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedTableId(), qint64(r.table.value(QStringLiteral("2"))));
+        QCOMPARE(dialog.selectedSaleId(), second);
+        QVERIFY2(offered.at(0).startsWith(QStringLiteral("Adisyon #")), qPrintable(offered.at(0)));
     }
 };
 
