@@ -1570,6 +1570,10 @@ Emin misiniz?</source>
         <source>Masa Değiştir</source>
         <translation>Masanı dəyiş</translation>
     </message>
+    <message>
+        <source>Seçilen masanın adisyonu basılmış; önce o masada kilidi açınız.</source>
+        <translation>Seçilmiş masanın hesabı çap olunub; əvvəlcə o masada kilidi açın.</translation>
+    </message>
 </context>
 <context>
     <name>SaleDao</name>

@@ -1570,6 +1570,10 @@ Are you sure?</translation>
         <source>Masa Değiştir</source>
         <translation>Change table</translation>
     </message>
+    <message>
+        <source>Seçilen masanın adisyonu basılmış; önce o masada kilidi açınız.</source>
+        <translation>The chosen table's bill was printed; unlock it at that table first.</translation>
+    </message>
 </context>
 <context>
     <name>SaleDao</name>

@@ -1570,6 +1570,10 @@ Emin misiniz?</translation>
         <source>Masa Değiştir</source>
         <translation>Masa Değiştir</translation>
     </message>
+    <message>
+        <source>Seçilen masanın adisyonu basılmış; önce o masada kilidi açınız.</source>
+        <translation>Seçilen masanın adisyonu basılmış; önce o masada kilidi açınız.</translation>
+    </message>
 </context>
 <context>
     <name>SaleDao</name>

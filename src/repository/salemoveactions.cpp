@@ -83,6 +83,16 @@ bool SaleActions::moveAction(const QString& action, const QList<qint64>* itemIds
         }
         MoveResult moved;
         const EditResult result = repository->moveItems(saleId, itemIds, target, &moved);
+        if (result == EditResult::Locked && !sale->items_locked) {
+            // This check was open when the move began: the lock is the chosen table's.
+            const std::unique_ptr<RDtoSale> now = repository->loadSale(saleId, -1);
+            if (now && !now->items_locked) {
+                warning(tr("Seçilen masanın adisyonu basılmış; önce o masada kilidi açınız."));
+                m_session.showSale(saleId, table);
+                outcome.clearSelection = true;
+                return true;
+            }
+        }
         if (result != EditResult::Done) {
             refused(result, tr("Masa bulunamadı."), tr("İşlem kaydedilemedi."));
             return true;

@@ -532,21 +532,31 @@ private slots:
         QTest::addColumn<bool>("atTable");
         QTest::addColumn<int>("chosen"); // offset from the till's table; -1000: the choice is cancelled
         QTest::addColumn<QString>("told");
-        QTest::newRow("counter sale") << false << 1 << "Yalnızca masadaki bir satış taşınabilir.";
-        QTest::newRow("same table") << true << 0 << "Satış zaten bu masada.";
-        QTest::newRow("unknown table") << true << 5000 << "Masa bulunamadı.";
-        QTest::newRow("cancelled") << true << -1000 << QString();
+        QTest::addColumn<bool>("targetBilled"); // the chosen table's open check has its bill printed
+        QTest::newRow("counter sale") << false << 1 << "Yalnızca masadaki bir satış taşınabilir." << false;
+        QTest::newRow("same table") << true << 0 << "Satış zaten bu masada." << false;
+        QTest::newRow("unknown table") << true << 5000 << "Masa bulunamadı." << false;
+        QTest::newRow("cancelled") << true << -1000 << QString() << false;
+        QTest::newRow("target billed")
+            << true << 1000 << "Seçilen masanın adisyonu basılmış; önce o masada kilidi açınız." << true;
     }
     void transferRefused()
     {
         QFETCH(bool, atTable);
         QFETCH(int, chosen);
         QFETCH(QString, told);
+        QFETCH(bool, targetBilled);
         QSqlQuery q(db());
-        QVERIFY(q.exec(QStringLiteral("insert into POS_SECTION_TABLE (id,tree_path,type,name) values "
-                                      "(%1,'%1.',1,'Masa %1')")
-                           .arg(table)));
+        for (int t : {table, table + 1000})
+            QVERIFY(q.exec(QStringLiteral("insert into POS_SECTION_TABLE (id,tree_path,type,name) values "
+                                          "(%1,'%1.',1,'Masa %1')")
+                               .arg(t)));
         Db::commit(QStringLiteral("main"));
+        if (targetBilled) {
+            Till other(table + 1000, nullptr);
+            other.ring(QStringLiteral("AYRAN"));
+            QVERIFY(repo()->setItemsLocked(other.session.sale()->id, true, true));
+        }
         Till till(table, nullptr);
         if (!atTable)
             till.session.showSale(-1, nullptr); // a new sale at the counter
