@@ -1707,6 +1707,10 @@ Emin misiniz?</source>
         <source>Masa Değiştir</source>
         <translation>Masanı dəyiş</translation>
     </message>
+    <message>
+        <source>Masaya Çevir</source>
+        <translation>Masaya çevir</translation>
+    </message>
 </context>
 <context>
     <name>TableSaleSelection</name>

@@ -1707,6 +1707,10 @@ Are you sure?</translation>
         <source>Masa Değiştir</source>
         <translation>Change table</translation>
     </message>
+    <message>
+        <source>Masaya Çevir</source>
+        <translation>To the table</translation>
+    </message>
 </context>
 <context>
     <name>TableSaleSelection</name>

@@ -1707,6 +1707,10 @@ Emin misiniz?</translation>
         <source>Masa Değiştir</source>
         <translation>Masa Değiştir</translation>
     </message>
+    <message>
+        <source>Masaya Çevir</source>
+        <translation>Masaya Çevir</translation>
+    </message>
 </context>
 <context>
     <name>TableSaleSelection</name>

@@ -1,6 +1,7 @@
 #include "main/slipactionsview.h"
 
 #include "component/vkselectionaction.h"
+#include "core/vkcodes.h"
 #include "data/rdtosale.h"
 #include "main/actionrules.h"
 
@@ -36,7 +37,23 @@ SlipActionsView::SlipActionsView(const RDtoSale* sale, QWidget* parent)
     addAction("btChangePrice", tr("Fiyat Düzenle"), 0xf044, QStringLiteral("prgr"));
     addAction("btSalesclerk", tr("Garson"), 0xf70c, QStringLiteral("slcr"));
     addAction("btPersonCount", tr("Kişi Sayısı"), 0xf0c0, QStringLiteral("prsc"));
-    addAction("btPackage", tr("Pakete Çevir"), 0xf290, QStringLiteral("dlvr"));
+    // The key turns a whole package order back into an in-house one, and says so.
+    bool allPackaged = false;
+    if (sale)
+        for (const RDtoSaleItem* line : sale->items) {
+            if (line->parent_id >= 0 || line->summarized_quantity <= 0 ||
+                line->delivery_type == DeliveryType::Returned)
+                continue;
+            if (line->delivery_type != DeliveryType::Package) {
+                allPackaged = false;
+                break;
+            }
+            allPackaged = true;
+        }
+    if (allPackaged)
+        addAction("btPackage", tr("Masaya Çevir"), 0xf2e7, QStringLiteral("dlvr"));
+    else
+        addAction("btPackage", tr("Pakete Çevir"), 0xf290, QStringLiteral("dlvr"));
     addAction("btKitchen", tr("Mutfak Bildir"), 0xf144, QStringLiteral("ktch"));
     addAction("btTailor", tr("Terzi Fişi"), 0xf35d, QStringLiteral("tail"));
     if (sale && sale->section_table_id >= 0)

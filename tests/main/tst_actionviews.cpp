@@ -39,6 +39,7 @@ std::unique_ptr<RDtoSale> saleOf(int type, const QList<Line>& lines)
         item->product_name = QStringLiteral("Ürün %1").arg(n);
         item->initial_quantity = l.quantity;
         item->amount = l.amount;
+        item->summarized_quantity = l.quantity;
         item->treated_item = l.treat;
         item->delivery_type = l.delivery;
         item->unit = l.unit;
@@ -406,6 +407,34 @@ private slots:
         QCOMPARE(glyphOf(bt), VkIconPainter::glyph(0xf362));
         QVERIFY(glyphOf(bt) != glyphOf(page.button(QStringLiteral("btTailor"))));
         QCOMPARE(tap(page, QStringLiteral("btTransfer")), qMakePair(QStringLiteral("trnf"), false));
+    }
+
+    // The document's package key says which way it turns the order: back in house only when every
+    // line served (returns aside) is a package.
+    void slipPackageKeyFollowsLines_data()
+    {
+        QTest::addColumn<QList<int>>("deliveries");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("in house") << QList<int>{0, 0} << "Pakete Çevir";
+        QTest::newRow("mixed") << QList<int>{2, 0} << "Pakete Çevir";
+        QTest::newRow("all packaged") << QList<int>{2, 2} << "Masaya Çevir";
+        QTest::newRow("packaged and a return") << QList<int>{2, 3} << "Masaya Çevir";
+        QTest::newRow("only a return") << QList<int>{3} << "Pakete Çevir";
+    }
+    void slipPackageKeyFollowsLines()
+    {
+        QFETCH(QList<int>, deliveries);
+        QFETCH(QString, text);
+        QList<Line> lines;
+        for (int d : deliveries) {
+            Line l;
+            l.delivery = d;
+            lines << l;
+        }
+        auto sale = saleOf(10, lines);
+        SlipActionsView page(sale.get());
+        QCOMPARE(page.button(QStringLiteral("btPackage"))->text(), text);
+        QCOMPARE(tap(page, QStringLiteral("btPackage")), qMakePair(QStringLiteral("dlvr"), false));
     }
 
     void lockedDocumentOffersUnlockFirst()
