@@ -13,17 +13,6 @@ namespace
 {
 // A row is taller than the platform's touch size asks for: the list is read at arm's length.
 constexpr int minRowHeight = 48;
-
-QPushButton* dialogButton(QWidget* parent, const char* name, const QString& text, const char* cssclass)
-{
-    auto* bt = new QPushButton(text, parent);
-    bt->setObjectName(QLatin1String(name));
-    bt->setProperty("cssclass", QLatin1String(cssclass));
-    bt->setMinimumHeight(VkScreen::touchSize());
-    bt->setMinimumWidth(3 * VkScreen::touchSize());
-    bt->setFocusPolicy(Qt::NoFocus);
-    return bt;
-}
 } // namespace
 
 VkChoiceDialog::VkChoiceDialog(const QString& title, const QStringList& options, int current, QWidget* parent)
@@ -58,8 +47,8 @@ VkChoiceDialog::VkChoiceDialog(const QString& title, const QStringList& options,
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { select(index.row()); });
 
-    m_btCancel = dialogButton(this, "btCancel", tr("Vazgeç"), "cancelOp");
-    m_btOK = dialogButton(this, "btOK", tr("Tamam"), "primary");
+    m_btCancel = VkScreen::dialogButton(this, "btCancel", tr("Vazgeç"), "cancelOp");
+    m_btOK = VkScreen::dialogButton(this, "btOK", tr("Tamam"), "primary");
     connect(m_btCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_btOK, &QPushButton::clicked, this, [this] {
         if (m_selected >= 0)

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScroller>
 #include <QWidget>
@@ -186,3 +187,15 @@ void beep()
 }
 
 } // namespace VkScreen
+
+QPushButton* VkScreen::dialogButton(QWidget* parent, const char* name, const QString& text,
+                                    const char* cssclass)
+{
+    auto* bt = new QPushButton(text, parent);
+    bt->setObjectName(QLatin1String(name));
+    bt->setProperty("cssclass", QLatin1String(cssclass));
+    bt->setMinimumHeight(touchSize());
+    bt->setMinimumWidth(3 * touchSize());
+    bt->setFocusPolicy(Qt::NoFocus);
+    return bt;
+}

@@ -3,6 +3,7 @@
 #include "core/vkscreenmetrics.h"
 
 class QComboBox;
+class QPushButton;
 class QRect;
 class QScreen;
 class QWidget;
@@ -34,6 +35,10 @@ void setAreaOverride(const QRect& area);
 // Full screen with or without a window manager: the window takes the free area of its screen now and
 // again whenever that area or the window's screen changes.
 void showFullScreen(QWidget* window);
+
+// A dialog's button a finger hits: touch-size high, three wide, styled by its `cssclass`, never taking
+// the focus from the field being typed into.
+QPushButton* dialogButton(QWidget* parent, const char* name, const QString& text, const char* cssclass);
 
 // Lets a finger drag the widget's contents with momentum.
 void enableKineticScrolling(QWidget* viewport);

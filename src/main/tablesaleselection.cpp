@@ -34,17 +34,6 @@ constexpr int pollMs = 700;
 // Enough customers to choose from by touch; a longer list is narrowed by typing.
 constexpr int customerLimit = 200;
 
-QPushButton* dialogButton(QWidget* parent, const char* name, const QString& text, const char* cssclass)
-{
-    auto* bt = new QPushButton(text, parent);
-    bt->setObjectName(QLatin1String(name));
-    bt->setProperty("cssclass", QLatin1String(cssclass));
-    bt->setMinimumHeight(VkScreen::touchSize());
-    bt->setMinimumWidth(3 * VkScreen::touchSize());
-    bt->setFocusPolicy(Qt::NoFocus);
-    return bt;
-}
-
 void touchList(QListWidget* list)
 {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -79,11 +68,11 @@ TableSaleSelection::TableSaleSelection(IRepository* repository, qint64 currentSa
     auto* buttons = new QHBoxLayout(buttonPanel);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(u);
-    m_btClear = dialogButton(buttonPanel, "btClear", tr("Seçimi Temizle"), "secondary");
-    m_btDelivery = dialogButton(buttonPanel, "btDelivery", tr("Paket Servis"), "secondary");
-    m_btMap = dialogButton(buttonPanel, "btMap", VkIconPainter::glyph(0xf279), "secondary");
-    m_btCancel = dialogButton(buttonPanel, "btCancel", tr("Vazgeç"), "cancelOp");
-    m_btOk = dialogButton(buttonPanel, "btOk", tr("Aç"), "primary");
+    m_btClear = VkScreen::dialogButton(buttonPanel, "btClear", tr("Seçimi Temizle"), "secondary");
+    m_btDelivery = VkScreen::dialogButton(buttonPanel, "btDelivery", tr("Paket Servis"), "secondary");
+    m_btMap = VkScreen::dialogButton(buttonPanel, "btMap", VkIconPainter::glyph(0xf279), "secondary");
+    m_btCancel = VkScreen::dialogButton(buttonPanel, "btCancel", tr("Vazgeç"), "cancelOp");
+    m_btOk = VkScreen::dialogButton(buttonPanel, "btOk", tr("Aç"), "primary");
     QFont iconFont = VkIconPainter::instance().font(VkPlatform::fontSize(QStringLiteral("fsButton")));
     m_btMap->setFont(iconFont);
     // Nothing in this system sets up deliveries: the delivery and map buttons are never offered.

@@ -146,6 +146,9 @@ private:
     bool formContext(const RDtoSale* sale, int lineWidth, int lineWidthSmall, FormSource& source);
     // Runs a write operation that answers success, reporting a failure as false instead of throwing.
     template <class F> bool tryWrite(const char* what, F&& body);
+    // One edit transaction that commits only a Done; a lock taken by a printed bill and a database
+    // failure become answers, so the screen can say why nothing changed.
+    template <class F> EditResult editOperation(const char* what, F&& body);
 
     QString m_connection;
     int m_local = -1; // 1: an SQLite file, 0: a server connection, -1: not asked yet

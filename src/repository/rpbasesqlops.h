@@ -52,3 +52,16 @@ inline QList<qint64> distinctIds(const QList<qint64>& ids)
             out << id;
     return out;
 }
+
+template <class F> EditResult RPBaseSql::editOperation(const char* what, F&& body)
+{
+    try {
+        return writeOperation([&]() -> EditResult { return body(); },
+                              [](EditResult r) { return r == EditResult::Done; });
+    } catch (const VkSaleLockedException&) {
+        return EditResult::Locked;
+    } catch (const VkException& e) {
+        QLOG_ERROR() << what << "failed:" << e.message;
+        return EditResult::Failed;
+    }
+}

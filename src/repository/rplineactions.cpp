@@ -18,25 +18,6 @@ constexpr qint64 maxUnitPrice = 9999999999LL;
 constexpr int descriptionWidth = 250;
 constexpr int maxPersonCount = 99;
 
-// Runs one edit transaction; the frame commits only a Done. A lock taken by a printed bill and a
-// database failure become answers, so the screen can say why nothing changed.
-template <class F> EditResult guarded(const char* what, F&& run)
-{
-    try {
-        return run();
-    } catch (const VkSaleLockedException&) {
-        return EditResult::Locked;
-    } catch (const VkException& e) {
-        QLOG_ERROR() << what << "failed:" << e.message;
-        return EditResult::Failed;
-    }
-}
-
-bool keepDone(EditResult r)
-{
-    return r == EditResult::Done;
-}
-
 // Waits for the sale's other writers; a sale that is gone or already closed is not the one the screen
 // showed.
 EditResult openForEdit(SaleSyncDao& sync, SaleDao& sales, qint64 saleId, RDtoSale& header)
@@ -82,6 +63,18 @@ EditResult pickLines(const std::vector<RDtoSaleItem>& inForce, const QList<qint6
         picked.push_back(*it);
     }
     return EditResult::Done;
+}
+
+// The sale opened for an edit and, among its lines in force, the chosen top-level ones.
+EditResult openLines(SaleSyncDao& sync, SaleDao& sales, SaleItemDao& items, qint64 saleId,
+                     const QList<qint64>* itemIds, RDtoSale& header, std::vector<RDtoSaleItem>& inForce,
+                     std::vector<RDtoSaleItem>& chosen)
+{
+    const EditResult open = openForEdit(sync, sales, saleId, header);
+    if (open != EditResult::Done)
+        return open;
+    items.linesInForce(saleId, inForce);
+    return pickLines(inForce, itemIds, chosen);
 }
 
 // The lines with their sub-lines in force (menu parts and options follow their line).
@@ -149,35 +142,28 @@ QList<qint64> spreadAmount(qint64 amount, const QList<qint64>& weights)
 
 EditResult RPBaseSql::setItemsTreated(qint64 saleId, const QList<qint64>* itemIds, bool treated)
 {
-    return guarded("Treating lines", [&] {
-        return writeOperation(
-            [&] {
-                RDtoSale header;
-                const EditResult open = openForEdit(dao(m_saleSync), dao(m_sale), saleId, header);
-                if (open != EditResult::Done)
-                    return open;
-                if (!SaleType::isServed(header.type))
-                    return EditResult::NotAllowed;
-                std::vector<RDtoSaleItem> inForce, tops;
-                dao(m_saleItem).linesInForce(saleId, inForce);
-                const EditResult picked = pickLines(inForce, itemIds, tops);
-                if (picked != EditResult::Done)
-                    return picked;
-                std::vector<RDtoSaleItem> lines = withSubLines(inForce, tops);
-                if (itemIds && partlyCancelled(lines))
-                    return EditResult::NotAllowed;
-                for (RDtoSaleItem& line : lines) {
-                    if (!wholeInForce(line) || line.treated_item == treated)
-                        continue;
-                    line.treated_item = treated;
-                    line.computeAmounts();
-                    if (!dao(m_saleItem).writeEditedMoney(line))
-                        return EditResult::Invalid;
-                }
-                dao(m_sale).updateTotals(saleId);
-                return EditResult::Done;
-            },
-            keepDone);
+    return editOperation("Treating lines", [&] {
+        RDtoSale header;
+        std::vector<RDtoSaleItem> inForce, tops;
+        const EditResult open =
+            openLines(dao(m_saleSync), dao(m_sale), dao(m_saleItem), saleId, itemIds, header, inForce, tops);
+        if (open != EditResult::Done)
+            return open;
+        if (!SaleType::isServed(header.type))
+            return EditResult::NotAllowed;
+        std::vector<RDtoSaleItem> lines = withSubLines(inForce, tops);
+        if (itemIds && partlyCancelled(lines))
+            return EditResult::NotAllowed;
+        for (RDtoSaleItem& line : lines) {
+            if (!wholeInForce(line) || line.treated_item == treated)
+                continue;
+            line.treated_item = treated;
+            line.computeAmounts();
+            if (!dao(m_saleItem).writeEditedMoney(line))
+                return EditResult::Invalid;
+        }
+        dao(m_sale).updateTotals(saleId);
+        return EditResult::Done;
     });
 }
 
@@ -189,58 +175,51 @@ EditResult RPBaseSql::applyDiscount(qint64 saleId, const QList<qint64>* itemIds,
         return EditResult::Invalid;
     const bool removing = discount.byRate ? discount.rate == 0 : discount.amount == 0;
     const QString approvedBy = removing ? QString() : Session::activeUserKey();
-    return guarded("Discount", [&] {
-        return writeOperation(
-            [&] {
-                RDtoSale header;
-                const EditResult open = openForEdit(dao(m_saleSync), dao(m_sale), saleId, header);
-                if (open != EditResult::Done)
-                    return open;
-                std::vector<RDtoSaleItem> inForce, tops;
-                dao(m_saleItem).linesInForce(saleId, inForce);
-                const EditResult picked = pickLines(inForce, itemIds, tops);
-                if (picked != EditResult::Done)
-                    return picked;
-                const std::vector<RDtoSaleItem> lines = withSubLines(inForce, tops);
-                if (itemIds && partlyCancelled(lines))
-                    return EditResult::NotAllowed;
-                // A treat costs nothing and a free line has nothing to take from; a removal clears
-                // whatever the lines carry.
-                std::vector<RDtoSaleItem> eligible;
-                for (const RDtoSaleItem& line : lines)
-                    if (wholeInForce(line) && (removing || (!line.treated_item && line.total_price > 0)))
-                        eligible.push_back(line);
-                if (eligible.empty() && !removing)
-                    return EditResult::NotAllowed;
-                QList<qint64> shares;
-                if (!discount.byRate) {
-                    QList<qint64> weights;
-                    qint64 total = 0;
-                    for (const RDtoSaleItem& line : eligible) {
-                        const qint64 weight = line.treated_item ? 0 : std::max<qint64>(line.total_price, 0);
-                        weights << weight;
-                        total += weight;
-                    }
-                    if (discount.amount > total)
-                        return EditResult::Invalid;
-                    shares = spreadAmount(discount.amount, weights);
-                }
-                for (std::size_t i = 0; i < eligible.size(); ++i) {
-                    RDtoSaleItem& line = eligible[i];
-                    line.discount_rate = discount.byRate ? discount.rate : 0;
-                    line.discount_total = discount.byRate ? 0 : shares.at(int(i));
-                    line.discount_approved_by = approvedBy;
-                    line.computeAmounts();
-                    if (!dao(m_saleItem).writeEditedMoney(line))
-                        return EditResult::Invalid;
-                }
-                // Discounts live on the lines; the document remembers a rate only when all of it got one.
-                dao(m_sale).setEditedField(saleId, SaleDao::EditedField::DiscountRate,
-                                           !itemIds && discount.byRate ? discount.rate : 0);
-                dao(m_sale).updateTotals(saleId);
-                return EditResult::Done;
-            },
-            keepDone);
+    return editOperation("Discount", [&] {
+        RDtoSale header;
+        std::vector<RDtoSaleItem> inForce, tops;
+        const EditResult open =
+            openLines(dao(m_saleSync), dao(m_sale), dao(m_saleItem), saleId, itemIds, header, inForce, tops);
+        if (open != EditResult::Done)
+            return open;
+        const std::vector<RDtoSaleItem> lines = withSubLines(inForce, tops);
+        if (itemIds && partlyCancelled(lines))
+            return EditResult::NotAllowed;
+        // A treat costs nothing and a free line has nothing to take from; a removal clears
+        // whatever the lines carry.
+        std::vector<RDtoSaleItem> eligible;
+        for (const RDtoSaleItem& line : lines)
+            if (wholeInForce(line) && (removing || (!line.treated_item && line.total_price > 0)))
+                eligible.push_back(line);
+        if (eligible.empty() && !removing)
+            return EditResult::NotAllowed;
+        QList<qint64> shares;
+        if (!discount.byRate) {
+            QList<qint64> weights;
+            qint64 total = 0;
+            for (const RDtoSaleItem& line : eligible) {
+                const qint64 weight = line.treated_item ? 0 : std::max<qint64>(line.total_price, 0);
+                weights << weight;
+                total += weight;
+            }
+            if (discount.amount > total)
+                return EditResult::Invalid;
+            shares = spreadAmount(discount.amount, weights);
+        }
+        for (std::size_t i = 0; i < eligible.size(); ++i) {
+            RDtoSaleItem& line = eligible[i];
+            line.discount_rate = discount.byRate ? discount.rate : 0;
+            line.discount_total = discount.byRate ? 0 : shares.at(int(i));
+            line.discount_approved_by = approvedBy;
+            line.computeAmounts();
+            if (!dao(m_saleItem).writeEditedMoney(line))
+                return EditResult::Invalid;
+        }
+        // Discounts live on the lines; the document remembers a rate only when all of it got one.
+        dao(m_sale).setEditedField(saleId, SaleDao::EditedField::DiscountRate,
+                                   !itemIds && discount.byRate ? discount.rate : 0);
+        dao(m_sale).updateTotals(saleId);
+        return EditResult::Done;
     });
 }
 
@@ -248,35 +227,28 @@ EditResult RPBaseSql::changeItemPrice(qint64 saleId, const QList<qint64>& itemId
 {
     if (unitPrice < 0 || unitPrice > maxUnitPrice)
         return EditResult::Invalid;
-    return guarded("Price change", [&] {
-        return writeOperation(
-            [&] {
-                RDtoSale header;
-                const EditResult open = openForEdit(dao(m_saleSync), dao(m_sale), saleId, header);
-                if (open != EditResult::Done)
-                    return open;
-                std::vector<RDtoSaleItem> inForce, lines;
-                dao(m_saleItem).linesInForce(saleId, inForce);
-                const EditResult picked = pickLines(inForce, &itemIds, lines);
-                if (picked != EditResult::Done)
-                    return picked;
-                if (partlyCancelled(lines))
-                    return EditResult::NotAllowed;
-                for (RDtoSaleItem& line : lines) {
-                    if (unitPrice == 0 && line.selection_type != SelectionType::ZeroPriceAllowed)
-                        return EditResult::Invalid;
-                    line.initial_unit_price = unitPrice;
-                    line.computePrices();
-                    keepAmountDiscountWithinPrice(line);
-                    line.computeAmounts();
-                    line.edited_item = true;
-                    if (!dao(m_saleItem).writeEditedMoney(line))
-                        return EditResult::Invalid;
-                }
-                dao(m_sale).updateTotals(saleId);
-                return EditResult::Done;
-            },
-            keepDone);
+    return editOperation("Price change", [&] {
+        RDtoSale header;
+        std::vector<RDtoSaleItem> inForce, lines;
+        const EditResult open = openLines(dao(m_saleSync), dao(m_sale), dao(m_saleItem), saleId, &itemIds,
+                                          header, inForce, lines);
+        if (open != EditResult::Done)
+            return open;
+        if (partlyCancelled(lines))
+            return EditResult::NotAllowed;
+        for (RDtoSaleItem& line : lines) {
+            if (unitPrice == 0 && line.selection_type != SelectionType::ZeroPriceAllowed)
+                return EditResult::Invalid;
+            line.initial_unit_price = unitPrice;
+            line.computePrices();
+            keepAmountDiscountWithinPrice(line);
+            line.computeAmounts();
+            line.edited_item = true;
+            if (!dao(m_saleItem).writeEditedMoney(line))
+                return EditResult::Invalid;
+        }
+        dao(m_sale).updateTotals(saleId);
+        return EditResult::Done;
     });
 }
 
@@ -290,54 +262,46 @@ EditResult RPBaseSql::applyPriceNumber(qint64 saleId, int priceNumber)
 {
     if (priceNumber < 0)
         return EditResult::Invalid;
-    return guarded("Price list", [&] {
-        return writeOperation(
-            [&] {
-                RDtoSale header;
-                const EditResult open = openForEdit(dao(m_saleSync), dao(m_sale), saleId, header);
-                if (open != EditResult::Done)
-                    return open;
-                if (priceNumber > 0 && !dao(m_saleItem).priceNumbers(saleId).contains(priceNumber))
-                    return EditResult::NotAllowed;
-                const QHash<QString, qint64> prices = dao(m_saleItem).listPrices(saleId, priceNumber);
-                std::vector<RDtoSaleItem> inForce;
-                dao(m_saleItem).linesInForce(saleId, inForce);
-                for (RDtoSaleItem& line : inForce) {
-                    // A price set by hand stays; menu parts are priced by their menu.
-                    if (line.parent_id >= 0 || line.edited_item || !wholeInForce(line) ||
-                        !prices.contains(line.product_barcode))
-                        continue;
-                    line.initial_unit_price = prices.value(line.product_barcode);
-                    line.price_number = priceNumber;
-                    line.computePrices();
-                    keepAmountDiscountWithinPrice(line);
-                    line.computeAmounts();
-                    if (!dao(m_saleItem).writeEditedMoney(line))
-                        return EditResult::Invalid;
-                }
-                dao(m_sale).setEditedField(saleId, SaleDao::EditedField::PriceNumber, priceNumber);
-                dao(m_sale).updateTotals(saleId);
-                return EditResult::Done;
-            },
-            keepDone);
+    return editOperation("Price list", [&] {
+        RDtoSale header;
+        const EditResult open = openForEdit(dao(m_saleSync), dao(m_sale), saleId, header);
+        if (open != EditResult::Done)
+            return open;
+        if (priceNumber > 0 && !dao(m_saleItem).priceNumbers(saleId).contains(priceNumber))
+            return EditResult::NotAllowed;
+        const QHash<QString, qint64> prices = dao(m_saleItem).listPrices(saleId, priceNumber);
+        std::vector<RDtoSaleItem> inForce;
+        dao(m_saleItem).linesInForce(saleId, inForce);
+        for (RDtoSaleItem& line : inForce) {
+            // A price set by hand stays; menu parts are priced by their menu.
+            if (line.parent_id >= 0 || line.edited_item || !wholeInForce(line) ||
+                !prices.contains(line.product_barcode))
+                continue;
+            line.initial_unit_price = prices.value(line.product_barcode);
+            line.price_number = priceNumber;
+            line.computePrices();
+            keepAmountDiscountWithinPrice(line);
+            line.computeAmounts();
+            if (!dao(m_saleItem).writeEditedMoney(line))
+                return EditResult::Invalid;
+        }
+        dao(m_sale).setEditedField(saleId, SaleDao::EditedField::PriceNumber, priceNumber);
+        dao(m_sale).updateTotals(saleId);
+        return EditResult::Done;
     });
 }
 
 EditResult RPBaseSql::setSaleNote(qint64 saleId, const QString& note)
 {
     const QString text = VkPlatform::cleanText(note, descriptionWidth);
-    return guarded("Document note", [&] {
-        return writeOperation(
-            [&] {
-                RDtoSale header;
-                const EditResult open = openForEdit(dao(m_saleSync), dao(m_sale), saleId, header);
-                if (open != EditResult::Done)
-                    return open;
-                dao(m_sale).setEditedField(saleId, SaleDao::EditedField::Description,
-                                           text.isEmpty() ? QVariant(QVariant::String) : QVariant(text));
-                return EditResult::Done;
-            },
-            keepDone);
+    return editOperation("Document note", [&] {
+        RDtoSale header;
+        const EditResult open = openForEdit(dao(m_saleSync), dao(m_sale), saleId, header);
+        if (open != EditResult::Done)
+            return open;
+        dao(m_sale).setEditedField(saleId, SaleDao::EditedField::Description,
+                                   text.isEmpty() ? QVariant(QVariant::String) : QVariant(text));
+        return EditResult::Done;
     });
 }
 
@@ -345,47 +309,39 @@ EditResult RPBaseSql::setPersonCount(qint64 saleId, int count)
 {
     if (count < 0 || count > maxPersonCount)
         return EditResult::Invalid;
-    return guarded("Person count", [&] {
-        return writeOperation(
-            [&] {
-                RDtoSale header;
-                const EditResult open = openForEdit(dao(m_saleSync), dao(m_sale), saleId, header);
-                if (open != EditResult::Done)
-                    return open;
-                dao(m_sale).setEditedField(saleId, SaleDao::EditedField::PersonCount,
-                                           count == 0 ? QVariant(QVariant::Int) : QVariant(count));
-                return EditResult::Done;
-            },
-            keepDone);
+    return editOperation("Person count", [&] {
+        RDtoSale header;
+        const EditResult open = openForEdit(dao(m_saleSync), dao(m_sale), saleId, header);
+        if (open != EditResult::Done)
+            return open;
+        dao(m_sale).setEditedField(saleId, SaleDao::EditedField::PersonCount,
+                                   count == 0 ? QVariant(QVariant::Int) : QVariant(count));
+        return EditResult::Done;
     });
 }
 
 EditResult RPBaseSql::setSalesclerk(qint64 saleId, const QList<qint64>* itemIds, const QString& userKey)
 {
-    return guarded("Salesclerk", [&] {
-        return writeOperation(
-            [&] {
-                RDtoSale header;
-                const EditResult open = openForEdit(dao(m_saleSync), dao(m_sale), saleId, header);
-                if (open != EditResult::Done)
-                    return open;
-                if (!userKey.isEmpty()) {
-                    const std::unique_ptr<UserEntity> user = dao(m_user).findUser(userKey);
-                    if (!user || !user->active)
-                        return EditResult::NotAllowed;
-                }
-                std::vector<RDtoSaleItem> inForce, tops;
-                dao(m_saleItem).linesInForce(saleId, inForce);
-                const EditResult picked = pickLines(inForce, itemIds, tops);
-                if (picked != EditResult::Done)
-                    return picked;
-                QList<qint64> ids;
-                for (const RDtoSaleItem& line : tops)
-                    ids << line.id;
-                dao(m_saleItem).setSalesclerk(saleId, ids, userKey);
-                return EditResult::Done;
-            },
-            keepDone);
+    return editOperation("Salesclerk", [&] {
+        RDtoSale header;
+        const EditResult open = openForEdit(dao(m_saleSync), dao(m_sale), saleId, header);
+        if (open != EditResult::Done)
+            return open;
+        if (!userKey.isEmpty()) {
+            const std::unique_ptr<UserEntity> user = dao(m_user).findUser(userKey);
+            if (!user || !user->active)
+                return EditResult::NotAllowed;
+        }
+        std::vector<RDtoSaleItem> inForce, tops;
+        dao(m_saleItem).linesInForce(saleId, inForce);
+        const EditResult picked = pickLines(inForce, itemIds, tops);
+        if (picked != EditResult::Done)
+            return picked;
+        QList<qint64> ids;
+        for (const RDtoSaleItem& line : tops)
+            ids << line.id;
+        dao(m_saleItem).setSalesclerk(saleId, ids, userKey);
+        return EditResult::Done;
     });
 }
 
@@ -393,26 +349,19 @@ EditResult RPBaseSql::setItemsDelivery(qint64 saleId, const QList<qint64>* itemI
 {
     if (deliveryType != DeliveryType::InHouse && deliveryType != DeliveryType::Package)
         return EditResult::Invalid;
-    return guarded("Delivery", [&] {
-        return writeOperation(
-            [&] {
-                RDtoSale header;
-                const EditResult open = openForEdit(dao(m_saleSync), dao(m_sale), saleId, header);
-                if (open != EditResult::Done)
-                    return open;
-                std::vector<RDtoSaleItem> inForce, tops;
-                dao(m_saleItem).linesInForce(saleId, inForce);
-                const EditResult picked = pickLines(inForce, itemIds, tops);
-                if (picked != EditResult::Done)
-                    return picked;
-                // A returned line is not served at all: it keeps saying so.
-                QList<qint64> ids;
-                for (const RDtoSaleItem& line : tops)
-                    if (line.delivery_type != DeliveryType::Returned)
-                        ids << line.id;
-                dao(m_saleItem).setDeliveryType(saleId, ids, deliveryType);
-                return EditResult::Done;
-            },
-            keepDone);
+    return editOperation("Delivery", [&] {
+        RDtoSale header;
+        std::vector<RDtoSaleItem> inForce, tops;
+        const EditResult open =
+            openLines(dao(m_saleSync), dao(m_sale), dao(m_saleItem), saleId, itemIds, header, inForce, tops);
+        if (open != EditResult::Done)
+            return open;
+        // A returned line is not served at all: it keeps saying so.
+        QList<qint64> ids;
+        for (const RDtoSaleItem& line : tops)
+            if (line.delivery_type != DeliveryType::Returned)
+                ids << line.id;
+        dao(m_saleItem).setDeliveryType(saleId, ids, deliveryType);
+        return EditResult::Done;
     });
 }

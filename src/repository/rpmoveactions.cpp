@@ -14,24 +14,6 @@
 
 namespace
 {
-// A refusal or a failure of the database leaves no trace: the operation's transaction rolled back.
-template <class F> EditResult guarded(const char* what, F&& write)
-{
-    try {
-        return write();
-    } catch (const VkSaleLockedException&) {
-        return EditResult::Locked;
-    } catch (const VkException& e) {
-        QLOG_ERROR() << what << "failed:" << e.message;
-        return EditResult::Failed;
-    }
-}
-
-bool keepDone(EditResult r)
-{
-    return r == EditResult::Done;
-}
-
 bool isOpen(const RDtoSale& sale)
 {
     return sale.finished_at.isEmpty() && sale.canceled_at.isEmpty();
@@ -134,82 +116,77 @@ EditResult RPBaseSql::moveItems(qint64 saleId, const QList<qint64>* itemIds, qin
     if (targetTableId < 0 || targetTableId > std::numeric_limits<int>::max())
         return EditResult::NotAllowed;
     MoveResult out;
-    const EditResult r = guarded("Moving lines", [&] {
-        return writeOperation(
-            [&]() -> EditResult {
-                SaleDao& sales = dao(m_sale);
-                SaleItemDao& items = dao(m_saleItem);
-                SaleSyncDao& sync = dao(m_saleSync);
-                if (!dao(m_sectionTable).findById(int(targetTableId)))
-                    return EditResult::NotAllowed;
-                RDtoSale source;
-                if (!sales.loadSale(saleId, source))
-                    return EditResult::Stale;
-                if (source.section_table_id == targetTableId)
-                    return EditResult::NotAllowed;
-                // Both tables first, then both sales, each in id order: two terminals moving between
-                // the same tables in opposite directions never wait for each other in a circle.
-                holdTables(m_connection, {source.section_table_id, targetTableId});
-                RDtoSale target;
-                const bool occupied = sales.loadSale(-1, target, targetTableId);
-                QList<qint64> order{saleId};
-                if (occupied && target.id != saleId)
-                    order << target.id;
-                std::sort(order.begin(), order.end());
-                for (qint64 id : order) {
-                    const EditResult state = lockState(sync.lockSale(id));
-                    if (state != EditResult::Done)
-                        return state;
-                }
-                // As stored now, after any writer this one waited for.
-                const qint64 heldTable = source.section_table_id;
-                if (!sales.loadSale(saleId, source) || !isOpen(source) ||
-                    source.section_table_id != heldTable)
-                    return EditResult::Stale;
-                if (occupied && (!sales.loadSale(target.id, target) || !isOpen(target) ||
-                                 target.section_table_id != targetTableId))
-                    return EditResult::Stale;
-                const QList<qint64> inForce = items.topLevelInForce(saleId);
+    const EditResult r = editOperation("Moving lines", [&]() -> EditResult {
+        SaleDao& sales = dao(m_sale);
+        SaleItemDao& items = dao(m_saleItem);
+        SaleSyncDao& sync = dao(m_saleSync);
+        if (!dao(m_sectionTable).findById(int(targetTableId)))
+            return EditResult::NotAllowed;
+        RDtoSale source;
+        if (!sales.loadSale(saleId, source))
+            return EditResult::Stale;
+        if (source.section_table_id == targetTableId)
+            return EditResult::NotAllowed;
+        // Both tables first, then both sales, each in id order: two terminals moving between
+        // the same tables in opposite directions never wait for each other in a circle.
+        holdTables(m_connection, {source.section_table_id, targetTableId});
+        RDtoSale target;
+        const bool occupied = sales.loadSale(-1, target, targetTableId);
+        QList<qint64> order{saleId};
+        if (occupied && target.id != saleId)
+            order << target.id;
+        std::sort(order.begin(), order.end());
+        for (qint64 id : order) {
+            const EditResult state = lockState(sync.lockSale(id));
+            if (state != EditResult::Done)
+                return state;
+        }
+        // As stored now, after any writer this one waited for.
+        const qint64 heldTable = source.section_table_id;
+        if (!sales.loadSale(saleId, source) || !isOpen(source) || source.section_table_id != heldTable)
+            return EditResult::Stale;
+        if (occupied && (!sales.loadSale(target.id, target) || !isOpen(target) ||
+                         target.section_table_id != targetTableId))
+            return EditResult::Stale;
+        const QList<qint64> inForce = items.topLevelInForce(saleId);
+        for (qint64 id : ids)
+            if (!inForce.contains(id))
+                return EditResult::Stale;
+        const bool whole = !itemIds || ids.size() == inForce.size();
+        out.fromLabel = tableLabel(dao(m_sectionTable), source.section_table_id);
+        out.joined = occupied;
+        QList<qint64> landed;
+        if (whole && !occupied) {
+            // A free table: the document itself goes there.
+            sales.setSectionTable(saleId, targetTableId);
+            items.moveRows(saleId, nullptr, saleId, targetTableId, -1);
+            out.targetSaleId = saleId;
+            landed = inForce;
+        } else {
+            out.targetSaleId = occupied ? target.id : newSaleLike(sales, source, targetTableId);
+            if (whole) {
+                // Cancelled lines and their cancelling lines too: the history travels.
+                items.moveRows(saleId, nullptr, out.targetSaleId, targetTableId, saleId);
+                landed = inForce;
+            } else {
+                QList<QPair<qint64, qint64>> wanted;
                 for (qint64 id : ids)
-                    if (!inForce.contains(id))
-                        return EditResult::Stale;
-                const bool whole = !itemIds || ids.size() == inForce.size();
-                out.fromLabel = tableLabel(dao(m_sectionTable), source.section_table_id);
-                out.joined = occupied;
-                QList<qint64> landed;
-                if (whole && !occupied) {
-                    // A free table: the document itself goes there.
-                    sales.setSectionTable(saleId, targetTableId);
-                    items.moveRows(saleId, nullptr, saleId, targetTableId, -1);
-                    out.targetSaleId = saleId;
-                    landed = inForce;
-                } else {
-                    out.targetSaleId = occupied ? target.id : newSaleLike(sales, source, targetTableId);
-                    if (whole) {
-                        // Cancelled lines and their cancelling lines too: the history travels.
-                        items.moveRows(saleId, nullptr, out.targetSaleId, targetTableId, saleId);
-                        landed = inForce;
-                    } else {
-                        QList<QPair<qint64, qint64>> wanted;
-                        for (qint64 id : ids)
-                            wanted.append({id, 0});
-                        const EditResult taken =
-                            takeLines(items, saleId, wanted, out.targetSaleId, targetTableId, landed);
-                        if (taken != EditResult::Done)
-                            return taken;
-                    }
-                    sales.updateTotals(saleId);
-                    sales.updateTotals(out.targetSaleId);
-                    if (whole) {
-                        // Closed so that it leaves the tiles; merged_to_id says where its lines are.
-                        sales.closeUnpaid(saleId, CancelReason::Merged, out.targetSaleId);
-                        out.sourceClosed = true;
-                    }
-                }
-                out.sentIds = items.sentInForce(landed);
-                return EditResult::Done;
-            },
-            keepDone);
+                    wanted.append({id, 0});
+                const EditResult taken =
+                    takeLines(items, saleId, wanted, out.targetSaleId, targetTableId, landed);
+                if (taken != EditResult::Done)
+                    return taken;
+            }
+            sales.updateTotals(saleId);
+            sales.updateTotals(out.targetSaleId);
+            if (whole) {
+                // Closed so that it leaves the tiles; merged_to_id says where its lines are.
+                sales.closeUnpaid(saleId, CancelReason::Merged, out.targetSaleId);
+                out.sourceClosed = true;
+            }
+        }
+        out.sentIds = items.sentInForce(landed);
+        return EditResult::Done;
     });
     if (r == EditResult::Done && result)
         *result = out;
@@ -226,51 +203,46 @@ EditResult RPBaseSql::splitItems(qint64 saleId, const QHash<qint64, qint64>& qua
         if (quantities.value(id) < 0)
             return EditResult::Invalid;
     qint64 created = -1;
-    const EditResult r = guarded("Splitting lines", [&] {
-        return writeOperation(
-            [&]() -> EditResult {
-                SaleDao& sales = dao(m_sale);
-                SaleItemDao& items = dao(m_saleItem);
-                RDtoSale source;
-                if (!sales.loadSale(saleId, source))
+    const EditResult r = editOperation("Splitting lines", [&]() -> EditResult {
+        SaleDao& sales = dao(m_sale);
+        SaleItemDao& items = dao(m_saleItem);
+        RDtoSale source;
+        if (!sales.loadSale(saleId, source))
+            return EditResult::Stale;
+        const qint64 table = source.section_table_id;
+        holdTables(m_connection, {table});
+        const EditResult state = lockState(dao(m_saleSync).lockSale(saleId));
+        if (state != EditResult::Done)
+            return state;
+        if (!sales.loadSale(saleId, source) || !isOpen(source) || source.section_table_id != table)
+            return EditResult::Stale;
+        const QList<qint64> inForce = items.topLevelInForce(saleId);
+        bool everyLineWhole = ids.size() == inForce.size();
+        QList<QPair<qint64, qint64>> wanted;
+        for (qint64 id : ids) {
+            if (!inForce.contains(id))
+                return EditResult::Stale;
+            const qint64 q = quantities.value(id);
+            if (q > 0) {
+                const std::unique_ptr<RDtoSaleItem> line = items.readItem(id);
+                if (!line)
                     return EditResult::Stale;
-                const qint64 table = source.section_table_id;
-                holdTables(m_connection, {table});
-                const EditResult state = lockState(dao(m_saleSync).lockSale(saleId));
-                if (state != EditResult::Done)
-                    return state;
-                if (!sales.loadSale(saleId, source) || !isOpen(source) || source.section_table_id != table)
-                    return EditResult::Stale;
-                const QList<qint64> inForce = items.topLevelInForce(saleId);
-                bool everyLineWhole = ids.size() == inForce.size();
-                QList<QPair<qint64, qint64>> wanted;
-                for (qint64 id : ids) {
-                    if (!inForce.contains(id))
-                        return EditResult::Stale;
-                    const qint64 q = quantities.value(id);
-                    if (q > 0) {
-                        const std::unique_ptr<RDtoSaleItem> line = items.readItem(id);
-                        if (!line)
-                            return EditResult::Stale;
-                        if (q < line->summarized_quantity)
-                            everyLineWhole = false;
-                    }
-                    wanted.append({id, q});
-                }
-                // Nothing would be left behind: that is a move, not a split.
-                if (everyLineWhole)
-                    return EditResult::NotAllowed;
-                created = newSaleLike(sales, source, source.section_table_id);
-                QList<qint64> landed;
-                const EditResult taken =
-                    takeLines(items, saleId, wanted, created, source.section_table_id, landed);
-                if (taken != EditResult::Done)
-                    return taken;
-                sales.updateTotals(saleId);
-                sales.updateTotals(created);
-                return EditResult::Done;
-            },
-            keepDone);
+                if (q < line->summarized_quantity)
+                    everyLineWhole = false;
+            }
+            wanted.append({id, q});
+        }
+        // Nothing would be left behind: that is a move, not a split.
+        if (everyLineWhole)
+            return EditResult::NotAllowed;
+        created = newSaleLike(sales, source, source.section_table_id);
+        QList<qint64> landed;
+        const EditResult taken = takeLines(items, saleId, wanted, created, source.section_table_id, landed);
+        if (taken != EditResult::Done)
+            return taken;
+        sales.updateTotals(saleId);
+        sales.updateTotals(created);
+        return EditResult::Done;
     });
     if (r == EditResult::Done && newSaleId)
         *newSaleId = created;
@@ -279,30 +251,26 @@ EditResult RPBaseSql::splitItems(qint64 saleId, const QHash<qint64, qint64>& qua
 
 EditResult RPBaseSql::cancelSale(qint64 saleId)
 {
-    return guarded("Deleting a sale", [&] {
-        return writeOperation(
-            [&]() -> EditResult {
-                SaleDao& sales = dao(m_sale);
-                SaleItemDao& items = dao(m_saleItem);
-                RDtoSale sale;
-                if (!sales.loadSale(saleId, sale))
-                    return EditResult::Stale;
-                const qint64 table = sale.section_table_id;
-                holdTables(m_connection, {table});
-                const EditResult state = lockState(dao(m_saleSync).lockSale(saleId));
-                if (state != EditResult::Done)
-                    return state;
-                if (!sales.loadSale(saleId, sale) || !isOpen(sale) || sale.section_table_id != table)
-                    return EditResult::Stale;
-                // Each line the way a deletion takes it: offset, never erased, so the day's records
-                // still show what was ordered and taken back.
-                for (qint64 id : items.topLevelInForce(saleId))
-                    if (items.cancelLine(id, -1) < 0)
-                        return EditResult::Failed;
-                sales.updateTotals(saleId);
-                sales.closeUnpaid(saleId, CancelReason::Deleted, -1);
-                return EditResult::Done;
-            },
-            keepDone);
+    return editOperation("Deleting a sale", [&]() -> EditResult {
+        SaleDao& sales = dao(m_sale);
+        SaleItemDao& items = dao(m_saleItem);
+        RDtoSale sale;
+        if (!sales.loadSale(saleId, sale))
+            return EditResult::Stale;
+        const qint64 table = sale.section_table_id;
+        holdTables(m_connection, {table});
+        const EditResult state = lockState(dao(m_saleSync).lockSale(saleId));
+        if (state != EditResult::Done)
+            return state;
+        if (!sales.loadSale(saleId, sale) || !isOpen(sale) || sale.section_table_id != table)
+            return EditResult::Stale;
+        // Each line the way a deletion takes it: offset, never erased, so the day's records
+        // still show what was ordered and taken back.
+        for (qint64 id : items.topLevelInForce(saleId))
+            if (items.cancelLine(id, -1) < 0)
+                return EditResult::Failed;
+        sales.updateTotals(saleId);
+        sales.closeUnpaid(saleId, CancelReason::Deleted, -1);
+        return EditResult::Done;
     });
 }
