@@ -27,15 +27,6 @@ struct BusyScope {
     explicit BusyScope(ISaleAsker& a) : asker(a) { asker.setBusy(true); }
     ~BusyScope() { asker.setBusy(false); }
 };
-
-const RDtoSaleItem* findItem(const RDtoSale* sale, qint64 id)
-{
-    if (sale)
-        for (const RDtoSaleItem* item : sale->items)
-            if (item->id == id)
-                return item;
-    return nullptr;
-}
 } // namespace
 
 SaleActions::SaleActions(SaleSession& session, ISaleAsker& asker, IPrintJobRunner& runner)
@@ -48,6 +39,15 @@ SaleActions::SaleActions(SaleSession& session, ISaleAsker& asker, IPrintJobRunne
 }
 
 SaleActions::~SaleActions() = default;
+
+const RDtoSaleItem* SaleActions::findItem(const RDtoSale* sale, qint64 id)
+{
+    if (sale)
+        for (const RDtoSaleItem* item : sale->items)
+            if (item->id == id)
+                return item;
+    return nullptr;
+}
 
 void SaleActions::setPrinters(PrinterSource billPrinter, PrinterSource receiptPrinter)
 {

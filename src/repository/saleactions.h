@@ -12,6 +12,8 @@ class IPrinterDevice;
 class IPrintJobRunner;
 class ISaleAsker;
 class PrinterEntity;
+class RDtoSale;
+class RDtoSaleItem;
 class SaleSession;
 struct SectionTableSelection;
 
@@ -54,6 +56,8 @@ public:
     void printTailorSlip(const QList<qint64>* itemIds);
 
 private:
+    // The line of the sale on screen with that id, null when it has none.
+    static const RDtoSaleItem* findItem(const RDtoSale* sale, qint64 id);
     // The waiter's edits of the selected lines, or of the whole document when `itemIds` is null:
     // treats, discounts, prices, notes, person count, waiter, package. False: not one of them.
     bool editAction(const QString& action, const QList<qint64>* itemIds, ActionOutcome& outcome);

@@ -177,10 +177,7 @@ bool SaleActions::editAction(const QString& action, const QList<qint64>* itemIds
             warning(tr("Seçenekler için tek bir satır seçiniz."));
             return true;
         }
-        const RDtoSaleItem* line = nullptr;
-        for (const RDtoSaleItem* item : sale->items)
-            if (item->id == itemIds->first())
-                line = item;
+        const RDtoSaleItem* line = findItem(sale, itemIds->first());
         if (!line || line->summarized_quantity <= 0 || line->parent_id >= 0) {
             report(EditResult::Stale, {});
             return true;

@@ -13,18 +13,6 @@
 // Lines that leave the sale on screen: to another table ("trnf"), to a new sale on the same table
 // ("fork"), and the whole document deleted ("trsh").
 
-namespace
-{
-const RDtoSaleItem* lineOf(const RDtoSale* sale, qint64 id)
-{
-    if (sale)
-        for (const RDtoSaleItem* item : sale->items)
-            if (item->id == id)
-                return item;
-    return nullptr;
-}
-} // namespace
-
 bool SaleActions::moveAction(const QString& action, const QList<qint64>* itemIds, ActionOutcome& outcome)
 {
     const bool transfer = action == QLatin1String("trnf");
@@ -123,7 +111,7 @@ bool SaleActions::moveAction(const QString& action, const QList<qint64>* itemIds
         QHash<qint64, qint64> quantities;
         for (qint64 id : *itemIds)
             quantities.insert(id, 0);
-        const RDtoSaleItem* single = itemIds->size() == 1 ? lineOf(sale, itemIds->first()) : nullptr;
+        const RDtoSaleItem* single = itemIds->size() == 1 ? findItem(sale, itemIds->first()) : nullptr;
         if (single && single->summarized_quantity > QuantityOne) {
             const qint64 units = m_asker.askStep(tr("Ayrılacak miktar"));
             if (units < 1)
