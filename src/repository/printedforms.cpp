@@ -305,6 +305,8 @@ QStringList bill(const FormContext& c, const FormLines& lines)
                    line->treated_item ? treat
                                       : moneyText(sub->initial_unit_price * sub->summarized_quantity / 1000),
                    true);
+            if (!line->treated_item)
+                lineDiscounts += sub->discount_total;
             ++row;
         }
     }

@@ -542,27 +542,35 @@ private slots:
         QTest::addColumn<qint64>("lineDiscount");
         QTest::addColumn<bool>("treated");
         QTest::addColumn<qint64>("saleDiscount");
+        QTest::addColumn<qint64>("subDiscount"); // of a menu part under the line
         QTest::addColumn<QString>("lineText");
         QTest::addColumn<QString>("summary"); // the rows between @BOLDSTART and AMOUNT
-        QTest::newRow("line discount") << qint64(1500) << false << qint64(0) << "*120,00"
+        QTest::newRow("line discount") << qint64(1500) << false << qint64(0) << qint64(0) << "*120,00"
                                        << "DISCOUNT               15,00";
-        QTest::newRow("line surcharge") << qint64(-1000) << false << qint64(0) << "*120,00"
+        QTest::newRow("line surcharge") << qint64(-1000) << false << qint64(0) << qint64(0) << "*120,00"
                                         << "SURCHARGE              10,00";
-        QTest::newRow("line and sale discount") << qint64(1500) << false << qint64(500) << "*120,00"
-                                                << "DISCOUNT               20,00";
+        QTest::newRow("line and sale discount")
+            << qint64(1500) << false << qint64(500) << qint64(0) << "*120,00"
+            << "DISCOUNT               20,00";
         QTest::newRow("surcharge outweighs sale discount")
-            << qint64(-2000) << false << qint64(500) << "*120,00"
+            << qint64(-2000) << false << qint64(500) << qint64(0) << "*120,00"
             << "SURCHARGE              15,00";
-        QTest::newRow("treat carries no discount") << qint64(1500) << true << qint64(0) << "TREAT"
-                                                   << "";
-        QTest::newRow("surcharge cancels discount") << qint64(-500) << false << qint64(500) << "*120,00"
-                                                    << "";
+        QTest::newRow("treat carries no discount")
+            << qint64(1500) << true << qint64(0) << qint64(300) << "TREAT"
+            << "";
+        QTest::newRow("surcharge cancels discount")
+            << qint64(-500) << false << qint64(500) << qint64(0) << "*120,00"
+            << "";
+        QTest::newRow("menu part's discount counts")
+            << qint64(1500) << false << qint64(0) << qint64(300) << "*120,00"
+            << "DISCOUNT               18,00";
     }
     void billDiscountRows()
     {
         QFETCH(qint64, lineDiscount);
         QFETCH(bool, treated);
         QFETCH(qint64, saleDiscount);
+        QFETCH(qint64, subDiscount);
         QFETCH(QString, lineText);
         QFETCH(QString, summary);
         RDtoSale sale;
@@ -583,6 +591,20 @@ private slots:
         c.tableLabel = QStringLiteral("Salon 5");
         PrintedForms::FormLines lines;
         lines.topLevel.push_back(line);
+        if (subDiscount) {
+            auto* part = new RDtoSaleItem;
+            part->id = 2;
+            part->parent_id = 1;
+            part->product_name = QStringLiteral("Ayran");
+            part->summarized_quantity = 1000;
+            part->initial_unit_price = 2000;
+            part->treated_item = treated;
+            part->discount_total = subDiscount;
+            part->amount = treated ? 0 : 2000 - subDiscount;
+            sale.items << part;
+            sale.amount += part->amount;
+            lines.subLines[1] << part;
+        }
         const QString text = shown(PrintedForms::bill(c, lines));
         QVERIFY2(text.contains(QStringLiteral("Karışık Izgara              1  Adet") +
                                lineText.rightJustified(12)),
