@@ -34,8 +34,10 @@ ItemSelectedActionsView::ItemSelectedActionsView(const RDtoSale* sale, const QLi
         s.allTreats ? addAction("btGift", tr("İkram İptal"), undoGlyph, QStringLiteral("ungift"))
                     : addAction("btGift", tr("İkram"), 0xf06b, QStringLiteral("gift"));
     gift->setEnabled(sale && ActionRules::allowsGift(sale->type));
+    // Ending a timed line belongs to the timed-sale service, which this till does not run: the key
+    // stands where the waiter expects it, switched off, rather than adding an hour of billiards.
     if (s.unit == timeUnit && s.saleType == timedSaleType)
-        addAction("btPlus", tr("Sonlandır"), 0xf28d, QStringLiteral("tms"));
+        addAction("btPlus", tr("Sonlandır"), 0xf28d, QStringLiteral("tms"))->setEnabled(false);
     else
         addAction("btPlus", tr("Ekle"), 0xf067, QStringLiteral("qtyi"));
     addAction("btMinus", tr("Çıkar"), 0xf068, QStringLiteral("qtyd"))->setEnabled(!s.anySingleUnit);

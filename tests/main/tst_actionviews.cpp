@@ -314,6 +314,7 @@ private slots:
         QCOMPARE(page.button(QStringLiteral("btPlus"))->data(), plus);
         QCOMPARE(page.button(QStringLiteral("btPlus"))->text(),
                  plus == QLatin1String("tms") ? QStringLiteral("Sonlandır") : QStringLiteral("Ekle"));
+        QCOMPARE(page.button(QStringLiteral("btPlus"))->isEnabled(), plus != QLatin1String("tms"));
         QCOMPARE(page.button(QStringLiteral("btGift"))->data(), gift);
         QCOMPARE(page.button(QStringLiteral("btGift"))->text(), giftCaption);
         QCOMPARE(page.button(QStringLiteral("btReturn"))->data(), ret);
