@@ -328,8 +328,13 @@ bool VkNumericEntry::askDiscount(QWidget* parent, const QString& title, bool& by
     VkNumericEntry dlg(parent);
     dlg.addMode(Percentage, 100);
     dlg.addMode(Price);
+    // The keys look the same in both modes: the title says which one a typed number means.
+    const auto showMode = [&dlg, title] {
+        dlg.setTitle(title + (dlg.mode() == Percentage ? QStringLiteral(" (%)") : QStringLiteral(" (₺)")));
+    };
     dlg.setMode(byRate ? Percentage : Price);
-    dlg.setTitle(title);
+    showMode();
+    connect(dlg.ui->btMode, &QPushButton::clicked, &dlg, showMode);
     if (dlg.exec() != QDialog::Accepted || dlg.value().trimmed().isEmpty())
         return false;
     byRate = dlg.mode() == Percentage;

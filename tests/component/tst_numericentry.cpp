@@ -5,6 +5,7 @@
 #include "support/scriptedprompt.h"
 #include "support/vktestenv.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -247,7 +248,12 @@ private slots:
         QFETCH(qint64, amount);
         QFETCH(bool, warned);
         prompt->asked.clear();
-        GuiTest::onNextModal([keys](QWidget* dlg) { press(*dlg, keys); });
+        QString title; // as the last key is pressed: it names the mode the number is read in
+        GuiTest::onNextModal([keys, &title](QWidget* dlg) {
+            press(*dlg, keys.mid(0, keys.size() - 1));
+            title = dlg->findChild<QLabel*>(QStringLiteral("lbTitle"))->text();
+            press(*dlg, keys.mid(keys.size() - 1));
+        });
         bool isRate = startByRate;
         int gotRate = 0;
         qint64 gotAmount = 0;
@@ -257,6 +263,7 @@ private slots:
         QCOMPARE(gotRate, rate);
         QCOMPARE(gotAmount, amount);
         QCOMPARE(prompt->count(QStringLiteral("warning")), warned ? 1 : 0);
+        QCOMPARE(title, byRate ? QStringLiteral("İndirim (%)") : QStringLiteral("İndirim (₺)"));
     }
 
     void askPersonCount_data()
