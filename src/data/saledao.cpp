@@ -268,10 +268,10 @@ bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
             QStringLiteral("t.section_table_id=:section_table_id and ") + open +
             QStringLiteral(
                 " order by case when t.started_by=:started_by then 0 else 1 end,case when t.terminal_id=:terminal_id then 0 else 1 end,t.id limit 1");
-    DaoQuery q(connectionName);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select ") + selectList(saleTable(), QStringLiteral("t")) +
-              QStringLiteral(" from POS_SALE t where ") + where);
+    // Kept prepared: a sale is opened on every touch of a table, and the column positions found on the
+    // first read then stay with the statement.
+    DaoQuery& q = prepared(QStringLiteral("select ") + selectList(saleTable(), QStringLiteral("t")) +
+                           QStringLiteral(" from POS_SALE t where ") + where);
     const QString terminal = AppSettings::getString(SettingKey::terminalId);
     if (saleId >= 0) {
         q.bindValue(QStringLiteral(":id"), saleId);
@@ -283,10 +283,17 @@ bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
         q.bindValue(QStringLiteral(":terminal_id"), terminal);
     }
     q.exec();
-    if (!q.next())
-        return false;
-    readSale(q, sale);
-    return true;
+    // No read snapshot may outlive the operation, not even when reading the row fails.
+    try {
+        const bool found = q.next();
+        if (found)
+            readSale(q, sale);
+        q.finish();
+        return found;
+    } catch (...) {
+        q.finish();
+        throw;
+    }
 }
 
 void SaleDao::updateTotals(qint64 saleId)
