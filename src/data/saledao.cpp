@@ -254,24 +254,21 @@ qint64 SaleDao::insertSale(const NewSale& n)
 
 bool SaleDao::loadSale(qint64 saleId, RDtoSale& sale, qint64 sectionTableId)
 {
-    const QString open =
+    // The statement texts are built once: composing the long column list on every load cost as much as
+    // running the statement. The kept prepared statement then keeps its column positions as well.
+    static const QString head = QStringLiteral("select ") + selectList(saleTable(), QStringLiteral("t")) +
+                                QStringLiteral(" from POS_SALE t where ");
+    static const QString open =
         QStringLiteral("t.finished_at is null and t.canceled_at is null and t.paused_at is null");
-    QString where;
-    if (saleId >= 0)
-        where = QStringLiteral("t.id = :id");
-    else if (sectionTableId < 0)
-        where = open + QStringLiteral(" and t.terminal_id=:terminal_id limit 1");
-    else
-        // The user's own sale first, then this terminal's, then the oldest. Equality, not a substring
-        // test: terminal "T10" must not take "T1"'s sale for its own (nor user "1.10" that of "1.1").
-        where =
-            QStringLiteral("t.section_table_id=:section_table_id and ") + open +
-            QStringLiteral(
-                " order by case when t.started_by=:started_by then 0 else 1 end,case when t.terminal_id=:terminal_id then 0 else 1 end,t.id limit 1");
-    // Kept prepared: a sale is opened on every touch of a table, and the column positions found on the
-    // first read then stay with the statement.
-    DaoQuery& q = prepared(QStringLiteral("select ") + selectList(saleTable(), QStringLiteral("t")) +
-                           QStringLiteral(" from POS_SALE t where ") + where);
+    static const QString byId = head + QStringLiteral("t.id = :id");
+    static const QString byTerminal = head + open + QStringLiteral(" and t.terminal_id=:terminal_id limit 1");
+    // The user's own sale first, then this terminal's, then the oldest. Equality, not a substring test:
+    // terminal "T10" must not take "T1"'s sale for its own (nor user "1.10" that of "1.1").
+    static const QString byTable =
+        head + QStringLiteral("t.section_table_id=:section_table_id and ") + open +
+        QStringLiteral(
+            " order by case when t.started_by=:started_by then 0 else 1 end,case when t.terminal_id=:terminal_id then 0 else 1 end,t.id limit 1");
+    DaoQuery& q = prepared(saleId >= 0 ? byId : sectionTableId < 0 ? byTerminal : byTable);
     const QString terminal = AppSettings::getString(SettingKey::terminalId);
     if (saleId >= 0) {
         q.bindValue(QStringLiteral(":id"), saleId);
