@@ -5,6 +5,7 @@
 //   vkbench --quick       smaller sizes, for a smoke run
 //   vkbench --menu-only N import N products, then load the menu once (for peak memory with time -v)
 //   vkbench --only items  only the item entry cases
+//   vkbench --only menu [N]  only loadMenu, on N products (10,000 unless given)
 //   vkbench --only kitchen  only the kitchen send: a touch on "Mutfak Bildir" to the first byte at a
 //                         simulated kitchen printer on a loopback port
 //   vkbench --terminals S 1, 2, 4 and 8 terminals (threads, one connection each) ringing up lines on
@@ -706,6 +707,14 @@ int main(int argc, char** argv)
     if (args.contains(QStringLiteral("--only")) &&
         args.value(args.indexOf(QStringLiteral("--only")) + 1) == QLatin1String("items")) {
         benchItemEntry(quick ? 100 : 500);
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--only")) &&
+        args.value(args.indexOf(QStringLiteral("--only")) + 1) == QLatin1String("menu")) {
+        const int n = args.value(args.indexOf(QStringLiteral("--only")) + 2).toInt();
+        buildCatalogue(catalogue(n > 0 ? n : 10000, 500), QStringLiteral("cat_ours.db"),
+                       QStringLiteral("cat_raw.db"));
+        benchMenu(n);
         return 0;
     }
     if (args.contains(QStringLiteral("--only")) &&

@@ -41,8 +41,12 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <QSqlDriver>
+#include <QSqlRecord>
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <sqlite3.h>
 
 namespace
 {
@@ -550,16 +554,201 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::loadMenu()
     return readOperation([&] { return readMenu(); });
 }
 
+namespace
+{
+
+// The menu statement's columns, in the order it selects them.
+enum MenuColumn {
+    mGroupCode,
+    mGroupName,
+    mGroupPath,
+    mGroupOrder,
+    mGroupActive,
+    mBarcode,
+    mName,
+    mPlu,
+    mUnit,
+    mSaleType,
+    mDepartment,
+    mPrice,
+    mTaxRate,
+    mLane,
+    mProductGroup,
+    mNoSaleReason,
+    mSpecialCode,
+    mPromotion,
+    mBonus,
+    mSmilecard,
+    mBundles,
+    mVariants,
+    mPrices,
+    mImages,
+    mMultiplier,
+    mColumnCount
+};
+
+const char* const menuColumnNames[mColumnCount] = {"menu_group_code",
+                                                   "menu_group_name",
+                                                   "group_path",
+                                                   "menu_group_order_no",
+                                                   "menu_group_active",
+                                                   "barcode",
+                                                   "name",
+                                                   "plu",
+                                                   "unit",
+                                                   "sale_type",
+                                                   "department_code",
+                                                   "price",
+                                                   "tax_rate",
+                                                   "lane_number",
+                                                   "group_code",
+                                                   "no_sale_reason",
+                                                   "special_code",
+                                                   "promotion_applicable",
+                                                   "bonus_applicable",
+                                                   "smilecard_applicable",
+                                                   "has_bundles",
+                                                   "has_variants",
+                                                   "has_prices",
+                                                   "has_images",
+                                                   "uses_multiplier"};
+
+class MenuRows
+{
+public:
+    virtual ~MenuRows() = default;
+    virtual bool next() = 0;
+    virtual QString text(MenuColumn c) = 0;
+    // Null reads as 0.
+    virtual qint64 number(MenuColumn c) = 0;
+    bool flag(MenuColumn c) { return number(c) == 1; }
+};
+
+// Through the Qt driver, columns found by name once.
+class DriverMenuRows : public MenuRows
+{
+public:
+    DriverMenuRows(const QString& connection, const QString& sql) : m_q(connection)
+    {
+        m_q.setForwardOnly(true);
+        m_q.prepare(sql);
+        m_q.exec();
+        const QSqlRecord record = m_q.record();
+        for (int c = 0; c < mColumnCount; ++c) {
+            m_index[c] = record.indexOf(QLatin1String(menuColumnNames[c]));
+            if (m_index[c] < 0)
+                throw VkDBException(QCoreApplication::translate("DaoQuery", "No column %1 in the result")
+                                        .arg(QLatin1String(menuColumnNames[c])),
+                                    connection, sql);
+        }
+    }
+    bool next() override { return m_q.next(); }
+    QString text(MenuColumn c) override { return m_q.value(m_index[c]).toString(); }
+    qint64 number(MenuColumn c) override { return m_q.value(m_index[c]).toLongLong(); }
+
+private:
+    DaoQuery m_q;
+    int m_index[mColumnCount];
+};
+
+// Straight from SQLite: the driver would turn every cell of a hundred thousand rows into a value
+// first. Repeated texts (units, departments, group codes) share one string instead of a copy each.
+class SqliteMenuRows : public MenuRows
+{
+public:
+    SqliteMenuRows(sqlite3* db, const QString& connection, const QString& sql) : m_db(db)
+    {
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, utf8.constData(), utf8.size(), &m_stmt, nullptr) != SQLITE_OK) {
+            const QString error = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+            throw VkDBException(error, connection, sql);
+        }
+        m_connection = connection;
+        m_sql = sql;
+        for (int c = 0; c < mColumnCount; ++c)
+            if (qstrcmp(sqlite3_column_name(m_stmt, c), menuColumnNames[c]) != 0) {
+                sqlite3_finalize(m_stmt);
+                m_stmt = nullptr;
+                throw VkDBException(QCoreApplication::translate("DaoQuery", "No column %1 in the result")
+                                        .arg(QLatin1String(menuColumnNames[c])),
+                                    connection, sql);
+            }
+    }
+    ~SqliteMenuRows() override { sqlite3_finalize(m_stmt); }
+    SqliteMenuRows(const SqliteMenuRows&) = delete;
+    SqliteMenuRows& operator=(const SqliteMenuRows&) = delete;
+
+    bool next() override
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw VkDBException(QString::fromUtf8(sqlite3_errmsg(m_db)), m_connection, m_sql,
+                            QString::number(rc));
+    }
+    QString text(MenuColumn c) override
+    {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c));
+        if (!t)
+            return QString();
+        const int n = sqlite3_column_bytes(m_stmt, c);
+        if (!shared(c))
+            return QString::fromUtf8(t, n);
+        Last& last = m_last[c];
+        if (last.bytes.size() != n || memcmp(last.bytes.constData(), t, size_t(n)) != 0) {
+            last.bytes = QByteArray(t, n);
+            last.text = QString::fromUtf8(t, n);
+        }
+        return last.text;
+    }
+    qint64 number(MenuColumn c) override { return sqlite3_column_int64(m_stmt, c); }
+
+private:
+    static bool shared(MenuColumn c)
+    {
+        return c == mGroupCode || c == mGroupName || c == mGroupPath || c == mUnit || c == mSaleType ||
+               c == mDepartment || c == mProductGroup || c == mNoSaleReason || c == mSpecialCode ||
+               c == mLane;
+    }
+    struct Last {
+        QByteArray bytes;
+        QString text;
+    };
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_connection, m_sql;
+    Last m_last[mColumnCount];
+};
+
+// The SQLite library's own handle of a connection; null for any other driver.
+sqlite3* sqliteOf(const QString& connection)
+{
+    const QSqlDriver* driver = QSqlDatabase::database(connection, false).driver();
+    const QVariant h = driver ? driver->handle() : QVariant();
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3* const*>(h.constData());
+    return nullptr;
+}
+
+} // namespace
+
 std::unique_ptr<RDtoProductCategory> RPBaseSql::readMenu()
 {
     const QString d = Db::datetimeSql(m_connection, QStringLiteral("p.update_price_after"));
-    DaoQuery q(m_connection);
-    q.setForwardOnly(true);
-    q.prepare(
+    const QString sql =
         QStringLiteral(
             "select g.group_code as menu_group_code,g.name as menu_group_name,g.group_path,g.order_no as menu_group_order_no,g.active as menu_group_active,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when %1<=%2 then p.update_price_value else p.price end) as price,d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.has_images,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) order by g.group_path,i.order_no,p.name")
-            .arg(d, Db::currentTimestampSql(m_connection)));
-    q.exec();
+            .arg(d, Db::currentTimestampSql(m_connection));
+    std::unique_ptr<MenuRows> rows;
+    if (sqlite3* db = sqliteOf(m_connection))
+        rows = std::make_unique<SqliteMenuRows>(db, m_connection, sql);
+    else
+        rows = std::make_unique<DriverMenuRows>(m_connection, sql);
+    MenuRows& r = *rows;
     auto root = std::make_unique<RDtoProductCategory>();
     QHash<QString, RDtoProductCategory*> categories;
     QHash<QString, RDtoProductGroup*> groups;
@@ -567,103 +756,112 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::readMenu()
     QHash<const void*, int> order;
     // Other programs on a shared database switch a category off and leave its groups on.
     QSet<QString> switchedOff, leftOut;
-    while (q.next()) {
-        // The group's columns in the same order on every row; the product's follow when there is one.
-        RowReader r(q);
-        const QString code = r.text("menu_group_code");
-        const QString name = r.text("menu_group_name");
-        const QString path = r.text("group_path");
-        const int orderNo = r.integer("menu_group_order_no");
-        const bool active = r.flag("menu_group_active");
-        const QString barcode = r.text("barcode");
-        const int dots = path.count(QLatin1Char('.'));
-        RDtoProductGroup* target = nullptr;
-        if (!active) {
-            if (dots == 2)
-                switchedOff.insert(code);
-            continue;
-        }
-        if (dots <= 1) {
-            if (root->group_code.isEmpty()) {
-                root->group_code = code;
-                root->name = name;
-                root->group_path = path;
-            }
-            continue;
-        }
-        if (dots == 2) {
-            RDtoProductCategory*& cat = categories[code];
-            if (!cat) {
-                cat = new RDtoProductCategory;
-                cat->group_code = code;
-                cat->name = name;
-                cat->group_path = path;
-                root->categories.append(cat);
-                order.insert(cat, orderNo);
-            }
-            if (barcode.isEmpty())
+    // The rows come by group: the group found for the last row serves its following products.
+    QString lastCode;
+    RDtoProductGroup* lastTarget = nullptr;
+    while (r.next()) {
+        const QString code = r.text(mGroupCode);
+        const QString barcode = r.text(mBarcode);
+        RDtoProductGroup* target = lastTarget && code == lastCode ? lastTarget : nullptr;
+        if (!target) {
+            lastTarget = nullptr;
+            const QString name = r.text(mGroupName);
+            const QString path = r.text(mGroupPath);
+            const int orderNo = int(r.number(mGroupOrder));
+            const bool active = r.flag(mGroupActive);
+            const int dots = path.count(QLatin1Char('.'));
+            if (!active) {
+                if (dots == 2)
+                    switchedOff.insert(code);
                 continue;
-            // A product placed straight in a category goes to a group of the category's own name.
-            RDtoProductGroup*& own = groups[code];
-            if (!own) {
-                own = new RDtoProductGroup;
-                own->group_code = code;
-                own->name = cat->name;
-                cat->groups.append(own);
             }
-            target = own;
-        } else {
-            const QString categoryCode = path.section(QLatin1Char('.'), 1, 1);
-            RDtoProductCategory* cat = categories.value(categoryCode);
-            if (!cat && switchedOff.contains(categoryCode)) {
-                if (!leftOut.contains(code)) {
-                    leftOut.insert(code);
-                    QLOG_WARN().noquote()
-                        << QStringLiteral("Menu group %1 left out: its category %2 is switched off")
-                               .arg(code, categoryCode);
+            if (dots <= 1) {
+                if (root->group_code.isEmpty()) {
+                    root->group_code = code;
+                    root->name = name;
+                    root->group_path = path;
                 }
                 continue;
             }
-            if (!cat)
-                throw VkException(
-                    QCoreApplication::translate("RPBaseSql", "Kategori %1 bulunamadı").arg(categoryCode));
-            RDtoProductGroup*& grp = groups[code];
-            if (!grp) {
-                grp = new RDtoProductGroup;
-                grp->group_code = code;
-                grp->name = name;
-                cat->groups.append(grp);
-                order.insert(grp, orderNo);
+            if (dots == 2) {
+                RDtoProductCategory*& cat = categories[code];
+                if (!cat) {
+                    cat = new RDtoProductCategory;
+                    cat->group_code = code;
+                    cat->name = name;
+                    cat->group_path = path;
+                    root->categories.append(cat);
+                    order.insert(cat, orderNo);
+                }
+                if (barcode.isEmpty())
+                    continue;
+                // A product placed straight in a category goes to a group of the category's own name.
+                RDtoProductGroup*& own = groups[code];
+                if (!own) {
+                    own = new RDtoProductGroup;
+                    own->group_code = code;
+                    own->name = cat->name;
+                    cat->groups.append(own);
+                }
+                target = own;
+            } else {
+                const QString categoryCode = path.section(QLatin1Char('.'), 1, 1);
+                RDtoProductCategory* cat = categories.value(categoryCode);
+                if (!cat && switchedOff.contains(categoryCode)) {
+                    if (!leftOut.contains(code)) {
+                        leftOut.insert(code);
+                        QLOG_WARN().noquote()
+                            << QStringLiteral("Menu group %1 left out: its category %2 is switched off")
+                                   .arg(code, categoryCode);
+                    }
+                    continue;
+                }
+                if (!cat)
+                    throw VkException(
+                        QCoreApplication::translate("RPBaseSql", "Kategori %1 bulunamadı").arg(categoryCode));
+                RDtoProductGroup*& grp = groups[code];
+                if (!grp) {
+                    grp = new RDtoProductGroup;
+                    grp->group_code = code;
+                    grp->name = name;
+                    cat->groups.append(grp);
+                    order.insert(grp, orderNo);
+                }
+                target = grp;
             }
-            target = grp;
+            if (barcode.isEmpty())
+                continue;
+            lastCode = code;
+            lastTarget = target;
         }
         if (barcode.isEmpty())
             continue;
         auto* p = new RDtoProduct;
         p->barcode = barcode;
-        p->name = r.text("name");
-        p->plu = r.text("plu");
-        p->unit = r.text("unit");
-        p->sale_type = r.text("sale_type");
-        p->department_code = r.text("department_code");
-        p->price = r.integer("price");
-        p->tax_rate = r.integer("tax_rate");
-        p->lane_number = r.text("lane_number");
-        p->group_code = r.text("group_code");
-        p->no_sale_reason = r.text("no_sale_reason");
-        p->special_code = r.text("special_code");
-        p->promotion_applicable = r.flag("promotion_applicable");
-        p->bonus_applicable = r.flag("bonus_applicable");
-        p->smilecard_applicable = r.flag("smilecard_applicable");
-        p->has_bundles = r.flag("has_bundles");
-        p->has_variants = r.flag("has_variants");
-        p->has_prices = r.flag("has_prices");
-        p->uses_multiplier = r.flag("uses_multiplier");
+        p->name = r.text(mName);
+        p->plu = r.text(mPlu);
+        p->unit = r.text(mUnit);
+        p->sale_type = r.text(mSaleType);
+        p->department_code = r.text(mDepartment);
+        p->price = int(r.number(mPrice));
+        p->tax_rate = int(r.number(mTaxRate));
+        p->lane_number = r.text(mLane);
+        p->group_code = r.text(mProductGroup);
+        p->no_sale_reason = r.text(mNoSaleReason);
+        p->special_code = r.text(mSpecialCode);
+        p->promotion_applicable = r.flag(mPromotion);
+        p->bonus_applicable = r.flag(mBonus);
+        p->smilecard_applicable = r.flag(mSmilecard);
+        p->has_bundles = r.flag(mBundles);
+        p->has_variants = r.flag(mVariants);
+        p->has_prices = r.flag(mPrices);
+        p->uses_multiplier = r.flag(mMultiplier);
         // Pictures are stored under the product's barcode and read when its group is first shown.
-        if (r.flag("has_images"))
+        if (r.flag(mImages))
             p->image = barcode;
         target->products.append(p);
     }
+    rows.reset();
     auto byOrder = [&order](const void* a, const void* b) { return order.value(a) < order.value(b); };
     std::stable_sort(root->categories.begin(), root->categories.end(), byOrder);
     for (RDtoProductCategory* cat : qAsConst(root->categories))

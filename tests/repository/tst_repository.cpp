@@ -342,6 +342,70 @@ private slots:
         QCOMPARE(menu->productCount(), 81 - 7);
     }
 
+    // The menu and a look-up by code read the same product through different statements: every field
+    // must agree, including texts that change from one product to the next and a price due to change.
+    void menuProductsMatchTheLookUp_data() { DbFixture::dialectRows(); }
+    void menuProductsMatchTheLookUp()
+    {
+        QFETCH(QString, conn);
+        conn = DbFixture::openFresh(conn, env.dir());
+        RPBaseSql repo(conn);
+        repo.createSchema();
+        ImportSource s;
+        s.code = QStringLiteral("F");
+        ImportCategory c;
+        c.name = QStringLiteral("Kat");
+        ImportGroup g;
+        g.name = QStringLiteral("Grup");
+        const QStringList units{QStringLiteral("KG"), QStringLiteral("AD"), QStringLiteral("KG")};
+        for (int i = 0; i < units.size(); ++i) {
+            ImportProduct p;
+            p.product.barcode = QStringLiteral("F%1").arg(i);
+            p.product.name = QStringLiteral("Ürün %1").arg(i);
+            p.product.unit = units.at(i);
+            p.product.price = 100 * (i + 1);
+            p.product.tax_rate = i == 1 ? 20 : 10;
+            g.products.push_back(p);
+        }
+        c.groups.push_back(g);
+        s.categories.push_back(c);
+        repo.importMenu(s);
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        QVERIFY(q.exec(QStringLiteral(
+            "update POS_PRODUCT set plu='101',lane_number='3',no_sale_reason='R',special_code='S',promotion_applicable=0,bonus_applicable=1,smilecard_applicable=1,has_variants=1,uses_multiplier=1 where barcode in ('F0','F2')")));
+        QVERIFY(q.exec(QStringLiteral(
+            "update POS_PRODUCT set has_bundles=1,has_prices=1,smilecard_applicable=0,update_price_after='2001-01-01 00:00:00',update_price_value=999 where barcode='F1'")));
+        QVERIFY(q.exec(QStringLiteral(
+            "update POS_PRODUCT set plu='102',special_code='T',has_prices=1,has_variants=0 where barcode='F2'")));
+        repo.commit(true);
+        auto menu = repo.loadMenu();
+        QCOMPARE(menu->productCount(), 3);
+        const QList<RDtoProduct*>& products = menu->categories.at(0)->groups.at(0)->products;
+        QCOMPARE(products.at(1)->price, 999);
+        for (const RDtoProduct* m : products) {
+            const std::unique_ptr<RDtoProduct> f = repo.findProduct(m->barcode, false);
+            QVERIFY(f);
+            QCOMPARE(m->name, f->name);
+            QCOMPARE(m->plu, f->plu);
+            QCOMPARE(m->unit, f->unit);
+            QCOMPARE(m->sale_type, f->sale_type);
+            QCOMPARE(m->department_code, f->department_code);
+            QCOMPARE(m->price, f->price);
+            QCOMPARE(m->tax_rate, f->tax_rate);
+            QCOMPARE(m->lane_number, f->lane_number);
+            QCOMPARE(m->group_code, f->group_code);
+            QCOMPARE(m->no_sale_reason, f->no_sale_reason);
+            QCOMPARE(m->special_code, f->special_code);
+            QCOMPARE(m->promotion_applicable, f->promotion_applicable);
+            QCOMPARE(m->bonus_applicable, f->bonus_applicable);
+            QCOMPARE(m->smilecard_applicable, f->smilecard_applicable);
+            QCOMPARE(m->has_bundles, f->has_bundles);
+            QCOMPARE(m->has_variants, f->has_variants);
+            QCOMPARE(m->has_prices, f->has_prices);
+            QCOMPARE(m->uses_multiplier, f->uses_multiplier);
+        }
+    }
+
     // Fresh installation: no built-in password opens anything.
     void serviceAccountShipsSwitchedOff_data() { DbFixture::dialectRows(); }
     void serviceAccountShipsSwitchedOff()
