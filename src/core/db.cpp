@@ -477,4 +477,9 @@ bool isUniqueViolation(const QString& connectionName, const QSqlError& error)
     return error.nativeErrorCode() == QLatin1String("23505");
 }
 
+sqlite3* sqliteHandle(const QString& connectionName)
+{
+    return sqliteHandle(QSqlDatabase::database(connectionName, false).driver());
+}
+
 } // namespace Db

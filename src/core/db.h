@@ -5,6 +5,7 @@
 #include <QString>
 
 class QSqlDriver;
+struct sqlite3;
 
 // Named connections and the SQL that differs by dialect.
 //
@@ -15,6 +16,10 @@ class QSqlDriver;
 // the changes of a data-access object still commit or roll back together.
 namespace Db
 {
+
+// The SQLite library's own handle of a connection, for a hot read that skips the driver's per-cell
+// values; null for any other driver.
+sqlite3* sqliteHandle(const QString& connectionName);
 
 struct CommitResult {
     bool ok = true;

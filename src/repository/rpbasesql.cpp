@@ -724,16 +724,6 @@ private:
     Last m_last[mColumnCount];
 };
 
-// The SQLite library's own handle of a connection; null for any other driver.
-sqlite3* sqliteOf(const QString& connection)
-{
-    const QSqlDriver* driver = QSqlDatabase::database(connection, false).driver();
-    const QVariant h = driver ? driver->handle() : QVariant();
-    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-        return *static_cast<sqlite3* const*>(h.constData());
-    return nullptr;
-}
-
 } // namespace
 
 std::unique_ptr<RDtoProductCategory> RPBaseSql::readMenu()
@@ -744,7 +734,7 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::readMenu()
             "select g.group_code as menu_group_code,g.name as menu_group_name,g.group_path,g.order_no as menu_group_order_no,g.active as menu_group_active,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when %1<=%2 then p.update_price_value else p.price end) as price,d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.has_images,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) order by g.group_path,i.order_no,p.name")
             .arg(d, Db::currentTimestampSql(m_connection));
     std::unique_ptr<MenuRows> rows;
-    if (sqlite3* db = sqliteOf(m_connection))
+    if (sqlite3* db = Db::sqliteHandle(m_connection))
         rows = std::make_unique<SqliteMenuRows>(db, m_connection, sql);
     else
         rows = std::make_unique<DriverMenuRows>(m_connection, sql);
