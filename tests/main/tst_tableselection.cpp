@@ -1,6 +1,7 @@
 // The table and sale selection over a real SQLite database: sections as tabs, table tiles with what
 // is open on them, the sales waiting on this terminal, the customers, and tiles that follow another
 // terminal's changes.
+#include "component/vkchoicedialog.h"
 #include "component/vkscreen.h"
 #include "component/vktouchablelistview.h"
 #include "core/appsettings.h"
@@ -19,6 +20,7 @@
 #include "support/scriptedprompt.h"
 #include "support/vktestenv.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +29,7 @@
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace
 {
@@ -594,8 +597,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         showTab(dialog, 1);
         QStringList offered;
+        // The selection is modal itself: the answer waits for the question, not for any modal window.
         auto answer = [&](int row) {
-            GuiTest::onNextModal([&offered, row](QWidget* modal) {
+            auto* poll = new QTimer(this);
+            poll->setInterval(10);
+            connect(poll, &QTimer::timeout, this, [poll, &offered, row] {
+                auto* modal = qobject_cast<VkChoiceDialog*>(QApplication::activeModalWidget());
+                if (!modal || !modal->isVisible())
+                    return;
+                poll->stop();
+                poll->deleteLater();
                 auto* list = modal->findChild<VkTouchableListView*>(QStringLiteral("choices"));
                 QVERIFY(list);
                 offered.clear();
@@ -607,6 +618,7 @@ private slots:
                     modal->findChild<QPushButton*>(QLatin1String(row >= 0 ? "btOK" : "btCancel")),
                     Qt::LeftButton);
             });
+            poll->start();
         };
         answer(-1);
         touch(dialog.tableView(1), 1);
