@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/qslog.h"
 #include "core/vkexception.h"
+#include "data/salesyncdao.h"
 #include "repository/rpbasesql.h"
 
 template <class F> auto RPBaseSql::readOperation(F&& body) -> decltype(body())
@@ -64,4 +65,18 @@ template <class F> EditResult RPBaseSql::editOperation(const char* what, F&& bod
         QLOG_ERROR() << what << "failed:" << e.message;
         return EditResult::Failed;
     }
+}
+
+// A sale's lock as an edit's answer: gone (another terminal closed or moved it) or billed.
+inline EditResult lockState(SaleSyncDao::State state)
+{
+    switch (state) {
+    case SaleSyncDao::State::Missing:
+        return EditResult::Stale;
+    case SaleSyncDao::State::ItemsLocked:
+        return EditResult::Locked;
+    case SaleSyncDao::State::Open:
+        break;
+    }
+    return EditResult::Done;
 }

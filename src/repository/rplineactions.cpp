@@ -22,14 +22,9 @@ constexpr int maxPersonCount = 99;
 // showed.
 EditResult openForEdit(SaleSyncDao& sync, SaleDao& sales, qint64 saleId, RDtoSale& header)
 {
-    switch (sync.lockSale(saleId)) {
-    case SaleSyncDao::State::Missing:
-        return EditResult::Stale;
-    case SaleSyncDao::State::ItemsLocked:
-        return EditResult::Locked;
-    case SaleSyncDao::State::Open:
-        break;
-    }
+    const EditResult state = lockState(sync.lockSale(saleId));
+    if (state != EditResult::Done)
+        return state;
     if (!sales.loadSale(saleId, header) || !header.finished_at.isEmpty() || !header.canceled_at.isEmpty())
         return EditResult::Stale;
     return EditResult::Done;

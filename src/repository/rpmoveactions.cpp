@@ -19,19 +19,6 @@ bool isOpen(const RDtoSale& sale)
     return sale.finished_at.isEmpty() && sale.canceled_at.isEmpty();
 }
 
-EditResult lockState(SaleSyncDao::State state)
-{
-    switch (state) {
-    case SaleSyncDao::State::Missing:
-        return EditResult::Stale;
-    case SaleSyncDao::State::ItemsLocked:
-        return EditResult::Locked;
-    case SaleSyncDao::State::Open:
-        break;
-    }
-    return EditResult::Done;
-}
-
 // Writers to a table's sales queue on the table's row, as terminals opening the table do, before any
 // of them holds a sale. PostgreSQL also checks a sale's table key again when one transaction writes
 // the sale twice: holding the row first keeps that check from waiting for a terminal that waits for
