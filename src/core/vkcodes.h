@@ -69,3 +69,13 @@ namespace CancelReason
 inline constexpr int Deleted = 1; // the waiter deleted the whole document
 inline constexpr int Merged = 2;  // every line moved into another table's open sale
 } // namespace CancelReason
+
+// How a tender was paid, stored in POS_SALE_PAYMENT.type. Cash is the tender that can give change.
+namespace PaymentType
+{
+inline constexpr int Cash = 1;
+inline constexpr int Card = 2;
+inline constexpr int FoodCard = 3;
+inline constexpr int ForeignCurrency = 4;
+inline constexpr int OpenAccount = 5;
+} // namespace PaymentType

@@ -49,6 +49,23 @@ public:
     void computeAmounts();
 };
 
+// One tender of a sale: the columns of POS_SALE_PAYMENT, money in kuruş. `payment` is what the
+// customer handed over, `amount` what was applied to the sale; cash change is their difference.
+class RDtoSalePayment : public BaseEntity
+{
+public:
+    qint64 id = -1, sale_id = -1;
+    int type = 0, credit_key = 0;
+    QString card_name;
+    qint64 payment = 0, amount = 0;
+    QString approval_code;
+    int instalment_count = 0;
+    qint64 exchange_rate = 0, foreign_currency_amount = 0;
+    QString description, food_card_code;
+    bool open_account = false;
+    QString issued_by, issued_at, canceled_by, canceled_at, open_account_customer_code, fmu_serial_no;
+};
+
 // A sale document: the columns of POS_SALE and its lines, newest first (owned).
 class RDtoSale : public BaseEntity
 {
