@@ -144,6 +144,34 @@ void row(const char* name, double ours, double raw, const char* unit = "ms")
     std::fflush(stdout);
 }
 
+// The two paths run by turns and each keeps its median, so a busy moment of a shared machine falls on
+// both alike and the ratio holds even where the absolute figures wander.
+struct Pair {
+    double ours, raw;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+Pair alternate(int rounds, const std::function<double()>& ours, const std::function<double()>& raw)
+{
+    std::vector<double> a, b;
+    for (int r = 0; r < rounds; ++r) {
+        // Which path goes first changes too: the second one finds the caches warm.
+        if (r % 2 == 0) {
+            a.push_back(ours());
+            b.push_back(raw());
+        } else {
+            b.push_back(raw());
+            a.push_back(ours());
+        }
+    }
+    return {median(a), median(b)};
+}
+
 void rawImport(sqlite3* db, const ImportSource& s)
 {
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -207,22 +235,26 @@ void rawImport(sqlite3* db, const ImportSource& s)
     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
 }
 
-void benchImport(int n, const char* label)
+void benchImport(int n, const char* label, int rounds)
 {
     const ImportSource s = catalogue(n, 500);
-    const QString conn = openOurs(QStringLiteral("import_ours.db"));
-    double ours;
-    {
-        RPBaseSql repo(conn);
-        repo.createSchema();
-        ours = ms([&] { repo.importMenu(s); });
-    }
-    sqlite3* raw = openRaw(QStringLiteral("import_raw.db"));
-    const double base = ms([&] { rawImport(raw, s); });
-    sqlite3_close(raw);
-    row(label, ours, base);
-    std::printf("%-44s %12.0f %12.0f           (products/s)\n", "  rate", n / (ours / 1000),
-                n / (base / 1000));
+    const Pair t = alternate(
+        rounds,
+        [&] {
+            const QString conn = openOurs(QStringLiteral("import_ours.db"));
+            RPBaseSql repo(conn);
+            repo.createSchema();
+            return ms([&] { repo.importMenu(s); });
+        },
+        [&] {
+            sqlite3* raw = openRaw(QStringLiteral("import_raw.db"));
+            const double t = ms([&] { rawImport(raw, s); });
+            sqlite3_close(raw);
+            return t;
+        });
+    row(label, t.ours, t.raw);
+    std::printf("%-44s %12.0f %12.0f           (products/s)\n", "  rate", n / (t.ours / 1000),
+                n / (t.raw / 1000));
 }
 
 // A 100,000-product catalogue in both files, with PLUs, for the look-up and menu cases.
@@ -260,39 +292,43 @@ void benchLookups(int n, int lookups)
                  QString(), true);
     RPBaseSql repo(conn);
     int found = 0;
-    const double oursBarcode = ms([&] {
-        for (const QString& c : codes)
-            found += repo.findProduct(c, false) != nullptr;
-    });
-    const double oursPlu = ms([&] {
-        for (const QString& c : plus)
-            found += repo.findProduct(c, false) != nullptr;
-    });
+    auto ours = [&](const QStringList& list) {
+        return ms([&] {
+            for (const QString& c : list)
+                found += repo.findProduct(c, false) != nullptr;
+        });
+    };
     sqlite3* db = nullptr;
     sqlite3_open(Db::dataFilePath(QStringLiteral("cat_raw.db")).toUtf8().constData(), &db);
     sqlite3_stmt* q = prepare(
         db,
         "select t.barcode,t.plu,t.department_code,t.name,t.unit,(case when datetime(t.update_price_after)<=(DATETIME(CURRENT_TIMESTAMP, 'localtime')) then t.update_price_value else t.price end),t.sale_type,t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,t.has_bundles,t.has_prices,t.uses_multiplier,t.special_code,t.promotion_applicable,t.bonus_applicable,t.smilecard_applicable,d.tax_rate from POS_PRODUCT t left outer join POS_DEPARTMENT d on (d.code=t.department_code) where (t.barcode=? or t.plu=?) and t.active=1");
     int rawFound = 0;
-    auto rawRun = [&](const QStringList& list) {
-        for (const QString& c : list) {
-            bindText(q, 1, c);
-            bindText(q, 2, c.startsWith(QLatin1Char('?')) ? c.mid(1) : QStringLiteral("\u00e9"));
-            if (sqlite3_step(q) == SQLITE_ROW) {
-                ++rawFound;
-                // Read every column, as the store does.
-                for (int col = 0; col < 19; ++col)
-                    (void)sqlite3_column_text(q, col);
+    auto raw = [&](const QStringList& list) {
+        return ms([&] {
+            for (const QString& c : list) {
+                bindText(q, 1, c);
+                bindText(q, 2, c.startsWith(QLatin1Char('?')) ? c.mid(1) : QStringLiteral("\u00e9"));
+                if (sqlite3_step(q) == SQLITE_ROW) {
+                    ++rawFound;
+                    // Read every column, as the store does.
+                    for (int col = 0; col < 19; ++col)
+                        (void)sqlite3_column_text(q, col);
+                }
+                sqlite3_reset(q);
             }
-            sqlite3_reset(q);
-        }
+        });
     };
-    const double rawBarcode = ms([&] { rawRun(codes); });
-    const double rawPlu = ms([&] { rawRun(plus); });
+    const int rounds = 5;
+    const Pair barcode = alternate(
+        rounds, [&] { return ours(codes); }, [&] { return raw(codes); });
+    const Pair plu = alternate(
+        rounds, [&] { return ours(plus); }, [&] { return raw(plus); });
+    const double oursBarcode = barcode.ours, rawBarcode = barcode.raw, oursPlu = plu.ours, rawPlu = plu.raw;
     sqlite3_finalize(q);
     sqlite3_close(db);
-    if (found != rawFound || found != 2 * lookups)
-        std::printf("  (found %d, raw %d of %d)\n", found, rawFound, 2 * lookups);
+    if (found != rawFound || found != 2 * lookups * rounds)
+        std::printf("  (found %d, raw %d of %d)\n", found, rawFound, 2 * lookups * rounds);
     row(qPrintable(QStringLiteral("findProduct by barcode (%1 look-ups, us)").arg(lookups)),
         oursBarcode * 1000 / lookups, rawBarcode * 1000 / lookups, "us per look-up");
     row(qPrintable(QStringLiteral("findProduct by ?PLU (%1 look-ups, us)").arg(lookups)),
@@ -305,23 +341,23 @@ void benchMenu(int n)
     Db::database(conn, QStringLiteral("QSQLITE"), QStringLiteral("cat_ours.db"), QString(), 0, QString(),
                  QString(), true);
     RPBaseSql repo(conn);
-    double ours = 1e18;
     int products = 0;
-    for (int r = 0; r < 3; ++r)
-        ours = std::min(ours, ms([&] { products = repo.loadMenu()->productCount(); }));
     sqlite3* db = nullptr;
     sqlite3_open(Db::dataFilePath(QStringLiteral("cat_raw.db")).toUtf8().constData(), &db);
     sqlite3_stmt* q = prepare(
         db,
         "select g.group_code,g.name,g.group_path,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when datetime(p.update_price_after)<=(DATETIME(CURRENT_TIMESTAMP, 'localtime')) then p.update_price_value else p.price end),d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) where g.active=1 order by g.group_path,i.order_no,p.name");
-    double raw = 1e18;
-    for (int r = 0; r < 3; ++r)
-        raw = std::min(raw, ms([&] {
-                           while (sqlite3_step(q) == SQLITE_ROW)
-                               for (int col = 0; col < 22; ++col)
-                                   (void)sqlite3_column_text(q, col);
-                           sqlite3_reset(q);
-                       }));
+    const Pair t = alternate(
+        5, [&] { return ms([&] { products = repo.loadMenu()->productCount(); }); },
+        [&] {
+            return ms([&] {
+                while (sqlite3_step(q) == SQLITE_ROW)
+                    for (int col = 0; col < 22; ++col)
+                        (void)sqlite3_column_text(q, col);
+                sqlite3_reset(q);
+            });
+        });
+    const double ours = t.ours, raw = t.raw;
     sqlite3_finalize(q);
     sqlite3_close(db);
     row(qPrintable(QStringLiteral("loadMenu, %1 products").arg(products)), ours, raw);
@@ -343,70 +379,95 @@ void benchItemEntry(int lines)
     auto values = [](const RDtoProduct& p) { return pricedLine(p, 1000); };
     std::unique_ptr<RDtoSale> sale;
     const bool skip = true;
-    const double add = ms([&] {
-        sale = repo.startSale(10, QStringLiteral("T1"), nullptr, *products[0], values(*products[0]));
-        for (int i = 1; i < lines; ++i)
-            repo.addSaleItem(*sale, *products[size_t(i)], -1, values(*products[size_t(i)]), &skip);
-    });
-    const double merge = ms([&] {
-        for (int i = 0; i < lines; ++i)
-            repo.mergeSaleItem(sale->id, QString(), products[size_t(i % 50)]->barcode, 0, 1000);
-    });
-    double load = 1e18;
-    for (int r = 0; r < 5; ++r)
-        load = std::min(load, ms([&] { repo.loadSale(sale->id); }));
 
     sqlite3* db = openRaw(QStringLiteral("sale_raw.db"));
-    sqlite3_exec(
+    sqlite3_stmt* head = prepare(
         db,
-        "insert into POS_SALE (started_by,terminal_id,items_amount,type,document_number,workflow_code,workflow_status) values ('0.','T1',0,10,1,0,20)",
-        nullptr, nullptr, nullptr);
+        "insert into POS_SALE (started_by,terminal_id,items_amount,type,document_number,workflow_code,workflow_status) values ('0.','T1',0,10,1,0,20)");
     sqlite3_stmt* ins = prepare(
         db,
-        "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,medicine_last_date,medicine_special_code,issued_by) values (1,?,?,NULL,NULL,?,NULL,NULL,NULL,9,?,'Adet',1000,NULL,1000,?,0,?,?,?,?,0,0,0,0,1,1,0,NULL,'H',0,0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'0.')");
-    const double rawAdd = ms([&] {
-        for (int i = 0; i < lines; ++i) {
-            const RDtoProduct& p = *products[size_t(i)];
-            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-            bindText(ins, 1, p.barcode);
-            bindText(ins, 2, p.name);
-            bindText(ins, 3, p.department_code);
-            sqlite3_bind_int(ins, 4, p.tax_rate);
-            for (int k = 5; k <= 9; ++k)
-                sqlite3_bind_int(ins, k, p.price);
-            check(sqlite3_step(ins), db);
-            sqlite3_reset(ins);
-            check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-        }
-    });
+        "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,medicine_last_date,medicine_special_code,issued_by) values (?,?,?,NULL,NULL,?,NULL,NULL,NULL,9,?,'Adet',1000,NULL,1000,?,0,?,?,?,?,0,0,0,0,1,1,0,NULL,'H',0,0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'0.')");
     sqlite3_stmt* upd = prepare(
         db,
         "update POS_SALE_ITEM set initial_quantity=initial_quantity+1000,summarized_quantity=summarized_quantity+1000,total_price=total_price+unit_price,amount=amount+unit_price where id=?");
-    const double rawMerge = ms([&] {
-        for (int i = 0; i < lines; ++i) {
-            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-            sqlite3_bind_int(upd, 1, i % 50 + 1);
-            check(sqlite3_step(upd), db);
-            sqlite3_reset(upd);
-            check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-        }
-    });
-    sqlite3_stmt* sel = prepare(db, "select * from POS_SALE_ITEM where sale_id=1 order by id desc");
-    double rawLoad = 1e18;
-    for (int r = 0; r < 5; ++r)
-        rawLoad = std::min(rawLoad, ms([&] {
-                               while (sqlite3_step(sel) == SQLITE_ROW)
-                                   for (int col = 0; col < sqlite3_column_count(sel); ++col)
-                                       (void)sqlite3_column_text(sel, col);
-                               sqlite3_reset(sel);
-                           }));
+    sqlite3_stmt* sel = prepare(db, "select * from POS_SALE_ITEM where sale_id=? order by id desc");
+    qint64 rawSale = 0, rawFirstLine = 0;
+
+    const int rounds = 3;
+    const Pair add = alternate(
+        rounds,
+        [&] {
+            return ms([&] {
+                sale = repo.startSale(10, QStringLiteral("T1"), nullptr, *products[0], values(*products[0]));
+                for (int i = 1; i < lines; ++i)
+                    repo.addSaleItem(*sale, *products[size_t(i)], -1, values(*products[size_t(i)]), &skip);
+            });
+        },
+        [&] {
+            return ms([&] {
+                sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+                check(sqlite3_step(head), db);
+                sqlite3_reset(head);
+                rawSale = sqlite3_last_insert_rowid(db);
+                // The document and its first line are one transaction, as startSale makes them.
+                for (int i = 0; i < lines; ++i) {
+                    const RDtoProduct& p = *products[size_t(i)];
+                    if (i > 0)
+                        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+                    sqlite3_bind_int64(ins, 1, rawSale);
+                    bindText(ins, 2, p.barcode);
+                    bindText(ins, 3, p.name);
+                    bindText(ins, 4, p.department_code);
+                    sqlite3_bind_int(ins, 5, p.tax_rate);
+                    for (int k = 6; k <= 10; ++k)
+                        sqlite3_bind_int(ins, k, p.price);
+                    check(sqlite3_step(ins), db);
+                    sqlite3_reset(ins);
+                    if (i == 0)
+                        rawFirstLine = sqlite3_last_insert_rowid(db);
+                    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+                }
+            });
+        });
+    const Pair merge = alternate(
+        rounds,
+        [&] {
+            return ms([&] {
+                for (int i = 0; i < lines; ++i)
+                    repo.mergeSaleItem(sale->id, QString(), products[size_t(i % 50)]->barcode, 0, 1000);
+            });
+        },
+        [&] {
+            return ms([&] {
+                for (int i = 0; i < lines; ++i) {
+                    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+                    sqlite3_bind_int64(upd, 1, rawFirstLine + i % 50);
+                    check(sqlite3_step(upd), db);
+                    sqlite3_reset(upd);
+                    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+                }
+            });
+        });
+    sqlite3_bind_int64(sel, 1, rawSale);
+    const Pair load = alternate(
+        9, [&] { return ms([&] { repo.loadSale(sale->id); }); },
+        [&] {
+            return ms([&] {
+                while (sqlite3_step(sel) == SQLITE_ROW)
+                    for (int col = 0; col < sqlite3_column_count(sel); ++col)
+                        (void)sqlite3_column_text(sel, col);
+                sqlite3_reset(sel);
+            });
+        });
+    sqlite3_finalize(head);
     sqlite3_finalize(ins);
     sqlite3_finalize(upd);
     sqlite3_finalize(sel);
     sqlite3_close(db);
-    row(qPrintable(QStringLiteral("startSale + %1 addSaleItem (each commits)").arg(lines - 1)), add, rawAdd);
-    row(qPrintable(QStringLiteral("%1 x mergeSaleItem (each commits)").arg(lines)), merge, rawMerge);
-    row(qPrintable(QStringLiteral("loadSale, %1 lines").arg(lines)), load, rawLoad);
+    row(qPrintable(QStringLiteral("startSale + %1 addSaleItem (each commits)").arg(lines - 1)), add.ours,
+        add.raw);
+    row(qPrintable(QStringLiteral("%1 x mergeSaleItem (each commits)").arg(lines)), merge.ours, merge.raw);
+    row(qPrintable(QStringLiteral("loadSale, %1 lines").arg(lines)), load.ours, load.raw);
 }
 
 // The kitchen send as the till runs it: a table sale of 10 lines for two printers, each on a simulated
@@ -724,9 +785,9 @@ int main(int argc, char** argv)
     }
     const int big = quick ? 10000 : 100000;
     std::printf("%-44s %12s %12s %9s\n", "case", "velkaro", "raw sqlite3", "ratio");
-    benchImport(10000, "importMenu 10,000 products (ms)");
+    benchImport(10000, "importMenu 10,000 products (ms)", quick ? 3 : 5);
     if (!quick)
-        benchImport(100000, "importMenu 100,000 products (ms)");
+        benchImport(100000, "importMenu 100,000 products (ms)", 3);
     buildCatalogue(catalogue(10000, 500), QStringLiteral("cat_ours.db"), QStringLiteral("cat_raw.db"));
     benchMenu(10000);
     if (!quick) {

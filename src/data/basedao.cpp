@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/vkexception.h"
+#include "data/sqlitestatement.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -134,6 +135,23 @@ DaoQuery& BaseDao::prepared(const QString& sql)
         q->finish();
     }
     return *q;
+}
+
+sqlite3* BaseDao::sqliteDb()
+{
+    if (!m_sqliteDb && isSqlite())
+        m_sqliteDb = Db::sqliteHandle(connectionName);
+    return m_sqliteDb;
+}
+
+SqliteStatement& BaseDao::preparedSqlite(const QString& sql)
+{
+    std::shared_ptr<SqliteStatement>& s = m_preparedSqlite[sql];
+    if (!s)
+        s = std::make_shared<SqliteStatement>(sqliteDb(), connectionName, sql);
+    else
+        s->finish();
+    return *s;
 }
 
 QVariant RowReader::value(const char* column)

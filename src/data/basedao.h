@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+class SqliteStatement;
+struct sqlite3;
+
 // Rows are plain values; look-ups hand them out as std::unique_ptr, lists as std::vector.
 class BaseEntity
 {
@@ -104,8 +107,14 @@ protected:
     // A forward-only query prepared once per statement text and kept for the DAO's life: the hot paths
     // (item entry, look-ups) then only bind and run.
     DaoQuery& prepared(const QString& sql);
+    // SQLite's own handle when this connection is a SQLite file, else null.
+    sqlite3* sqliteDb();
+    // The same, run on that handle: only where sqliteDb() answered.
+    SqliteStatement& preparedSqlite(const QString& sql);
 
 private:
     QHash<QString, std::shared_ptr<DaoQuery>> m_prepared;
+    QHash<QString, std::shared_ptr<SqliteStatement>> m_preparedSqlite;
+    sqlite3* m_sqliteDb = nullptr;
     mutable int m_sqlite = -1;
 };

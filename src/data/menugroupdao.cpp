@@ -1,5 +1,6 @@
 #include "data/menugroupdao.h"
 
+#include "data/sqlitestatement.h"
 #include "data/tablebuilder.h"
 
 using namespace Column;
@@ -63,10 +64,15 @@ InsertResult MenuGroupDao::insertGroup(DaoQuery& q, const MenuGroupEntity& e)
     return q.execInsert() ? InsertResult::stored(e.group_code) : InsertResult::taken();
 }
 
+QString MenuGroupDao::insertItemSql()
+{
+    return QStringLiteral(
+        "insert into POS_MENU_GROUP_ITEM (group_code,barcode,order_no) values (:group_code,:barcode,:order_no)");
+}
+
 void MenuGroupDao::prepareInsertItem(DaoQuery& query)
 {
-    query.prepare(QStringLiteral(
-        "insert into POS_MENU_GROUP_ITEM (group_code,barcode,order_no) values (:group_code,:barcode,:order_no)"));
+    query.prepare(insertItemSql());
 }
 
 QString MenuGroupDao::insertItem(DaoQuery& q, const QString& groupCode, const QString& barcode, int orderNo)
@@ -76,4 +82,13 @@ QString MenuGroupDao::insertItem(DaoQuery& q, const QString& groupCode, const QS
     q.bindValue(QStringLiteral(":order_no"), orderNo);
     q.exec();
     return barcode;
+}
+
+void MenuGroupDao::insertItem(SqliteStatement& s, const QString& groupCode, const QString& barcode,
+                              int orderNo)
+{
+    s.bind(":group_code", groupCode);
+    s.bind(":barcode", barcode);
+    s.bind(":order_no", qint64(orderNo));
+    s.exec();
 }

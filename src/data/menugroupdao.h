@@ -18,6 +18,10 @@ public:
     void deleteImported();
     void prepareInsertGroup(DaoQuery& query);
     InsertResult insertGroup(DaoQuery& query, const MenuGroupEntity& entity);
+    static QString insertItemSql();
     void prepareInsertItem(DaoQuery& query);
     QString insertItem(DaoQuery& query, const QString& groupCode, const QString& barcode, int orderNo);
+    // The same on SQLite's own handle, prepared from insertItemSql().
+    static void insertItem(SqliteStatement& statement, const QString& groupCode, const QString& barcode,
+                           int orderNo);
 };

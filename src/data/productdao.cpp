@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/vkdates.h"
+#include "data/sqlitestatement.h"
 #include "data/tablebuilder.h"
 
 using namespace Column;
@@ -129,68 +130,109 @@ void ProductDao::deleteImported()
     q.exec(QStringLiteral("delete from POS_PRODUCT where pos_inserted=0"));
 }
 
+QString ProductDao::insertSql()
+{
+    return QStringLiteral(
+        "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, price, bulk_department_code, bulk_price, unit, sale_type, group_code, listing_order_no, active, has_notes, has_variants, has_bundles, has_images,uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,kitchen_printer_codes,variant_color_code,variant_color_name,variant_size_code,variant_size_name,variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) values (:barcode,:parent_barcode,:plu,:name,:department_code,:price,:bulk_department_code,:bulk_price,:unit,:sale_type,:group_code,:listing_order_no,:active,:has_notes,:has_variants,:has_bundles,:has_images,:uses_multiplier,:promotion_applicable,:bonus_applicable,:pos_inserted,:kitchen_printer_codes,:variant_color_code,:variant_color_name,:variant_size_code,:variant_size_name,:variant_drop_code,:variant_drop_name,:variant_capacity_code,:variant_capacity_name)");
+}
+
 void ProductDao::prepareInsert(DaoQuery& query)
 {
-    query.prepare(QStringLiteral(
-        "insert into POS_PRODUCT (barcode, parent_barcode, plu, name, department_code, price, bulk_department_code, bulk_price, unit, sale_type, group_code, listing_order_no, active, has_notes, has_variants, has_bundles, has_images,uses_multiplier, promotion_applicable,bonus_applicable, pos_inserted,kitchen_printer_codes,variant_color_code,variant_color_name,variant_size_code,variant_size_name,variant_drop_code,variant_drop_name,variant_capacity_code,variant_capacity_name) values (:barcode,:parent_barcode,:plu,:name,:department_code,:price,:bulk_department_code,:bulk_price,:unit,:sale_type,:group_code,:listing_order_no,:active,:has_notes,:has_variants,:has_bundles,:has_images,:uses_multiplier,:promotion_applicable,:bonus_applicable,:pos_inserted,:kitchen_printer_codes,:variant_color_code,:variant_color_name,:variant_size_code,:variant_size_name,:variant_drop_code,:variant_drop_name,:variant_capacity_code,:variant_capacity_name)"));
+    query.prepare(insertSql());
 }
+
+namespace
+{
+template <class Binder> bool bindProduct(Binder& b, const ProductEntity& e)
+{
+    static const std::pair<const char*, bool ProductEntity::*> flags[] = {
+        {":active", &ProductEntity::active},
+        {":has_notes", &ProductEntity::has_notes},
+        {":has_variants", &ProductEntity::has_variants},
+        {":has_bundles", &ProductEntity::has_bundles},
+        {":has_images", &ProductEntity::has_images},
+        {":uses_multiplier", &ProductEntity::uses_multiplier},
+        {":promotion_applicable", &ProductEntity::promotion_applicable},
+        {":bonus_applicable", &ProductEntity::bonus_applicable},
+        {":pos_inserted", &ProductEntity::pos_inserted}};
+    static const std::pair<const char*, QString ProductEntity::*> variants[] = {
+        {":variant_color_code", &ProductEntity::variant_color_code},
+        {":variant_color_name", &ProductEntity::variant_color_name},
+        {":variant_size_code", &ProductEntity::variant_size_code},
+        {":variant_size_name", &ProductEntity::variant_size_name},
+        {":variant_drop_code", &ProductEntity::variant_drop_code},
+        {":variant_drop_name", &ProductEntity::variant_drop_name},
+        {":variant_capacity_code", &ProductEntity::variant_capacity_code},
+        {":variant_capacity_name", &ProductEntity::variant_capacity_name}};
+    b.bind(":barcode", e.barcode);
+    b.bindTextOrNull(":parent_barcode", e.parent_barcode.trimmed());
+    b.bindTextOrNull(":plu", e.plu);
+    b.bind(":name", e.name);
+    b.bindTextOrNull(":department_code", e.department_code);
+    b.bind(":price", qint64(e.price));
+    b.bindTextOrNull(":bulk_department_code", e.bulk_department_code);
+    if (e.bulk_price)
+        b.bind(":bulk_price", qint64(*e.bulk_price));
+    else
+        b.bindNull(":bulk_price");
+    b.bind(":unit", e.unit);
+    b.bind(":sale_type", e.sale_type);
+    b.bindTextOrNull(":group_code", e.group_code);
+    b.bind(":listing_order_no", qint64(e.listing_order_no));
+    // NULL, not an empty text: the kitchen routing takes every product whose codes are not null.
+    b.bindTextOrNull(":kitchen_printer_codes", e.kitchen_printer_codes);
+    for (const auto& f : flags)
+        b.bind(f.first, qint64(e.*f.second ? 1 : 0));
+    for (const auto& v : variants)
+        b.bindTextOrNull(v.first, e.*v.second);
+    return b.insert();
+}
+} // namespace
 
 InsertResult ProductDao::insert(DaoQuery& q, const ProductEntity& e)
 {
-    // An import binds this for every row: the placeholder names are built once.
-    static const QString barcode = QStringLiteral(":barcode"),
-                         parentBarcode = QStringLiteral(":parent_barcode"), plu = QStringLiteral(":plu"),
-                         name = QStringLiteral(":name"), departmentCode = QStringLiteral(":department_code"),
-                         price = QStringLiteral(":price"),
-                         bulkDepartmentCode = QStringLiteral(":bulk_department_code"),
-                         bulkPrice = QStringLiteral(":bulk_price"), unit = QStringLiteral(":unit"),
-                         saleType = QStringLiteral(":sale_type"), groupCode = QStringLiteral(":group_code"),
-                         listingOrderNo = QStringLiteral(":listing_order_no"),
-                         kitchenPrinterCodes = QStringLiteral(":kitchen_printer_codes");
-    static const std::pair<QString, bool ProductEntity::*> flags[] = {
-        {QStringLiteral(":active"), &ProductEntity::active},
-        {QStringLiteral(":has_notes"), &ProductEntity::has_notes},
-        {QStringLiteral(":has_variants"), &ProductEntity::has_variants},
-        {QStringLiteral(":has_bundles"), &ProductEntity::has_bundles},
-        {QStringLiteral(":has_images"), &ProductEntity::has_images},
-        {QStringLiteral(":uses_multiplier"), &ProductEntity::uses_multiplier},
-        {QStringLiteral(":promotion_applicable"), &ProductEntity::promotion_applicable},
-        {QStringLiteral(":bonus_applicable"), &ProductEntity::bonus_applicable},
-        {QStringLiteral(":pos_inserted"), &ProductEntity::pos_inserted}};
-    static const std::pair<QString, QString ProductEntity::*> variants[] = {
-        {QStringLiteral(":variant_color_code"), &ProductEntity::variant_color_code},
-        {QStringLiteral(":variant_color_name"), &ProductEntity::variant_color_name},
-        {QStringLiteral(":variant_size_code"), &ProductEntity::variant_size_code},
-        {QStringLiteral(":variant_size_name"), &ProductEntity::variant_size_name},
-        {QStringLiteral(":variant_drop_code"), &ProductEntity::variant_drop_code},
-        {QStringLiteral(":variant_drop_name"), &ProductEntity::variant_drop_name},
-        {QStringLiteral(":variant_capacity_code"), &ProductEntity::variant_capacity_code},
-        {QStringLiteral(":variant_capacity_name"), &ProductEntity::variant_capacity_name}};
-    q.bindValue(barcode, e.barcode);
-    q.bindTextOrNull(parentBarcode, e.parent_barcode.trimmed());
-    q.bindTextOrNull(plu, e.plu);
-    q.bindValue(name, e.name);
-    q.bindTextOrNull(departmentCode, e.department_code);
-    q.bindValue(price, e.price);
-    q.bindTextOrNull(bulkDepartmentCode, e.bulk_department_code);
-    q.bindValue(bulkPrice, e.bulk_price ? QVariant(*e.bulk_price) : QVariant(QVariant::Int));
-    q.bindValue(unit, e.unit);
-    q.bindValue(saleType, e.sale_type);
-    q.bindTextOrNull(groupCode, e.group_code);
-    q.bindValue(listingOrderNo, e.listing_order_no);
-    // NULL, not an empty text: the kitchen routing takes every product whose codes are not null.
-    q.bindTextOrNull(kitchenPrinterCodes, e.kitchen_printer_codes);
-    for (const auto& f : flags)
-        q.bindValue(f.first, e.*f.second ? 1 : 0);
-    for (const auto& v : variants)
-        q.bindTextOrNull(v.first, e.*v.second);
-    return q.execInsert() ? InsertResult::stored(e.barcode) : InsertResult::taken();
+    DriverBinder b(q);
+    return bindProduct(b, e) ? InsertResult::stored(e.barcode) : InsertResult::taken();
 }
+
+InsertResult ProductDao::insert(SqliteStatement& s, const ProductEntity& e)
+{
+    SqliteBinder b(s);
+    return bindProduct(b, e) ? InsertResult::stored(e.barcode) : InsertResult::taken();
+}
+
+namespace
+{
+template <class Row> std::unique_ptr<ProductEntity> readFound(Row& r)
+{
+    auto e = std::make_unique<ProductEntity>();
+    e->barcode = r.text("barcode");
+    e->plu = r.text("plu");
+    e->department_code = r.text("department_code");
+    e->name = r.text("name");
+    e->unit = r.text("unit");
+    e->price = r.integer("price");
+    e->sale_type = r.text("sale_type");
+    e->lane_number = r.text("lane_number");
+    e->group_code = r.text("group_code");
+    e->no_sale_reason = r.text("no_sale_reason");
+    e->has_variants = r.flag("has_variants");
+    e->has_bundles = r.flag("has_bundles");
+    e->has_prices = r.flag("has_prices");
+    e->uses_multiplier = r.flag("uses_multiplier");
+    e->special_code = r.text("special_code");
+    e->promotion_applicable = r.flag("promotion_applicable");
+    e->bonus_applicable = r.flag("bonus_applicable");
+    e->smilecard_applicable = r.flag("smilecard_applicable");
+    e->tax_rate = r.integer("tax_rate");
+    return e;
+}
+} // namespace
 
 std::unique_ptr<ProductEntity> ProductDao::findProduct(const QString& code, bool bulk)
 {
-    auto& q = m_find[bulk ? 1 : 0];
-    if (!q) {
+    QString& sql = m_findSql[bulk ? 1 : 0];
+    if (sql.isEmpty()) {
         const QString d = Db::datetimeSql(connectionName, QStringLiteral("t.update_price_after"));
         const QString n = Db::currentTimestampSql(connectionName);
         const QString timed = QStringLiteral("case when ") + d + QStringLiteral("<=") + n +
@@ -201,41 +243,42 @@ std::unique_ptr<ProductEntity> ProductDao::findProduct(const QString& code, bool
         const QString join = bulk
                                  ? QStringLiteral("d.code=COALESCE(t.bulk_department_code,t.department_code)")
                                  : QStringLiteral("d.code=t.department_code");
-        q = std::make_unique<DaoQuery>(connectionName);
-        q->setForwardOnly(true);
-        q->prepare(
+        sql =
             QStringLiteral("select t.barcode,t.plu,t.department_code,t.name,t.unit,") + price +
             QStringLiteral(
                 " as price,t.sale_type,t.lane_number,t.group_code,t.no_sale_reason,t.has_variants,t.has_bundles,t.has_prices,t.uses_multiplier,t.special_code,t.promotion_applicable,t.bonus_applicable,t.smilecard_applicable,d.tax_rate from POS_PRODUCT t left outer join POS_DEPARTMENT d on (") +
-            join + QStringLiteral(") where (t.barcode=:barcode or t.plu=:plu) and t.active=1"));
+            join + QStringLiteral(") where (t.barcode=:barcode or t.plu=:plu) and t.active=1");
+    }
+    // A PLU is asked for as "?1234"; anything else cannot match a PLU.
+    const QString plu = code.startsWith(QLatin1Char('?')) ? code.mid(1) : QStringLiteral("\u00e9");
+    std::unique_ptr<ProductEntity> e;
+    if (sqliteDb()) {
+        // Every scan runs this: straight on SQLite it costs what the look-up itself costs.
+        SqliteStatement& s = preparedSqlite(sql);
+        s.bind(":barcode", code);
+        s.bind(":plu", plu);
+        try {
+            if (s.next())
+                e = readFound(s);
+        } catch (...) {
+            s.finish();
+            throw;
+        }
+        s.finish();
+        return e;
+    }
+    auto& q = m_find[bulk ? 1 : 0];
+    if (!q) {
+        q = std::make_unique<DaoQuery>(connectionName);
+        q->setForwardOnly(true);
+        q->prepare(sql);
     }
     q->bindValue(QStringLiteral(":barcode"), code);
-    q->bindValue(QStringLiteral(":plu"),
-                 code.startsWith(QLatin1Char('?')) ? code.mid(1) : QStringLiteral("\u00e9"));
+    q->bindValue(QStringLiteral(":plu"), plu);
     q->exec();
-    std::unique_ptr<ProductEntity> e;
     if (q->next()) {
-        e = std::make_unique<ProductEntity>();
         RowReader r(*q);
-        e->barcode = r.text("barcode");
-        e->plu = r.text("plu");
-        e->department_code = r.text("department_code");
-        e->name = r.text("name");
-        e->unit = r.text("unit");
-        e->price = r.integer("price");
-        e->sale_type = r.text("sale_type");
-        e->lane_number = r.text("lane_number");
-        e->group_code = r.text("group_code");
-        e->no_sale_reason = r.text("no_sale_reason");
-        e->has_variants = r.flag("has_variants");
-        e->has_bundles = r.flag("has_bundles");
-        e->has_prices = r.flag("has_prices");
-        e->uses_multiplier = r.flag("uses_multiplier");
-        e->special_code = r.text("special_code");
-        e->promotion_applicable = r.flag("promotion_applicable");
-        e->bonus_applicable = r.flag("bonus_applicable");
-        e->smilecard_applicable = r.flag("smilecard_applicable");
-        e->tax_rate = r.integer("tax_rate");
+        e = readFound(r);
     }
     q->finish();
     return e;

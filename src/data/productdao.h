@@ -43,9 +43,12 @@ public:
     // POS_PRODUCT with its prices, multipliers, notes and bundle components.
     void createTable();
     void deleteImported();
+    static QString insertSql();
     void prepareInsert(DaoQuery& query);
     // Reports a taken key when the barcode exists already.
     InsertResult insert(DaoQuery& query, const ProductEntity& entity);
+    // The same on SQLite's own handle (an import of a big catalogue), prepared from insertSql().
+    static InsertResult insert(SqliteStatement& statement, const ProductEntity& entity);
     // A barcode, or "?" followed by a PLU; only active products. Bulk mode takes the bulk price and
     // the bulk department's tax rate where they are set.
     std::unique_ptr<ProductEntity> findProduct(const QString& code, bool bulk);
@@ -55,4 +58,5 @@ public:
 
 private:
     std::unique_ptr<DaoQuery> m_find[2];
+    QString m_findSql[2];
 };

@@ -5,6 +5,7 @@
 #include "core/vkexception.h"
 #include "core/vkmoney.h"
 #include "data/session.h"
+#include "data/sqlitestatement.h"
 #include "data/tablebuilder.h"
 
 #include <limits>
@@ -565,9 +566,11 @@ QString SaleItemDao::itemSql(qint64 saleId, const ItemQuery& what) const
     return sql;
 }
 
-void SaleItemDao::fillItem(DaoQuery& q, RDtoSaleItem& it)
+namespace
 {
-    RowReader r(q);
+// One reading of a line for both paths: the driver's rows and SQLite's own.
+template <class Row> void fillItemFrom(Row& r, RDtoSaleItem& it)
+{
     it.id = r.number("id");
     it.sale_id = r.number("sale_id");
     it.product_barcode = r.text("product_barcode");
@@ -635,13 +638,44 @@ void SaleItemDao::fillItem(DaoQuery& q, RDtoSaleItem& it)
     it.bonus_5 = r.text("bonus_5");
     it.salesclerkname = r.text("salesclerkname");
 }
+} // namespace
+
+void SaleItemDao::fillItem(DaoQuery& q, RDtoSaleItem& it)
+{
+    RowReader r(q);
+    fillItemFrom(r, it);
+}
 
 bool SaleItemDao::listItems(QList<RDtoSaleItem*>& list, qint64 saleId, const ItemQuery& what)
 {
     ItemQuery newest = what;
     newest.newestFirst = true;
-    DaoQuery& q = itemQuery(saleId, newest);
     const int before = list.size();
+    if (sqliteDb()) {
+        // A long check is opened often (every table touched): its rows come straight from SQLite.
+        SqliteStatement& s = preparedSqlite(itemSql(saleId, newest));
+        if (saleId >= 0)
+            s.bind(":sale_id", saleId);
+        if (newest.parentId >= 0)
+            s.bind(":parent_id", newest.parentId);
+        if (!newest.barcode.isEmpty())
+            s.bind(":product_barcode", newest.barcode);
+        if (newest.itemId >= 0)
+            s.bind(":id", newest.itemId);
+        try {
+            while (s.next()) {
+                auto* item = new RDtoSaleItem;
+                list.append(item);
+                fillItemFrom(s, *item);
+            }
+        } catch (...) {
+            s.finish();
+            throw;
+        }
+        s.finish();
+        return list.size() > before;
+    }
+    DaoQuery& q = itemQuery(saleId, newest);
     while (q.next()) {
         auto* item = new RDtoSaleItem;
         fillItem(q, *item);

@@ -26,6 +26,7 @@
 #include "data/schema.h"
 #include "data/sectiontabledao.h"
 #include "data/session.h"
+#include "data/sqlitestatement.h"
 #include "data/tablebuilder.h"
 #include "data/userdao.h"
 #include "device/printermarkup.h"
@@ -351,9 +352,17 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
 
         DaoQuery groupQ(m_connection), itemQ(m_connection), productQ(m_connection), imageQ(m_connection);
         dao(m_menuGroup).prepareInsertGroup(groupQ);
-        dao(m_menuGroup).prepareInsertItem(itemQ);
-        dao(m_product).prepareInsert(productQ);
         dao(m_image).prepareInsert(imageQ);
+        // The two rows of every product go straight to SQLite where it is the database: through the
+        // driver they cost half again what the writing itself does.
+        std::unique_ptr<SqliteStatement> productS, itemS;
+        if (sqlite3* db = Db::sqliteHandle(m_connection)) {
+            productS = std::make_unique<SqliteStatement>(db, m_connection, ProductDao::insertSql());
+            itemS = std::make_unique<SqliteStatement>(db, m_connection, MenuGroupDao::insertItemSql());
+        } else {
+            dao(m_menuGroup).prepareInsertItem(itemQ);
+            dao(m_product).prepareInsert(productQ);
+        }
 
         MenuGroupEntity root;
         root.group_code = source.code.left(menuGroupCodeLength);
@@ -399,12 +408,16 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
                     if (++done % 256 == 0)
                         ImportProgress::report(done, total);
                     const RDtoProduct& p = rec.product;
-                    const QString label = QStringLiteral("%1 \"%2\"")
-                                              .arg(VkPlatform::cleanText(p.barcode, 40), p.name.left(40));
+                    // Only a note names the product: composing its label for every row would cost more
+                    // than storing it.
+                    auto label = [&p] {
+                        return QStringLiteral("%1 \"%2\"")
+                            .arg(VkPlatform::cleanText(p.barcode, 40), p.name.left(40));
+                    };
                     const QString why = refusal(rec);
                     if (!why.isEmpty()) {
                         notes << QCoreApplication::translate("RPBaseSql", "Product %1 skipped: %2")
-                                     .arg(label, why);
+                                     .arg(label(), why);
                         continue;
                     }
                     if (!stored.contains(p.barcode)) {
@@ -426,11 +439,13 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
                                                                            : ProductSaleType::Piece);
                         e.has_images = !p.image.isEmpty();
                         e.kitchen_printer_codes = rec.kitchenPrinterCodes;
-                        if (dao(m_product).insert(productQ, e).duplicate) {
+                        const bool duplicate = productS ? ProductDao::insert(*productS, e).duplicate
+                                                        : dao(m_product).insert(productQ, e).duplicate;
+                        if (duplicate) {
                             notes << QCoreApplication::translate(
                                          "RPBaseSql",
                                          "Product %1 exists on this terminal; the terminal's record is kept")
-                                         .arg(label);
+                                         .arg(label());
                         } else if (!p.image.isEmpty()) {
                             ImageEntity img;
                             img.type = 1;
@@ -443,9 +458,12 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
                         notes << QCoreApplication::translate(
                                      "RPBaseSql",
                                      "Product %1 is listed more than once; the first record (%2) is kept")
-                                     .arg(label, stored.value(p.barcode));
+                                     .arg(label(), stored.value(p.barcode));
                     }
-                    dao(m_menuGroup).insertItem(itemQ, g.group_code, p.barcode, position++);
+                    if (itemS)
+                        MenuGroupDao::insertItem(*itemS, g.group_code, p.barcode, position++);
+                    else
+                        dao(m_menuGroup).insertItem(itemQ, g.group_code, p.barcode, position++);
                 }
             }
         }
