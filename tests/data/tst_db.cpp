@@ -2,12 +2,14 @@
 #include "core/db.h"
 #include "core/vkexception.h"
 #include "data/basedao.h"
+#include "data/sqlitestatement.h"
 #include "support/dbfixture.h"
 #include "support/scriptedprompt.h"
 #include "support/vktestenv.h"
 
 #include <QSqlQuery>
 #include <QtTest>
+#include <sqlite3.h>
 
 class TstDb : public QObject
 {
@@ -224,6 +226,85 @@ private slots:
         QVERIFY(!q.exec(QStringLiteral("insert into t_no_such values (1)")));
         QVERIFY(!Db::isUniqueViolation(conn, q.lastError()));
         Db::rollback(conn);
+    }
+
+    // The hot paths read SQLite's own rows where the rest reads the driver's: both must see the same
+    // values, NULLs included, whatever order a reader asks for its columns in.
+    void sqliteStatementReadsAsTheDriver()
+    {
+        const QString conn = QStringLiteral("sqlite");
+        sqlite3* db = Db::sqliteHandle(conn);
+        QVERIFY(db);
+        DaoQuery(conn).exec(
+            QStringLiteral("create table t_mix (id integer primary key, n integer, t text, f integer)"));
+        Db::beginWrite(conn);
+        {
+            SqliteStatement ins(db, conn,
+                                QStringLiteral("insert into t_mix (id,n,t,f) values (:id,:n,:t,:f)"));
+            struct Row {
+                qint64 id;
+                bool nNull;
+                qint64 n;
+                QString t;
+                qint64 f;
+            };
+            const Row rows[] = {
+                {1, true, 0, QString(), 0},
+                {2, false, 0, QStringLiteral(""), 1},
+                {3, false, -9007199254740993LL, QStringLiteral("İğüşöç ĞÜŞ'; drop table t_mix;--"), 0},
+                {4, false, 12, QStringLiteral("3"), 2}};
+            for (const Row& r : rows) {
+                ins.bind(":id", r.id);
+                if (r.nNull)
+                    ins.bindNull(":n");
+                else
+                    ins.bind(":n", r.n);
+                ins.bind(":t", r.t);
+                ins.bind(":f", r.f);
+                QVERIFY(ins.exec(true));
+            }
+            // A taken key is an answer, and the transaction goes on.
+            ins.bind(":id", qint64(1));
+            ins.bindNull(":n");
+            ins.bind(":t", QStringLiteral("x"));
+            ins.bind(":f", qint64(0));
+            QVERIFY(!ins.exec(true));
+            ins.bind(":id", qint64(1));
+            ins.bindNull(":n");
+            ins.bind(":t", QStringLiteral("x"));
+            ins.bind(":f", qint64(0));
+            QVERIFY_EXCEPTION_THROWN(ins.exec(), VkDBException);
+            QVERIFY_EXCEPTION_THROWN(ins.bind(":no_such", qint64(1)), VkDBException);
+        }
+        Db::commit(conn, true);
+
+        const QString sql = QStringLiteral("select id,n,t,f from t_mix order by id");
+        DaoQuery q(conn);
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        q.exec();
+        SqliteStatement s(db, conn, sql);
+        const char* const forward[] = {"id", "n", "t", "f"};
+        const char* const backward[] = {"f", "t", "n", "id"};
+        int row = 0;
+        while (q.next()) {
+            QVERIFY(s.next());
+            RowReader r(q);
+            // Every other row asks in the opposite order: a kept position must never answer for
+            // another column.
+            for (const char* c : (row++ % 2 ? backward : forward)) {
+                QCOMPARE(s.text(c), r.text(c));
+                QCOMPARE(s.text(c).isNull(), r.text(c).isNull());
+                QCOMPARE(s.number(c, -7), r.number(c, -7));
+                QCOMPARE(s.flag(c), r.flag(c));
+            }
+        }
+        QVERIFY(!s.next());
+        s.finish();
+        QCOMPARE(row, 4);
+        QVERIFY_EXCEPTION_THROWN(SqliteStatement(db, conn, QStringLiteral("select nothing from t_no_such")),
+                                 VkDBException);
+        DaoQuery(conn).exec(QStringLiteral("drop table t_mix"));
     }
 
     void dialectFragments()
