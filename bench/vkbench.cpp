@@ -6,6 +6,8 @@
 //   vkbench --menu-only N import N products, then load the menu once (for peak memory with time -v)
 //   vkbench --only items  only the item entry cases
 //   vkbench --only menu [N]  only loadMenu, on N products (10,000 unless given)
+//   vkbench --only import [N]  only importMenu of N products (10,000 unless given)
+//   vkbench --only lookup [N]  only findProduct, in a catalogue of N products (10,000 unless given)
 //   vkbench --only kitchen  only the kitchen send: a touch on "Mutfak Bildir" to the first byte at a
 //                         simulated kitchen printer on a loopback port
 //   vkbench --terminals S 1, 2, 4 and 8 terminals (threads, one connection each) ringing up lines on
@@ -776,6 +778,20 @@ int main(int argc, char** argv)
         buildCatalogue(catalogue(n > 0 ? n : 10000, 500), QStringLiteral("cat_ours.db"),
                        QStringLiteral("cat_raw.db"));
         benchMenu(n);
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--only")) &&
+        args.value(args.indexOf(QStringLiteral("--only")) + 1) == QLatin1String("import")) {
+        const int n = args.value(args.indexOf(QStringLiteral("--only")) + 2).toInt();
+        benchImport(n > 0 ? n : 10000, "importMenu (ms)", 3);
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--only")) &&
+        args.value(args.indexOf(QStringLiteral("--only")) + 1) == QLatin1String("lookup")) {
+        const int n = args.value(args.indexOf(QStringLiteral("--only")) + 2).toInt();
+        buildCatalogue(catalogue(n > 0 ? n : 10000, 500), QStringLiteral("cat_ours.db"),
+                       QStringLiteral("cat_raw.db"));
+        benchLookups(n > 0 ? n : 10000, 2000);
         return 0;
     }
     if (args.contains(QStringLiteral("--only")) &&

@@ -60,6 +60,9 @@ namespace
 bool isControl(const QString& text, int i)
 {
     const QChar c = text.at(i);
+    // Printable ASCII is most of every text: it skips the Unicode tables.
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+        return false;
     if (c.category() == QChar::Other_Control)
         return true;
     const ushort u = c.unicode();
@@ -75,9 +78,18 @@ bool isControl(const QString& text, int i)
 
 QString cleanText(const QString& text, int maxLength)
 {
-    QString out;
+    int first = 0;
+    while (first < text.size() && !isControl(text, first))
+        ++first;
+    // Nothing to take out (the usual case, a catalogue imports this for every name): the text stays
+    // shared instead of being rebuilt a character at a time.
+    if (first == text.size()) {
+        const QString out = text.trimmed();
+        return maxLength < 0 ? out : cutText(out, maxLength);
+    }
+    QString out = text.left(first);
     out.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
+    for (int i = first; i < text.size(); ++i) {
         if (!isControl(text, i))
             out += text.at(i);
         else if (text.at(i).isSpace())

@@ -114,12 +114,13 @@ QString refusal(const ImportProduct& rec)
     if (rec.kitchenPrinterCodes.size() > kitchenCodesWidth)
         return QCoreApplication::translate("RPBaseSql", "kitchen printer codes longer than %1 characters")
             .arg(kitchenCodesWidth);
-    for (const QString& code : rec.kitchenPrinterCodes.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        if (code.size() > printerCodeWidth)
-            return QCoreApplication::translate("RPBaseSql",
-                                               "kitchen printer code %1 longer than %2 characters")
-                .arg(VkPlatform::cleanText(code, 20))
-                .arg(printerCodeWidth);
+    if (!rec.kitchenPrinterCodes.isEmpty())
+        for (const QString& code : rec.kitchenPrinterCodes.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (code.size() > printerCodeWidth)
+                return QCoreApplication::translate("RPBaseSql",
+                                                   "kitchen printer code %1 longer than %2 characters")
+                    .arg(VkPlatform::cleanText(code, 20))
+                    .arg(printerCodeWidth);
     return QString();
 }
 
@@ -395,6 +396,7 @@ void RPBaseSql::importMenu(const ImportSource& input, QStringList* refused)
 
         QHash<int, QString> departments; // VAT percent -> department code
         QHash<QString, QString> stored;  // barcode -> where it was first stored
+        stored.reserve(total);
         for (size_t i = 0; i < source.categories.size(); ++i) {
             const ImportCategory& cat = source.categories[i];
             const MenuGroupEntity c = addSubGroup(
