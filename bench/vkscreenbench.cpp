@@ -270,7 +270,7 @@ int runScreenBench(bool quick)
            toLogin, 1000);
     report(quick ? "start-up to the menu on screen, 10,000 products"
                  : "start-up to the menu on screen, 100,000 products",
-           toMenu, 1000);
+           toMenu, 250);
 
     // Opening groups of 1,000 products: first visit (pictures asked) and a later one.
     auto* nav = window.findChild<VkProductNavigator*>(QStringLiteral("productNavigator"));
