@@ -803,7 +803,7 @@ int main(int argc, char** argv)
     std::printf("%-44s %12s %12s %9s\n", "case", "velkaro", "raw sqlite3", "ratio");
     benchImport(10000, "importMenu 10,000 products (ms)", quick ? 3 : 5);
     if (!quick)
-        benchImport(100000, "importMenu 100,000 products (ms)", 3);
+        benchImport(100000, "importMenu 100,000 products (ms)", 5);
     buildCatalogue(catalogue(10000, 500), QStringLiteral("cat_ours.db"), QStringLiteral("cat_raw.db"));
     benchMenu(10000);
     if (!quick) {
