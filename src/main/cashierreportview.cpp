@@ -109,6 +109,7 @@ void CashierReportView::fill(const CashierReport& report)
     const auto add = [&](const QString& text, int column, Qt::Alignment align, const QString& name) {
         auto* label = new QLabel(text, m_rows);
         label->setObjectName(name);
+        label->setProperty("cssclass", QStringLiteral("figure"));
         label->setAlignment(align | Qt::AlignVCenter);
         m_grid->addWidget(label, r, column);
         return label;
