@@ -432,7 +432,7 @@ namespace
 {
 QString centered(const QString& text, int width)
 {
-    return QString((width - int(text.size())) / 2, QLatin1Char(' ')) + text;
+    return QString(qMax(0, (width - int(text.size())) / 2), QLatin1Char(' ')) + text;
 }
 
 // A form's big, bold title on rows 1 to 5; the form goes on at row 7.
