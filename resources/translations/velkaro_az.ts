@@ -247,6 +247,37 @@ Mövqe %2</translation>
     </message>
 </context>
 <context>
+    <name>CashierReportView</name>
+    <message>
+        <source>Kasiyer Raporu</source>
+        <translation>Kassir hesabatı</translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation>Çap et</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Bağla</translation>
+    </message>
+    <message>
+        <source>Oturum açmış bir kullanıcı yok; rapor yalnızca kendi satışlarınızı gösterir.</source>
+        <translation>Daxil olmuş istifadəçi yoxdur; hesabat yalnız öz satışlarınızı göstərir.</translation>
+    </message>
+    <message>
+        <source>Rapor okunamadı.</source>
+        <translation>Hesabat oxuna bilmədi.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Xəta</translation>
+    </message>
+    <message>
+        <source>Rapor okunamadı: %1</source>
+        <translation>Hesabat oxuna bilmədi: %1</translation>
+    </message>
+</context>
+<context>
     <name>DaoQuery</name>
     <message>
         <source>No column %1 in the result</source>
@@ -1065,6 +1096,118 @@ və ya müştəri seçin!</translation>
     <message>
         <source>SURCHARGE</source>
         <translation>ƏLAVƏ HAQQ</translation>
+    </message>
+    <message>
+        <source>Nakit</source>
+        <translation>Nağd</translation>
+    </message>
+    <message>
+        <source>Kredi Kartı</source>
+        <translation>Kredit kartı</translation>
+    </message>
+    <message>
+        <source>Yemek Kartı</source>
+        <translation>Yemək kartı</translation>
+    </message>
+    <message>
+        <source>Döviz</source>
+        <translation>Valyuta</translation>
+    </message>
+    <message>
+        <source>Açık Hesap</source>
+        <translation>Açıq hesab</translation>
+    </message>
+    <message>
+        <source>Ödeme</source>
+        <translation>Ödəniş</translation>
+    </message>
+    <message>
+        <source>BİLGİ FİŞİ</source>
+        <translation>MƏLUMAT QƏBZİ</translation>
+    </message>
+    <message>
+        <source>Masa</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Müşteri</source>
+        <translation>Müştəri</translation>
+    </message>
+    <message>
+        <source>Belge No</source>
+        <translation>Sənəd No</translation>
+    </message>
+    <message>
+        <source>Tarih</source>
+        <translation>Tarix</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation>Kassir</translation>
+    </message>
+    <message>
+        <source>PARA ÜSTÜ</source>
+        <translation>QALIQ</translation>
+    </message>
+    <message>
+        <source>Bilgi fişidir, mali değeri yoktur</source>
+        <translation>Məlumat qəbzidir, maliyyə dəyəri yoxdur</translation>
+    </message>
+    <message>
+        <source>Satışlar</source>
+        <translation>Satışlar</translation>
+    </message>
+    <message>
+        <source>Kapanan satış</source>
+        <translation>Bağlanan satış</translation>
+    </message>
+    <message>
+        <source>Ödemeler</source>
+        <translation>Ödənişlər</translation>
+    </message>
+    <message>
+        <source>Ödemeler toplamı</source>
+        <translation>Ödənişlərin cəmi</translation>
+    </message>
+    <message>
+        <source>Para üstü</source>
+        <translation>Qaytarılan qalıq</translation>
+    </message>
+    <message>
+        <source>İkram, indirim ve iptal</source>
+        <translation>İkram, endirim və ləğv</translation>
+    </message>
+    <message>
+        <source>İkram</source>
+        <translation>İkram</translation>
+    </message>
+    <message>
+        <source>Ek ücret</source>
+        <translation>Əlavə haqq</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>Endirim</translation>
+    </message>
+    <message>
+        <source>İptal edilen fiş</source>
+        <translation>Ləğv edilən qəbz</translation>
+    </message>
+    <message>
+        <source>İptal edilen satır</source>
+        <translation>Ləğv edilən sətir</translation>
+    </message>
+    <message>
+        <source>KASİYER RAPORU</source>
+        <translation>KASSİR HESABATI</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>Gün</translation>
+    </message>
+    <message>
+        <source>Basım</source>
+        <translation>Çap</translation>
     </message>
 </context>
 <context>

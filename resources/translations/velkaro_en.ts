@@ -247,6 +247,37 @@ Position %2</translation>
     </message>
 </context>
 <context>
+    <name>CashierReportView</name>
+    <message>
+        <source>Kasiyer Raporu</source>
+        <translation>Cashier report</translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Oturum açmış bir kullanıcı yok; rapor yalnızca kendi satışlarınızı gösterir.</source>
+        <translation>No user is signed in; the report shows only your own sales.</translation>
+    </message>
+    <message>
+        <source>Rapor okunamadı.</source>
+        <translation>The report could not be read.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Rapor okunamadı: %1</source>
+        <translation>The report could not be read: %1</translation>
+    </message>
+</context>
+<context>
     <name>DaoQuery</name>
     <message>
         <source>No column %1 in the result</source>
@@ -1065,6 +1096,118 @@ or Select a Customer!</translation>
     <message>
         <source>SURCHARGE</source>
         <translation>SURCHARGE</translation>
+    </message>
+    <message>
+        <source>Nakit</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Kredi Kartı</source>
+        <translation>Credit card</translation>
+    </message>
+    <message>
+        <source>Yemek Kartı</source>
+        <translation>Meal card</translation>
+    </message>
+    <message>
+        <source>Döviz</source>
+        <translation>Foreign currency</translation>
+    </message>
+    <message>
+        <source>Açık Hesap</source>
+        <translation>Open account</translation>
+    </message>
+    <message>
+        <source>Ödeme</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>BİLGİ FİŞİ</source>
+        <translation>INFORMATION SLIP</translation>
+    </message>
+    <message>
+        <source>Masa</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Müşteri</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Belge No</source>
+        <translation>Doc. No</translation>
+    </message>
+    <message>
+        <source>Tarih</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation>Cashier</translation>
+    </message>
+    <message>
+        <source>PARA ÜSTÜ</source>
+        <translation>CHANGE</translation>
+    </message>
+    <message>
+        <source>Bilgi fişidir, mali değeri yoktur</source>
+        <translation>Information slip, not a fiscal receipt</translation>
+    </message>
+    <message>
+        <source>Satışlar</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Kapanan satış</source>
+        <translation>Closed sales</translation>
+    </message>
+    <message>
+        <source>Ödemeler</source>
+        <translation>Payments</translation>
+    </message>
+    <message>
+        <source>Ödemeler toplamı</source>
+        <translation>Payments total</translation>
+    </message>
+    <message>
+        <source>Para üstü</source>
+        <translation>Change given</translation>
+    </message>
+    <message>
+        <source>İkram, indirim ve iptal</source>
+        <translation>Treats, discounts and cancellations</translation>
+    </message>
+    <message>
+        <source>İkram</source>
+        <translation>Treats</translation>
+    </message>
+    <message>
+        <source>Ek ücret</source>
+        <translation>Surcharges</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>İptal edilen fiş</source>
+        <translation>Cancelled receipts</translation>
+    </message>
+    <message>
+        <source>İptal edilen satır</source>
+        <translation>Cancelled lines</translation>
+    </message>
+    <message>
+        <source>KASİYER RAPORU</source>
+        <translation>CASHIER REPORT</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Basım</source>
+        <translation>Printed</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,37 @@ Konum %2</translation>
     </message>
 </context>
 <context>
+    <name>CashierReportView</name>
+    <message>
+        <source>Kasiyer Raporu</source>
+        <translation>Kasiyer Raporu</translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Oturum açmış bir kullanıcı yok; rapor yalnızca kendi satışlarınızı gösterir.</source>
+        <translation>Oturum açmış bir kullanıcı yok; rapor yalnızca kendi satışlarınızı gösterir.</translation>
+    </message>
+    <message>
+        <source>Rapor okunamadı.</source>
+        <translation>Rapor okunamadı.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Rapor okunamadı: %1</source>
+        <translation>Rapor okunamadı: %1</translation>
+    </message>
+</context>
+<context>
     <name>DaoQuery</name>
     <message>
         <source>No column %1 in the result</source>
@@ -1065,6 +1096,118 @@ veya Müşteri Seçiniz!</translation>
     <message>
         <source>SURCHARGE</source>
         <translation>EK ÜCRET</translation>
+    </message>
+    <message>
+        <source>Nakit</source>
+        <translation>Nakit</translation>
+    </message>
+    <message>
+        <source>Kredi Kartı</source>
+        <translation>Kredi Kartı</translation>
+    </message>
+    <message>
+        <source>Yemek Kartı</source>
+        <translation>Yemek Kartı</translation>
+    </message>
+    <message>
+        <source>Döviz</source>
+        <translation>Döviz</translation>
+    </message>
+    <message>
+        <source>Açık Hesap</source>
+        <translation>Açık Hesap</translation>
+    </message>
+    <message>
+        <source>Ödeme</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>BİLGİ FİŞİ</source>
+        <translation>BİLGİ FİŞİ</translation>
+    </message>
+    <message>
+        <source>Masa</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Müşteri</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Belge No</source>
+        <translation>Belge No</translation>
+    </message>
+    <message>
+        <source>Tarih</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation>Kasiyer</translation>
+    </message>
+    <message>
+        <source>PARA ÜSTÜ</source>
+        <translation>PARA ÜSTÜ</translation>
+    </message>
+    <message>
+        <source>Bilgi fişidir, mali değeri yoktur</source>
+        <translation>Bilgi fişidir, mali değeri yoktur</translation>
+    </message>
+    <message>
+        <source>Satışlar</source>
+        <translation>Satışlar</translation>
+    </message>
+    <message>
+        <source>Kapanan satış</source>
+        <translation>Kapanan satış</translation>
+    </message>
+    <message>
+        <source>Ödemeler</source>
+        <translation>Ödemeler</translation>
+    </message>
+    <message>
+        <source>Ödemeler toplamı</source>
+        <translation>Ödemeler toplamı</translation>
+    </message>
+    <message>
+        <source>Para üstü</source>
+        <translation>Para üstü</translation>
+    </message>
+    <message>
+        <source>İkram, indirim ve iptal</source>
+        <translation>İkram, indirim ve iptal</translation>
+    </message>
+    <message>
+        <source>İkram</source>
+        <translation>İkram</translation>
+    </message>
+    <message>
+        <source>Ek ücret</source>
+        <translation>Ek ücret</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>İndirim</translation>
+    </message>
+    <message>
+        <source>İptal edilen fiş</source>
+        <translation>İptal edilen fiş</translation>
+    </message>
+    <message>
+        <source>İptal edilen satır</source>
+        <translation>İptal edilen satır</translation>
+    </message>
+    <message>
+        <source>KASİYER RAPORU</source>
+        <translation>KASİYER RAPORU</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>Gün</translation>
+    </message>
+    <message>
+        <source>Basım</source>
+        <translation>Basım</translation>
     </message>
 </context>
 <context>

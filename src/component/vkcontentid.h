@@ -11,6 +11,7 @@ enum Id : int {
     RepositorySettings = 800,
     BackOfficeSettings = 801,
     DeviceSettings = 802,
+    CashierReport = 803,
     Preferences = 999,
 };
 } // namespace Content

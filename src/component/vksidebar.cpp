@@ -19,7 +19,7 @@ bool VkSidebarMenuItem::event(QEvent* event)
 VkSidebar::VkSidebar(QWidget* parent, const ContentCheck& canOpen) : QWidget(parent)
 {
     const auto opens = [&canOpen](int id) { return !canOpen || canOpen(id); };
-    // Cash in, cash out, receipt copy, the reports and the cards have no page yet.
+    // Cash in, cash out, receipt copy, the Z report and the cards have no page yet.
     const bool noPage = false;
     setObjectName(QStringLiteral("VkSidebar"));
     auto* outer = new QVBoxLayout(this);
@@ -43,7 +43,7 @@ VkSidebar::VkSidebar(QWidget* parent, const ContentCheck& canOpen) : QWidget(par
     addItem(sale, QStringLiteral("btKasaCikis"), tr("Kasa Çıkış"), noPage);
     addItem(sale, QStringLiteral("btFisKopya"), tr("Fiş Kopyası"), noPage);
     auto* report = addGroup(groups, tr("Rapor"));
-    addItem(report, QStringLiteral("btKasiyerRaporu"), tr("Kasiyer"), noPage);
+    addItem(report, QStringLiteral("btKasiyerRaporu"), tr("Kasiyer"), opens(Content::CashierReport));
     addItem(report, QStringLiteral("btZRaporu"), tr("Z Raporu"), noPage);
     auto* stock = addGroup(groups, tr("Stok"));
     addItem(stock, QStringLiteral("btStokKartlari"), tr("Stok Kartları"), noPage);
@@ -131,6 +131,10 @@ void VkSidebar::on_btKasaCikis_clicked()
 void VkSidebar::on_btFisKopya_clicked()
 {
     choose("btFisKopya", -1);
+}
+void VkSidebar::on_btKasiyerRaporu_clicked()
+{
+    choose("btKasiyerRaporu", Content::CashierReport);
 }
 void VkSidebar::on_btVeritabani_clicked()
 {

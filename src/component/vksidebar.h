@@ -26,8 +26,8 @@ protected:
 
 // The menu beside the sale screen. An entry with content asks the main window to show that content;
 // the content ids are those of the main window (-1 the sale screen, 800 database, 801 back office,
-// 802 devices, 999 preferences). An entry whose page does not exist is shown disabled, so a touch on it
-// never meets silence.
+// 802 devices, 803 cashier report, 999 preferences). An entry whose page does not exist is shown disabled, so
+// a touch on it never meets silence.
 class VkSidebar : public QWidget
 {
     Q_OBJECT
@@ -48,6 +48,7 @@ public slots:
     void on_btKasaGiris_clicked();
     void on_btKasaCikis_clicked();
     void on_btFisKopya_clicked();
+    void on_btKasiyerRaporu_clicked();
     void on_btVeritabani_clicked();
     void on_btPreferences_clicked();
     void on_btArkaOfis_clicked();

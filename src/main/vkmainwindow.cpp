@@ -30,6 +30,7 @@
 #include "device/icashdrawerdevice.h"
 #include "device/ivfddevice.h"
 #include "main/actionrules.h"
+#include "main/cashierreportview.h"
 #include "main/itemselectedactionsview.h"
 #include "main/loginview.h"
 #include "main/settings/backofficedataimport.h"
@@ -542,6 +543,7 @@ bool VkMainWindow::hasContent(int contentId) const
     case Content::Preferences:
     case Content::SlipActions:
     case Content::ItemActions:
+    case Content::CashierReport:
         return true;
     default: // the device page is not built yet
         return false;
@@ -586,6 +588,16 @@ void VkMainWindow::activateContent(int contentId, bool checked)
     case Content::Preferences:
         page = createSettingsContent(contentId);
         break;
+    case Content::CashierReport: {
+        auto* view = new CashierReportView(
+            [this](const CashierReport& report) { m_actions->printCashierReport(report); });
+        // Queued: the page is still inside its own button handler when it reports.
+        connect(
+            view, &CashierReportView::done, this, [this, view] { closeContent(view); }, Qt::QueuedConnection);
+        view->load(QDate::currentDate());
+        page = view;
+        break;
+    }
     default:
         break;
     }

@@ -8,6 +8,7 @@
 #include "data/saledao.h"
 #include "data/sectiontabledao.h"
 #include "data/userdao.h"
+#include "repository/cashierreport.h"
 #include "repository/coderule.h"
 #include "repository/importrecords.h"
 
@@ -164,6 +165,14 @@ public:
                           int lineWidth, int lineWidthSmall) = 0;
     virtual void tailorSlipText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds,
                                 int lineWidth, int lineWidthSmall) = 0;
+    // The tenders of a closed sale (cancelled ones left out) and the slip that tells the guest what was
+    // paid; the slip is empty for a sale that is not closed or cannot be read.
+    virtual QList<RDtoSalePayment> salePayments(qint64 saleId) = 0;
+    virtual void informationSlipText(QStringList& lines, qint64 saleId, int lineWidth,
+                                     int lineWidthSmall) = 0;
+    // A user's closed sales, tenders, treats, discounts and cancellations of one day, read at once so
+    // the figures agree with each other. Throws VkDBException when it cannot be read.
+    virtual CashierReport cashierReport(const QString& userKey, const QDate& day) = 0;
     // False when the marking could not be stored (the caller retries and reports it).
     virtual bool markKitchenPrinted(qint64 saleId, const QList<qint64>& itemIds, bool clear) = 0;
     virtual bool markBillPrinted(qint64 saleId, const QList<qint64>* itemIds, bool lockSale) = 0;

@@ -229,49 +229,13 @@ QStringList kitchenOrder(const FormContext& c, const FormLines& lines, bool repr
     return f.render(w);
 }
 
-QStringList bill(const FormContext& c, const FormLines& lines)
+namespace
 {
-    if (!c.sale)
-        return {};
-    const RDtoSale& sale = *c.sale;
-    const int w = c.lineWidth;
-    const QString number = QString::number(sale.document_number);
+// The sale's lines as the bill prints them, from `row` on (left after the last): each before its
+// discount, with its priced variants and its sub-lines. Answers the discounts the rows leave out.
+qint64 lineRows(FormTemplate& f, const FormLines& lines, int& row, int w)
+{
     const QString treat = FormText::tr("TREAT");
-    FormTemplate f;
-    f.tag("A", 1, "@BIGSTART");
-    f.text("A", 2, 15, 30, FormText::tr("  B  I  L  L  - ") + number);
-    int n = 6;
-    if (!c.tableLabel.isEmpty()) {
-        f.text("A", 4, 1, 18, FormText::tr("Divison / Table :"));
-        f.text("A", 4, 19, 25, c.tableLabel.left(25));
-        f.tag("A", 5, "@BIGEND");
-    } else {
-        // The customer's title and address (the customer record's, else the copy on the sale), each
-        // stored line wrapped beside the label; the rows below move down by the extra rows it takes.
-        f.text("A", 4, 1, 10, FormText::tr("Müşteri :"));
-        int r = 4;
-        const QStringList parts = paragraphs(c.customerText);
-        if (parts.isEmpty())
-            ++r;
-        for (const QString& p : parts)
-            r += f.wrapped("A", r, 11, w - 11, p);
-        f.text("A", r, 1, 11, FormText::tr("Adisyon No:"));
-        f.text("A", r, 12, 6, number, true);
-        n = r + 1;
-        if (!c.courierName.isEmpty()) {
-            f.text("A", r + 1, 1, 11, FormText::tr("Paketçi   :"));
-            f.text("A", r + 1, 12, w - 12, c.courierName.left(w - 12));
-            n = r + 2;
-        }
-        // The title is big; the block below it in the usual size.
-        f.tag("A", n, "@BIGEND");
-    }
-    f.tag("A", n + 1, "@HR");
-    f.text("A", n + 2, 1, 25, c.userName);
-    f.text("A", n + 2, w - 19, 19, c.now, true);
-    f.tag("A", n + 3, "@HR");
-
-    int row = n + 4;
     qint64 lineDiscounts = 0;
     for (const RDtoSaleItem* line : lines.topLevel) {
         const qint64 m = line->quantity_multiplier;
@@ -310,7 +274,53 @@ QStringList bill(const FormContext& c, const FormLines& lines)
             ++row;
         }
     }
+    return lineDiscounts;
+}
+} // namespace
 
+QStringList bill(const FormContext& c, const FormLines& lines)
+{
+    if (!c.sale)
+        return {};
+    const RDtoSale& sale = *c.sale;
+    const int w = c.lineWidth;
+    const QString number = QString::number(sale.document_number);
+    FormTemplate f;
+    f.tag("A", 1, "@BIGSTART");
+    f.text("A", 2, 15, 30, FormText::tr("  B  I  L  L  - ") + number);
+    int n = 6;
+    if (!c.tableLabel.isEmpty()) {
+        f.text("A", 4, 1, 18, FormText::tr("Divison / Table :"));
+        f.text("A", 4, 19, 25, c.tableLabel.left(25));
+        f.tag("A", 5, "@BIGEND");
+    } else {
+        // The customer's title and address (the customer record's, else the copy on the sale), each
+        // stored line wrapped beside the label; the rows below move down by the extra rows it takes.
+        f.text("A", 4, 1, 10, FormText::tr("Müşteri :"));
+        int r = 4;
+        const QStringList parts = paragraphs(c.customerText);
+        if (parts.isEmpty())
+            ++r;
+        for (const QString& p : parts)
+            r += f.wrapped("A", r, 11, w - 11, p);
+        f.text("A", r, 1, 11, FormText::tr("Adisyon No:"));
+        f.text("A", r, 12, 6, number, true);
+        n = r + 1;
+        if (!c.courierName.isEmpty()) {
+            f.text("A", r + 1, 1, 11, FormText::tr("Paketçi   :"));
+            f.text("A", r + 1, 12, w - 12, c.courierName.left(w - 12));
+            n = r + 2;
+        }
+        // The title is big; the block below it in the usual size.
+        f.tag("A", n, "@BIGEND");
+    }
+    f.tag("A", n + 1, "@HR");
+    f.text("A", n + 2, 1, 25, c.userName);
+    f.text("A", n + 2, w - 19, 19, c.now, true);
+    f.tag("A", n + 3, "@HR");
+
+    int row = n + 4;
+    const qint64 lineDiscounts = lineRows(f, lines, row, w);
     f.tag("C", row++, "@HR");
     f.tag("C", row++, "@BIGSTART");
     f.tag("C", row++, "@BOLDSTART");
@@ -394,6 +404,174 @@ QStringList tailorSlips(const FormContext& c, const FormLines& lines)
         f.tag("D", row++, "@CUT");
         r = row;
     }
+    return f.render(w);
+}
+
+QString tenderName(int paymentType, const QString& cardName)
+{
+    const QString name = cardName.trimmed();
+    if (!name.isEmpty())
+        return name;
+    switch (paymentType) {
+    case PaymentType::Cash:
+        return FormText::tr("Nakit");
+    case PaymentType::Card:
+        return FormText::tr("Kredi Kartı");
+    case PaymentType::FoodCard:
+        return FormText::tr("Yemek Kartı");
+    case PaymentType::ForeignCurrency:
+        return FormText::tr("Döviz");
+    case PaymentType::OpenAccount:
+        return FormText::tr("Açık Hesap");
+    default:
+        return FormText::tr("Ödeme");
+    }
+}
+
+namespace
+{
+QString centered(const QString& text, int width)
+{
+    return QString(qMax(0, (width - int(text.size())) / 2), QLatin1Char(' ')) + text;
+}
+
+// A form's big, bold title on rows 1 to 5; the form goes on at row 7.
+void formTitle(FormTemplate& f, const QString& title, int w)
+{
+    f.tag("A", 1, "@BIGSTART");
+    f.tag("A", 2, "@BOLDSTART");
+    f.text("A", 3, 1, w, centered(title, w));
+    f.tag("A", 4, "@BOLDEND");
+    f.tag("A", 5, "@BIGEND");
+}
+
+// "Label     : value" on one row.
+void field(FormTemplate& f, int row, const QString& label, const QString& value, int w)
+{
+    f.text("A", row, 1, 10, label);
+    f.text("A", row, 11, 2, QStringLiteral(": "));
+    f.text("A", row, 13, w - 12, value);
+}
+
+// A summary row: its label on the left, an amount on the right edge.
+void amountRow(FormTemplate& f, const char* section, int row, const QString& label, const QString& amount,
+               int w)
+{
+    f.text(section, row, 1, 29, label);
+    f.text(section, row, 30, w - 29, amount, true);
+}
+} // namespace
+
+QStringList informationSlip(const FormContext& c, const FormLines& lines,
+                            const QList<RDtoSalePayment>& payments)
+{
+    if (!c.sale)
+        return {};
+    const RDtoSale& sale = *c.sale;
+    const int w = c.lineWidth;
+    const QString number = QString::number(sale.document_number);
+    FormTemplate f;
+    formTitle(f, FormText::tr("BİLGİ FİŞİ"), w);
+    int row = 7;
+    if (!c.tableLabel.isEmpty())
+        field(f, row++, FormText::tr("Masa"), c.tableLabel, w);
+    else if (!oneLine(c.customerText).isEmpty())
+        field(f, row++, FormText::tr("Müşteri"), oneLine(c.customerText), w);
+    field(f, row++, FormText::tr("Belge No"), number, w);
+    field(f, row++, FormText::tr("Tarih"),
+          parseStamp(sale.finished_at).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), w);
+    field(f, row++, FormText::tr("Kasiyer"), c.userName, w);
+    f.tag("A", row++, "@HR");
+
+    const qint64 lineDiscounts = lineRows(f, lines, row, w);
+    f.tag("C", row++, "@HR");
+    const qint64 discount = sale.promotion_total + sale.discount_total + lineDiscounts;
+    if (discount != 0)
+        amountRow(f, "C", row++, discount > 0 ? FormText::tr("DISCOUNT") : FormText::tr("SURCHARGE"),
+                  VkPlatform::formatAmount(qAbs(discount)), w);
+    f.tag("C", row++, "@BIGSTART");
+    f.tag("C", row++, "@BOLDSTART");
+    amountRow(f, "C", row++, FormText::tr("AMOUNT"), moneyText(sale.amount), w);
+    f.tag("C", row++, "@BOLDEND");
+    f.tag("C", row++, "@BIGEND");
+
+    // What the guest handed over per tender; cash above what was due comes back as change.
+    f.tag("C", row++, "@HR");
+    qint64 change = 0;
+    for (const RDtoSalePayment& p : payments) {
+        amountRow(f, "C", row++, tenderName(p.type, p.card_name), moneyText(p.payment), w);
+        if (p.type == PaymentType::Cash)
+            change += p.payment - p.amount;
+    }
+    if (change > 0)
+        amountRow(f, "C", row++, FormText::tr("PARA ÜSTÜ"), moneyText(change), w);
+
+    f.tag("D", row++, "@HR");
+    ++row;
+    f.tag("D", row++, "@BOLDSTART");
+    f.text("D", row++, 1, w, centered(FormText::tr("Bilgi fişidir, mali değeri yoktur"), w));
+    f.tag("D", row++, "@BOLDEND");
+    ++row;
+    // Printers that cannot draw a symbol skip the line; the number is printed above anyway.
+    f.text("D", row++, 1, w, QStringLiteral("@QR:") + number);
+    ++row;
+    f.tag("D", row, "@FONTB");
+    footerRow(f, row + 1, "FRM-INFO-01", c);
+    return f.render(w);
+}
+
+QList<ReportRow> cashierReportRows(const CashierReport& r)
+{
+    using Row = ReportRow;
+    QList<ReportRow> rows;
+    rows << Row{Row::Heading, FormText::tr("Satışlar"), -1, 0};
+    rows << Row{Row::Figure, FormText::tr("Kapanan satış"), r.saleCount, r.salesTotal};
+    rows << Row{Row::Heading, FormText::tr("Ödemeler"), -1, 0};
+    for (const CashierTender& t : r.tenders)
+        rows << Row{Row::Figure, tenderName(t.type, t.name), t.count, t.amount};
+    rows << Row{Row::Total, FormText::tr("Ödemeler toplamı"), -1, r.paymentTotal};
+    rows << Row{Row::Figure, FormText::tr("Para üstü"), -1, r.change};
+    rows << Row{Row::Heading, FormText::tr("İkram, indirim ve iptal"), -1, 0};
+    rows << Row{Row::Figure, FormText::tr("İkram"), r.treatCount, r.treatTotal};
+    // Surcharges outweighing discounts are shown as what they are.
+    rows << Row{Row::Figure, r.discountTotal < 0 ? FormText::tr("Ek ücret") : FormText::tr("İndirim"), -1,
+                qAbs(r.discountTotal)};
+    rows << Row{Row::Figure, FormText::tr("İptal edilen fiş"), r.canceledSaleCount, r.canceledSaleTotal};
+    rows << Row{Row::Figure, FormText::tr("İptal edilen satır"), r.canceledLineCount, r.canceledLineTotal};
+    return rows;
+}
+
+QStringList cashierReport(const FormContext& c, const CashierReport& report)
+{
+    const int w = c.lineWidth;
+    FormTemplate f;
+    formTitle(f, FormText::tr("KASİYER RAPORU"), w);
+    int row = 7;
+    field(f, row++, FormText::tr("Kasiyer"),
+          report.userName.isEmpty()
+              ? report.userKey
+              : report.userName + QStringLiteral(" (") + report.userKey + QLatin1Char(')'),
+          w);
+    field(f, row++, FormText::tr("Gün"), report.day.toString(QStringLiteral("dd/MM/yyyy")), w);
+    field(f, row++, FormText::tr("Basım"), c.now, w);
+    for (const ReportRow& r : cashierReportRows(report)) {
+        if (r.kind == ReportRow::Heading) {
+            f.tag("B", row++, "@HR");
+            f.tag("B", row++, "@BOLDSTART");
+            f.text("B", row++, 1, w, r.label);
+            f.tag("B", row++, "@BOLDEND");
+            continue;
+        }
+        f.text("B", row, 1, 24, r.label);
+        if (r.count >= 0)
+            f.text("B", row, 25, 6, QString::number(r.count), true);
+        f.text("B", row, 31, w - 30, moneyText(r.amount), true);
+        ++row;
+    }
+    f.tag("D", row++, "@HR");
+    ++row;
+    f.tag("D", row, "@FONTB");
+    footerRow(f, row + 1, "FRM-CASHIER-01", c);
     return f.render(w);
 }
 

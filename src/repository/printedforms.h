@@ -2,6 +2,7 @@
 
 #include "data/rdtosale.h"
 #include "data/saleitemvariantdao.h"
+#include "repository/cashierreport.h"
 
 #include <QHash>
 #include <QList>
@@ -59,6 +60,25 @@ QStringList kitchenOrder(const FormContext& context, const FormLines& lines, boo
                          const QHash<qint64, qint64>* quantities, const QString* movedFrom = nullptr);
 QStringList bill(const FormContext& context, const FormLines& lines);
 QStringList tailorSlips(const FormContext& context, const FormLines& lines);
+// What the guest takes home from a closed sale: its lines, discounts, tenders and change, the notice
+// that it is no fiscal receipt, and the document number as a QR symbol where the printer draws one.
+QStringList informationSlip(const FormContext& context, const FormLines& lines,
+                            const QList<RDtoSalePayment>& payments);
+// A cashier's day on paper; `context` gives the printing terminal, the clock and the widths.
+QStringList cashierReport(const FormContext& context, const CashierReport& report);
+
+// The name a tender goes by: its account's, else its payment type's.
+QString tenderName(int paymentType, const QString& cardName);
+
+// A cashier report as rows, the same on paper and on screen.
+struct ReportRow {
+    enum Kind { Heading, Figure, Total };
+    Kind kind = Figure;
+    QString label;
+    int count = -1; // -1: no count for this row
+    qint64 amount = 0;
+};
+QList<ReportRow> cashierReportRows(const CashierReport& report);
 
 // "Velkaro" and the program's version, as the footers print it.
 QString programName();

@@ -22,6 +22,7 @@
 #include "data/saledao.h"
 #include "data/saleitemdao.h"
 #include "data/saleitemvariantdao.h"
+#include "data/salepaymentdao.h"
 #include "data/salesyncdao.h"
 #include "data/schema.h"
 #include "data/sectiontabledao.h"
@@ -1459,6 +1460,39 @@ void RPBaseSql::tailorSlipText(QStringList& lines, const RDtoSale* sale, const Q
         });
     } catch (const VkException& e) {
         QLOG_ERROR() << "Tailor slip could not be read:" << e.message;
+        lines.clear();
+    }
+}
+
+QList<RDtoSalePayment> RPBaseSql::salePayments(qint64 saleId)
+{
+    return readOperation([&] { return SalePaymentDao(m_connection).paymentsOfSale(saleId); });
+}
+
+void RPBaseSql::informationSlipText(QStringList& lines, qint64 saleId, int lineWidth, int lineWidthSmall)
+{
+    lines.clear();
+    try {
+        lines = readOperation([&] {
+            RDtoSale ref;
+            ref.id = saleId;
+            FormSource src;
+            if (!formContext(&ref, lineWidth, lineWidthSmall, src))
+                return QStringList();
+            const RDtoSale& sale = *src.sale;
+            // Only a closed sale has tenders to show; a cancelled one was never paid.
+            if (sale.finished_at.isEmpty() || !sale.canceled_at.isEmpty())
+                return QStringList();
+            // The slip names who took the money, whoever prints it.
+            if (auto cashier = dao(m_user).findUser(sale.finished_by))
+                src.context.userName = cashier->name;
+            readFormLines(dao(m_saleItem), src, SaleItemDao::QuantityMode::Positive,
+                          [](const RDtoSaleItem&) { return true; });
+            return PrintedForms::informationSlip(src.context, src.lines,
+                                                 SalePaymentDao(m_connection).paymentsOfSale(saleId));
+        });
+    } catch (const VkException& e) {
+        QLOG_ERROR() << "Information slip could not be read:" << e.message;
         lines.clear();
     }
 }

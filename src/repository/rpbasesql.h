@@ -84,6 +84,9 @@ public:
                   int lineWidthSmall) override;
     void tailorSlipText(QStringList& lines, const RDtoSale* sale, const QList<qint64>* itemIds, int lineWidth,
                         int lineWidthSmall) override;
+    QList<RDtoSalePayment> salePayments(qint64 saleId) override;
+    void informationSlipText(QStringList& lines, qint64 saleId, int lineWidth, int lineWidthSmall) override;
+    CashierReport cashierReport(const QString& userKey, const QDate& day) override;
     bool markKitchenPrinted(qint64 saleId, const QList<qint64>& itemIds, bool clear) override;
     bool markBillPrinted(qint64 saleId, const QList<qint64>* itemIds, bool lockSale) override;
     bool cancelItems(qint64 saleId, const QList<qint64>& itemIds) override;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,6 +16,7 @@ class PrinterEntity;
 class RDtoSale;
 class RDtoSaleItem;
 class SaleSession;
+struct CashierReport;
 struct SectionTableSelection;
 
 // What the screen does after an action: the dispatch itself never touches a widget.
@@ -54,6 +56,11 @@ public:
     IPrinterDevice* requireBillPrinter() const;
     void printBill(const QList<qint64>* itemIds);
     void printTailorSlip(const QList<qint64>* itemIds);
+    // The information slip of a closed sale on the bill printer, once: a second call for the same sale
+    // prints nothing. A till without a bill printer prints none; a printer that fails is reported.
+    void printInformationSlip(qint64 saleId);
+    // Throws VkException when there is no bill printer or it did not print.
+    void printCashierReport(const CashierReport& report);
 
 private:
     // The line of the sale on screen with that id, null when it has none.
@@ -93,4 +100,7 @@ private:
     bool m_sending = false;
     // The table a move went to, while the session shows its sale.
     std::unique_ptr<SectionTableSelection> m_movedTo;
+    // Slips and reports print one at a time; a closed sale's slip prints once.
+    bool m_printingSlip = false;
+    QSet<qint64> m_slipsPrinted;
 };

@@ -233,15 +233,21 @@ private slots:
         QCOMPARE(content.at(0).at(0).toInt(), 999);
         QTest::mouseClick(bar.findChild<QPushButton*>(QStringLiteral("btLogoff")), Qt::LeftButton);
         QCOMPARE(logoff.count(), 1);
-        // Entries without a page are there but disabled; the device page follows what the window can open.
-        for (const char* name : {"btKasaGiris", "btKasaCikis", "btFisKopya", "btKasiyerRaporu", "btZRaporu",
-                                 "btStokKartlari", "btCariKartlari"}) {
+        // Entries without a page are there but disabled; the device page and the cashier report follow
+        // what the window can open.
+        for (const char* name :
+             {"btKasaGiris", "btKasaCikis", "btFisKopya", "btZRaporu", "btStokKartlari", "btCariKartlari"}) {
             QVERIFY2(bar.findChild<QPushButton*>(QLatin1String(name)), name);
             QVERIFY2(!bar.findChild<QPushButton*>(QLatin1String(name))->isEnabled(), name);
         }
         QVERIFY(bar.findChild<QPushButton*>(QStringLiteral("btBagliAygitlar"))->isEnabled());
-        VkSidebar withoutDevices(nullptr, [](int id) { return id != 802; });
+        content.clear();
+        QTest::mouseClick(bar.findChild<QPushButton*>(QStringLiteral("btKasiyerRaporu")), Qt::LeftButton);
+        QCOMPARE(content.count(), 2);
+        QCOMPARE(content.at(1).at(0).toInt(), 803);
+        VkSidebar withoutDevices(nullptr, [](int id) { return id != 802 && id != 803; });
         QVERIFY(!withoutDevices.findChild<QPushButton*>(QStringLiteral("btBagliAygitlar"))->isEnabled());
+        QVERIFY(!withoutDevices.findChild<QPushButton*>(QStringLiteral("btKasiyerRaporu"))->isEnabled());
         QVERIFY(withoutDevices.findChild<QPushButton*>(QStringLiteral("btVeritabani"))->isEnabled());
         QVERIFY(withoutDevices.findChild<QPushButton*>(QStringLiteral("btPreferences"))->isEnabled());
     }

@@ -616,7 +616,7 @@ private slots:
             {"btKasaGiris", ""},
             {"btKasaCikis", ""},
             {"btFisKopya", ""},
-            {"btKasiyerRaporu", ""},
+            {"btKasiyerRaporu", "CashierReportView"},
             {"btZRaporu", ""},
             {"btStokKartlari", ""},
             {"btVeritabani", "RepositorySettingsView"},
