@@ -461,3 +461,17 @@ void SaleDao::closeUnpaid(qint64 saleId, int reason, qint64 mergedToId)
     q.bindValue(QStringLiteral(":id"), saleId);
     q.exec();
 }
+
+void SaleDao::setPaid(qint64 saleId, qint64 paymentTotal, bool finish)
+{
+    DaoQuery q(connectionName);
+    q.prepare(finish ? QStringLiteral("update POS_SALE set payment_total=:total,finished_at=") +
+                           Db::currentTimestampSql(connectionName) +
+                           QStringLiteral(",finished_by=:user where id=:id")
+                     : QStringLiteral("update POS_SALE set payment_total=:total where id=:id"));
+    q.bindValue(QStringLiteral(":total"), paymentTotal);
+    if (finish)
+        q.bindValue(QStringLiteral(":user"), Session::activeUserKey());
+    q.bindValue(QStringLiteral(":id"), saleId);
+    q.exec();
+}

@@ -65,4 +65,7 @@ public:
     // Closes an open sale without payment for a CancelReason; `mergedToId` (>= 0) names where its lines
     // went. Does not commit.
     void closeUnpaid(qint64 saleId, int reason, qint64 mergedToId);
+    // What the sale's tenders applied, and (with `finish`) the sale closed as paid by the active user.
+    // Does not commit.
+    void setPaid(qint64 saleId, qint64 paymentTotal, bool finish);
 };

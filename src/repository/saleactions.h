@@ -54,6 +54,8 @@ public:
     IPrinterDevice* requireBillPrinter() const;
     void printBill(const QList<qint64>* itemIds);
     void printTailorSlip(const QList<qint64>* itemIds);
+    // The information slip of a sale that was just paid, on the bill printer.
+    void printInformationSlip(qint64 saleId);
 
 private:
     // The line of the sale on screen with that id, null when it has none.
