@@ -831,10 +831,6 @@ və ya müştəri seçin!</translation>
         <translation>Qalan: %1</translation>
     </message>
     <message>
-        <source>Bu pay: %1</source>
-        <translation>Bu pay: %1</translation>
-    </message>
-    <message>
         <source>%1 kişiye böl</source>
         <translation>%1 nəfərə böl</translation>
     </message>
@@ -845,6 +841,14 @@ və ya müştəri seçin!</translation>
     <message>
         <source>Tam: %1</source>
         <translation>Tam: %1</translation>
+    </message>
+    <message>
+        <source>Alınan: %1</source>
+        <translation>Alınıb: %1</translation>
+    </message>
+    <message>
+        <source>Eksik: %1</source>
+        <translation>Çatışmır: %1</translation>
     </message>
 </context>
 <context>

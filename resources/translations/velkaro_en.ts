@@ -831,10 +831,6 @@ or Select a Customer!</translation>
         <translation>Due: %1</translation>
     </message>
     <message>
-        <source>Bu pay: %1</source>
-        <translation>This share: %1</translation>
-    </message>
-    <message>
         <source>%1 kişiye böl</source>
         <translation>Split %1 ways</translation>
     </message>
@@ -845,6 +841,14 @@ or Select a Customer!</translation>
     <message>
         <source>Tam: %1</source>
         <translation>Exact: %1</translation>
+    </message>
+    <message>
+        <source>Alınan: %1</source>
+        <translation>Tendered: %1</translation>
+    </message>
+    <message>
+        <source>Eksik: %1</source>
+        <translation>Missing: %1</translation>
     </message>
 </context>
 <context>

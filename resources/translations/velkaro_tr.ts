@@ -831,10 +831,6 @@ veya Müşteri Seçiniz!</translation>
         <translation>Kalan: %1</translation>
     </message>
     <message>
-        <source>Bu pay: %1</source>
-        <translation>Bu pay: %1</translation>
-    </message>
-    <message>
         <source>%1 kişiye böl</source>
         <translation>%1 kişiye böl</translation>
     </message>
@@ -845,6 +841,14 @@ veya Müşteri Seçiniz!</translation>
     <message>
         <source>Tam: %1</source>
         <translation>Tam: %1</translation>
+    </message>
+    <message>
+        <source>Alınan: %1</source>
+        <translation>Alınan: %1</translation>
+    </message>
+    <message>
+        <source>Eksik: %1</source>
+        <translation>Eksik: %1</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,7 @@ void PaymentView::fillAccounts()
             button(qPrintable(QStringLiteral("btTender%1").arg(accounts[size_t(i)].key)), "secondary");
         bt->setText(accounts[size_t(i)].name);
         bt->setCheckable(true);
+        bt->setEnabled(m_actions.accountUsable(i));
         bt->setMinimumHeight(finger);
         m_accountButtons->addButton(bt, i);
         m_accountsGrid->addWidget(bt, i / columns, i % columns);
@@ -244,13 +245,16 @@ void PaymentView::on_btOK_clicked()
 
 void PaymentView::refresh()
 {
-    m_lbDue->setText(money(m_actions.remaining()));
+    // Large: what this payment must bring in (all that is due, or one share of it).
+    m_lbDue->setText(money(m_actions.settle()));
     QStringList info;
     if (m_actions.paidBefore() > 0)
         info << tr("Önceden ödenen: %1").arg(money(m_actions.paidBefore()));
-    info << tr("Kalan: %1").arg(money(m_actions.due()));
     if (m_actions.shares() > 1)
-        info << tr("Bu pay: %1").arg(money(m_actions.settle()));
+        info << tr("Kalan: %1").arg(money(m_actions.due()));
+    info << tr("Alınan: %1").arg(money(m_actions.tendered()));
+    if (m_actions.remaining() > 0)
+        info << tr("Eksik: %1").arg(money(m_actions.remaining()));
     m_lbInfo->setText(info.join(QStringLiteral("   ")));
     m_lbShares->setText(m_actions.shares() > 1 ? tr("%1 kişiye böl").arg(m_actions.shares())
                                                : tr("Bölünmedi"));

@@ -125,7 +125,7 @@ bool PaymentActions::start(int preferredType)
         return false;
     }
     for (int i = 0; i < int(m_accounts.size()); ++i)
-        if (m_accounts[size_t(i)].paymentType == preferredType) {
+        if (m_accounts[size_t(i)].paymentType == preferredType && accountUsable(i)) {
             m_selected = i;
             break;
         }
@@ -138,6 +138,16 @@ void PaymentActions::selectAccount(int index)
 {
     if (index >= 0 && index < int(m_accounts.size()))
         m_selected = index;
+}
+
+bool PaymentActions::accountUsable(int index) const
+{
+    if (index < 0 || index >= int(m_accounts.size()))
+        return false;
+    if (m_accounts[size_t(index)].paymentType != PaymentType::OpenAccount)
+        return true;
+    const RDtoSale* sale = m_session.sale();
+    return sale && !sale->customer_code.isEmpty();
 }
 
 qint64 PaymentActions::settle() const

@@ -37,6 +37,8 @@ public:
     const std::vector<TenderAccount>& accounts() const { return m_accounts; }
     int selectedAccount() const { return m_selected; } // index into accounts(), -1 when none
     void selectAccount(int index);
+    // An open account needs the sale's customer; every other account takes any sale.
+    bool accountUsable(int index) const;
 
     struct Tender {
         int key = 0;

@@ -18,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <algorithm>
@@ -252,8 +253,9 @@ private slots:
         QCOMPARE(onPage<QLabel>("lbDue")->text(), money(amount - half));
 
         touch("btTender1");
-        KeypadAnswerer keypad(
-            {QStringLiteral("bt9"), QStringLiteral("bt9"), QStringLiteral("bt9"), QStringLiteral("btOK")});
+        // bt9_2 is the keypad's 9.
+        KeypadAnswerer keypad({QStringLiteral("bt9_2"), QStringLiteral("bt9_2"), QStringLiteral("bt9_2"),
+                               QStringLiteral("btOK")});
         touch("btAmount");
         QTRY_COMPARE(onPage<QListWidget>("lwTenders")->count(), 1);
         QCOMPARE(keypad.shown, 1);
@@ -282,6 +284,39 @@ private slots:
         QTRY_VERIFY(!page());
         QCOMPARE(window->sale()->id, id);
         QCOMPARE(openSalesOn(table.tableId), qint64(1));
+    }
+
+    // The page alone at the content area of the smallest till and of a 1024×768 one: every button takes a
+    // finger and shows its whole caption, and the amounts are not cut.
+    void fitsTheTill_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("600x690") << QSize(600, 690);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void fitsTheTill()
+    {
+        QFETCH(QSize, size);
+        orderAtTable();
+        PaymentView view(*window->session(), *window->actions());
+        QVERIFY(view.start(PaymentType::Cash));
+        view.resize(size);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QApplication::processEvents();
+        for (QPushButton* bt : view.findChildren<QPushButton*>()) {
+            if (!bt->isVisible())
+                continue;
+            QVERIFY2(bt->width() >= 40 && bt->height() >= 40, qPrintable(bt->objectName()));
+            QVERIFY2(bt->fontMetrics().horizontalAdvance(bt->text()) <= bt->contentsRect().width(),
+                     qPrintable(bt->objectName() + QLatin1Char(' ') + bt->text()));
+        }
+        for (const char* name : {"lbDue", "lbChange", "lbTitle"}) {
+            auto* label = view.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     name);
+        }
+        GuiTest::saveShot(&view, QStringLiteral("payment-page-%1x%2").arg(size.width()).arg(size.height()));
     }
 
     // Where other programs close the sales, the buttons only show the amount.
