@@ -443,6 +443,34 @@ private slots:
         }
     }
 
+    // The server goes away in the middle of a closing (the connection ends inside the transaction):
+    // nothing is stored, the repository reconnects, and the same payment closes the sale afterwards.
+    void serverLostMidClosing()
+    {
+        if (!m_conn.contains(QStringLiteral("pg")))
+            QSKIP("no PostgreSQL");
+        const QString conn = m_conn.value(QStringLiteral("pg"));
+        RPBaseSql& repo = *m_repo[QStringLiteral("pg")];
+        const qint64 id = newSale(repo, conn, QStringLiteral("plain"));
+        run(conn,
+            QStringLiteral("create or replace function vk_lost() returns trigger as $$ begin perform "
+                           "pg_terminate_backend(pg_backend_pid()); return new; end $$ language plpgsql"));
+        run(conn,
+            QStringLiteral("create trigger vk_lost before update of payment_performed_at on POS_SALE_ITEM "
+                           "for each row execute function vk_lost()"));
+        Db::commit(conn);
+        const PaymentRequest req = request(conn, id, 1, {{1, 10000}});
+        QCOMPARE(repo.takePayment(req).result, PaymentResult::Failed);
+        // The repository's connection is a new one now; the test's statements use it too.
+        run(conn, QStringLiteral("drop trigger vk_lost on POS_SALE_ITEM"));
+        Db::commit(conn);
+        QCOMPARE(storedRows(conn, id), QString());
+        checkSale(conn, id, false);
+        QCOMPARE(repo.takePayment(req).result, PaymentResult::Closed);
+        QCOMPARE(storedRows(conn, id), QStringLiteral("1/1/10000/10000"));
+        checkSale(conn, id, true);
+    }
+
     // A site's own accounts stay; the ready-made ones go only to a terminal without any.
     void accountsImportedOnce()
     {
