@@ -9,6 +9,7 @@
 #include "data/sectiontabledao.h"
 #include "guitest.h"
 #include "main/paymentview.h"
+#include "main/settings/preferencesview.h"
 #include "main/startup.h"
 #include "main/vkmainwindow.h"
 #include "repository/irepository.h"
@@ -16,6 +17,7 @@
 #include "support/scriptedprompt.h"
 #include "support/vktestenv.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -317,6 +319,35 @@ private slots:
                      name);
         }
         GuiTest::saveShot(&view, QStringLiteral("payment-page-%1x%2").arg(size.width()).arg(size.height()));
+    }
+
+    // Preferences show the till's default (on for SQLite) and store only a choice that differs from it.
+    void preference()
+    {
+        QVERIFY(PaymentActions::closesSales());
+        {
+            PreferencesView view;
+            auto* box = view.findChild<QCheckBox*>(QStringLiteral("chCloseSales"));
+            QVERIFY(box && box->isChecked());
+            box->setChecked(false);
+            QVERIFY(view.save());
+        }
+        QVERIFY(AppSettings::contains(SettingKey::closeSalesOnTerminal));
+        QVERIFY(!PaymentActions::closesSales());
+        {
+            PreferencesView view;
+            auto* box = view.findChild<QCheckBox*>(QStringLiteral("chCloseSales"));
+            QVERIFY(!box->isChecked());
+            box->setChecked(true);
+            QVERIFY(view.save());
+        }
+        QVERIFY(!AppSettings::contains(SettingKey::closeSalesOnTerminal));
+        QVERIFY(PaymentActions::closesSales());
+        AppSettings::setValue(SettingKey::databaseType, QStringLiteral("QPSQL"));
+        AppSettings::setValue(SettingKey::backofficeType, BackOfficeType::Cloud);
+        QVERIFY(!PaymentActions::closesSales());
+        AppSettings::setValue(SettingKey::databaseType, QStringLiteral("QSQLITE"));
+        AppSettings::setValue(SettingKey::backofficeType, BackOfficeType::Demo);
     }
 
     // Where other programs close the sales, the buttons only show the amount.
