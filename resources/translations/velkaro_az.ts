@@ -1731,6 +1731,10 @@ Emin misiniz?</source>
         <source>The next document number could not be read</source>
         <translation>Növbəti sənəd nömrəsi oxuna bilmədi</translation>
     </message>
+    <message>
+        <source>Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez.</source>
+        <translation>Bu satışdan ödəniş alınıb; məbləği ödənilən məbləğdən aşağı düşə bilməz.</translation>
+    </message>
 </context>
 <context>
     <name>SetupWizard</name>

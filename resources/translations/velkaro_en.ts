@@ -1731,6 +1731,10 @@ Are you sure?</translation>
         <source>The next document number could not be read</source>
         <translation>The next document number could not be read</translation>
     </message>
+    <message>
+        <source>Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez.</source>
+        <translation>This sale has taken payment; its amount cannot fall below what was paid.</translation>
+    </message>
 </context>
 <context>
     <name>SetupWizard</name>

@@ -1731,6 +1731,10 @@ Emin misiniz?</translation>
         <source>The next document number could not be read</source>
         <translation>Sıradaki belge numarası okunamadı</translation>
     </message>
+    <message>
+        <source>Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez.</source>
+        <translation>Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez.</translation>
+    </message>
 </context>
 <context>
     <name>SetupWizard</name>

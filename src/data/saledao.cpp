@@ -310,6 +310,7 @@ void SaleDao::updateTotals(qint64 saleId)
     up.bindValue(QStringLiteral(":amount"), amount);
     up.bindValue(QStringLiteral(":id"), saleId);
     up.exec();
+    refuseBelowPaid(saleId);
 }
 
 void SaleDao::addToTotals(qint64 saleId, qint64 amount, qint64 vat)
@@ -323,6 +324,21 @@ void SaleDao::addToTotals(qint64 saleId, qint64 amount, qint64 vat)
     up.bindValue(QStringLiteral(":amount_delta"), amount);
     up.bindValue(QStringLiteral(":id"), saleId);
     up.exec();
+    if (amount < 0)
+        refuseBelowPaid(saleId);
+}
+
+void SaleDao::refuseBelowPaid(qint64 saleId)
+{
+    DaoQuery& q =
+        prepared(QStringLiteral("select count(*) from POS_SALE where id=:id and amount<payment_total"));
+    q.bindValue(QStringLiteral(":id"), saleId);
+    q.exec();
+    const bool below = q.next() && q.value(0).toLongLong() > 0;
+    q.finish();
+    if (below)
+        throw VkException(QCoreApplication::translate(
+            "SaleDao", "Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez."));
 }
 
 void SaleDao::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)

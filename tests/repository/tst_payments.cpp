@@ -376,6 +376,33 @@ private slots:
         }
     }
 
+    // Once a share is paid the sale never costs less than what was taken: cancelling it, a line or a
+    // discount that would is refused whole; a treat that leaves enough is kept.
+    void paidShareHoldsTheAmount()
+    {
+        for (const QString& dialect : DbFixture::dialects()) {
+            const QString conn = m_conn.value(dialect);
+            RPBaseSql& repo = *m_repo[dialect];
+            const qint64 id = newSale(repo, conn, QStringLiteral("plain"));
+            QCOMPARE(repo.takePayment(request(conn, id, 2, {{2, 5000}})).result, PaymentResult::PartPaid);
+            auto sale = repo.loadSale(id);
+            qint64 big = -1, small = -1;
+            for (const RDtoSaleItem* line : sale->items)
+                (line->amount == 6000 ? big : small) = line->id;
+            const QString before = snapshot(conn, id);
+            QCOMPARE(repo.cancelSale(id), EditResult::Failed);
+            QVERIFY(!repo.cancelItems(id, {big}));
+            DiscountInput all;
+            all.rate = 100;
+            QCOMPARE(repo.applyDiscount(id, nullptr, all), EditResult::Failed);
+            QCOMPARE(snapshot(conn, id), before);
+            const QList<qint64> treat{small};
+            QCOMPARE(repo.setItemsTreated(id, &treat, true), EditResult::Done);
+            QCOMPARE(repo.takePayment(request(conn, id, 1, {{1, 1000}})).result, PaymentResult::Closed);
+            checkSale(conn, id, true);
+        }
+    }
+
     // Nothing this terminal does changes a paid sale again.
     void closedSaleRefusesEdits()
     {
