@@ -283,6 +283,10 @@ Mövqe %2</translation>
         <source>No column %1 in the result</source>
         <translation>Nəticədə %1 sütunu yoxdur</translation>
     </message>
+    <message>
+        <source>No parameter %1 in the statement</source>
+        <translation>İfadədə %1 parametri yoxdur</translation>
+    </message>
 </context>
 <context>
     <name>Db</name>
@@ -741,6 +745,148 @@ və ya müştəri seçin!</translation>
     </message>
 </context>
 <context>
+    <name>PaymentActions</name>
+    <message>
+        <source>Ödeme</source>
+        <translation>Ödəniş</translation>
+    </message>
+    <message>
+        <source>Bu satış artık açık değil: başka bir yerde kapatılmış ya da iptal edilmiş.</source>
+        <translation>Bu satış artıq açıq deyil: başqa yerdə bağlanıb və ya ləğv edilib.</translation>
+    </message>
+    <message>
+        <source>Tutarı sıfırın altında olan bir satış burada kapatılamaz.</source>
+        <translation>Məbləği sıfırdan aşağı olan satış burada bağlana bilməz.</translation>
+    </message>
+    <message>
+        <source>Bu terminal için tanımlı ödeme hesabı yok.</source>
+        <translation>Bu terminal üçün ödəniş hesabı təyin edilməyib.</translation>
+    </message>
+    <message>
+        <source>Önce bir ödeme türü seçin.</source>
+        <translation>Əvvəlcə ödəniş növünü seçin.</translation>
+    </message>
+    <message>
+        <source>Tutar sıfırdan büyük olmalı.</source>
+        <translation>Məbləğ sıfırdan böyük olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Açık hesaba yazmak için önce satışa bir müşteri seçin.</source>
+        <translation>Açıq hesaba yazmaq üçün əvvəlcə satışa müştəri seçin.</translation>
+    </message>
+    <message>
+        <source>Tutar zaten karşılandı; para üstü için ödemeyi değiştirin.</source>
+        <translation>Məbləğ artıq ödənilib; qalıq üçün ödənişi dəyişin.</translation>
+    </message>
+    <message>
+        <source>%1 ile en çok %2 ödenebilir; fazlası yalnız nakitte para üstü olur.</source>
+        <translation>%1 ilə ən çox %2 ödənilə bilər; qalıq yalnız nağdda verilir.</translation>
+    </message>
+    <message>
+        <source>Tutar sıfırdan büyük ve kalan tutardan küçük ya da ona eşit olmalı.</source>
+        <translation>Məbləğ sıfırdan böyük və qalan məbləğdən çox olmamalıdır.</translation>
+    </message>
+    <message>
+        <source>Bu ödeme türünün bu terminalde bir hesabı yok.</source>
+        <translation>Bu ödəniş növünün bu terminalda hesabı yoxdur.</translation>
+    </message>
+    <message>
+        <source>Kartla ödenen tutar kalan tutarı aşamaz; para üstü yalnız nakitte verilir.</source>
+        <translation>Kartla ödənilən məbləğ qalan məbləği keçə bilməz; qalıq yalnız nağdda verilir.</translation>
+    </message>
+    <message>
+        <source>Tutar zaten karşılandı; fazla ödemeyi kaldırın.</source>
+        <translation>Məbləğ artıq ödənilib; artıq ödənişi silin.</translation>
+    </message>
+    <message>
+        <source>Ödemeler tutarı karşılamıyor: %1 eksik.</source>
+        <translation>Ödənişlər məbləği qarşılamır: %1 çatışmır.</translation>
+    </message>
+    <message>
+        <source>Ödeme kaydedilemedi.</source>
+        <translation>Ödəniş yadda saxlanıla bilmədi.</translation>
+    </message>
+    <message>
+        <source>Çekmece yanıt vermedi</source>
+        <translation>Siyirmə cavab vermədi</translation>
+    </message>
+    <message>
+        <source>Ödeme kaydedildi, ama çekmece açılamadı: %1</source>
+        <translation>Ödəniş yadda saxlanıldı, amma siyirmə açılmadı: %1</translation>
+    </message>
+    <message>
+        <source>Ödeme kaydedilemedi; hiçbir şey saklanmadı ve satış açık. Yeniden deneyebilirsiniz.</source>
+        <translation>Ödəniş yadda saxlanıla bilmədi; heç nə saxlanılmadı və satış açıqdır. Yenidən cəhd edə bilərsiniz.</translation>
+    </message>
+    <message>
+        <source>Satış başka bir yerde değişti; kalan tutar yenilendi. Ödemeyi kontrol edip yeniden deneyin.</source>
+        <translation>Satış başqa yerdə dəyişdi; qalan məbləğ yeniləndi. Ödənişi yoxlayıb yenidən cəhd edin.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentView</name>
+    <message>
+        <source>Ödeme</source>
+        <translation>Ödəniş</translation>
+    </message>
+    <message>
+        <source>Para Üstü</source>
+        <translation>Qalıq</translation>
+    </message>
+    <message>
+        <source>Tutar Gir</source>
+        <translation>Məbləğ daxil et</translation>
+    </message>
+    <message>
+        <source>Ödemeyi Sil</source>
+        <translation>Ödənişi sil</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>İmtina</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>%1 tutarı</source>
+        <translation>%1 məbləği</translation>
+    </message>
+    <message>
+        <source>Tutar</source>
+        <translation>Məbləğ</translation>
+    </message>
+    <message>
+        <source>Önceden ödenen: %1</source>
+        <translation>Əvvəl ödənilib: %1</translation>
+    </message>
+    <message>
+        <source>Kalan: %1</source>
+        <translation>Qalan: %1</translation>
+    </message>
+    <message>
+        <source>%1 kişiye böl</source>
+        <translation>%1 nəfərə böl</translation>
+    </message>
+    <message>
+        <source>Bölünmedi</source>
+        <translation>Bölünməyib</translation>
+    </message>
+    <message>
+        <source>Tam: %1</source>
+        <translation>Tam: %1</translation>
+    </message>
+    <message>
+        <source>Alınan: %1</source>
+        <translation>Alınıb: %1</translation>
+    </message>
+    <message>
+        <source>Eksik: %1</source>
+        <translation>Çatışmır: %1</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesView</name>
     <message>
         <source>Trace</source>
@@ -973,6 +1119,10 @@ və ya müştəri seçin!</translation>
     <message>
         <source>Hayır</source>
         <translation>Xeyr</translation>
+    </message>
+    <message>
+        <source>Ödeme bu terminalde alınır ve satış kapatılır</source>
+        <translation>Ödəniş bu terminalda alınır və satış bağlanır</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1496,10 @@ və ya müştəri seçin!</translation>
     <message>
         <source>Bölüm "%1" için yazıcı kuralı tanımsız bir yazıcıyı gösteriyor</source>
         <translation>Bölmə "%1" üçün printer qaydası naməlum printerə yönəldir</translation>
+    </message>
+    <message>
+        <source>Bu satış kapatılmış; artık değiştirilemez.</source>
+        <translation>Bu satış bağlanıb; artıq dəyişdirilə bilməz.</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +1877,10 @@ Emin misiniz?</source>
     <message>
         <source>The next document number could not be read</source>
         <translation>Növbəti sənəd nömrəsi oxuna bilmədi</translation>
+    </message>
+    <message>
+        <source>Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez.</source>
+        <translation>Bu satışdan ödəniş alınıb; məbləği ödənilən məbləğdən aşağı düşə bilməz.</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,10 @@ Position %2</translation>
         <source>No column %1 in the result</source>
         <translation>No column %1 in the result</translation>
     </message>
+    <message>
+        <source>No parameter %1 in the statement</source>
+        <translation>No parameter %1 in the statement</translation>
+    </message>
 </context>
 <context>
     <name>Db</name>
@@ -741,6 +745,148 @@ or Select a Customer!</translation>
     </message>
 </context>
 <context>
+    <name>PaymentActions</name>
+    <message>
+        <source>Ödeme</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Bu satış artık açık değil: başka bir yerde kapatılmış ya da iptal edilmiş.</source>
+        <translation>This sale is no longer open: it was closed or cancelled elsewhere.</translation>
+    </message>
+    <message>
+        <source>Tutarı sıfırın altında olan bir satış burada kapatılamaz.</source>
+        <translation>A sale whose amount is below zero cannot be closed here.</translation>
+    </message>
+    <message>
+        <source>Bu terminal için tanımlı ödeme hesabı yok.</source>
+        <translation>This terminal has no payment account.</translation>
+    </message>
+    <message>
+        <source>Önce bir ödeme türü seçin.</source>
+        <translation>Choose a payment type first.</translation>
+    </message>
+    <message>
+        <source>Tutar sıfırdan büyük olmalı.</source>
+        <translation>The amount must be above zero.</translation>
+    </message>
+    <message>
+        <source>Açık hesaba yazmak için önce satışa bir müşteri seçin.</source>
+        <translation>Choose a customer for the sale before charging an open account.</translation>
+    </message>
+    <message>
+        <source>Tutar zaten karşılandı; para üstü için ödemeyi değiştirin.</source>
+        <translation>The amount is covered already; change the tender to give change.</translation>
+    </message>
+    <message>
+        <source>%1 ile en çok %2 ödenebilir; fazlası yalnız nakitte para üstü olur.</source>
+        <translation>At most %2 can be paid by %1; only cash gives change.</translation>
+    </message>
+    <message>
+        <source>Tutar sıfırdan büyük ve kalan tutardan küçük ya da ona eşit olmalı.</source>
+        <translation>The amount must be above zero and at most what is due.</translation>
+    </message>
+    <message>
+        <source>Bu ödeme türünün bu terminalde bir hesabı yok.</source>
+        <translation>This payment type has no account on this terminal.</translation>
+    </message>
+    <message>
+        <source>Kartla ödenen tutar kalan tutarı aşamaz; para üstü yalnız nakitte verilir.</source>
+        <translation>A card cannot pay more than is due; only cash gives change.</translation>
+    </message>
+    <message>
+        <source>Tutar zaten karşılandı; fazla ödemeyi kaldırın.</source>
+        <translation>The amount is covered already; remove the extra tender.</translation>
+    </message>
+    <message>
+        <source>Ödemeler tutarı karşılamıyor: %1 eksik.</source>
+        <translation>The tenders do not cover the amount: %1 missing.</translation>
+    </message>
+    <message>
+        <source>Ödeme kaydedilemedi.</source>
+        <translation>The payment could not be stored.</translation>
+    </message>
+    <message>
+        <source>Çekmece yanıt vermedi</source>
+        <translation>The drawer did not answer</translation>
+    </message>
+    <message>
+        <source>Ödeme kaydedildi, ama çekmece açılamadı: %1</source>
+        <translation>The payment was stored, but the drawer did not open: %1</translation>
+    </message>
+    <message>
+        <source>Ödeme kaydedilemedi; hiçbir şey saklanmadı ve satış açık. Yeniden deneyebilirsiniz.</source>
+        <translation>The payment could not be stored; nothing was kept and the sale is open. You can try again.</translation>
+    </message>
+    <message>
+        <source>Satış başka bir yerde değişti; kalan tutar yenilendi. Ödemeyi kontrol edip yeniden deneyin.</source>
+        <translation>The sale changed elsewhere; what is due was read again. Check the payment and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentView</name>
+    <message>
+        <source>Ödeme</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Para Üstü</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Tutar Gir</source>
+        <translation>Enter Amount</translation>
+    </message>
+    <message>
+        <source>Ödemeyi Sil</source>
+        <translation>Remove Tender</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 tutarı</source>
+        <translation>%1 amount</translation>
+    </message>
+    <message>
+        <source>Tutar</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Önceden ödenen: %1</source>
+        <translation>Paid before: %1</translation>
+    </message>
+    <message>
+        <source>Kalan: %1</source>
+        <translation>Due: %1</translation>
+    </message>
+    <message>
+        <source>%1 kişiye böl</source>
+        <translation>Split %1 ways</translation>
+    </message>
+    <message>
+        <source>Bölünmedi</source>
+        <translation>Not split</translation>
+    </message>
+    <message>
+        <source>Tam: %1</source>
+        <translation>Exact: %1</translation>
+    </message>
+    <message>
+        <source>Alınan: %1</source>
+        <translation>Tendered: %1</translation>
+    </message>
+    <message>
+        <source>Eksik: %1</source>
+        <translation>Missing: %1</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesView</name>
     <message>
         <source>Trace</source>
@@ -973,6 +1119,10 @@ or Select a Customer!</translation>
     <message>
         <source>Hayır</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Ödeme bu terminalde alınır ve satış kapatılır</source>
+        <translation>This terminal takes payment and closes sales</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1496,10 @@ or Select a Customer!</translation>
     <message>
         <source>Bölüm "%1" için yazıcı kuralı tanımsız bir yazıcıyı gösteriyor</source>
         <translation>The printer rule of section "%1" names an unknown printer</translation>
+    </message>
+    <message>
+        <source>Bu satış kapatılmış; artık değiştirilemez.</source>
+        <translation>This sale is closed; it can no longer be changed.</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +1877,10 @@ Are you sure?</translation>
     <message>
         <source>The next document number could not be read</source>
         <translation>The next document number could not be read</translation>
+    </message>
+    <message>
+        <source>Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez.</source>
+        <translation>This sale has taken payment; its amount cannot fall below what was paid.</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,10 @@ Konum %2</translation>
         <source>No column %1 in the result</source>
         <translation>Sonuçta %1 sütunu yok</translation>
     </message>
+    <message>
+        <source>No parameter %1 in the statement</source>
+        <translation>İfadede %1 parametresi yok</translation>
+    </message>
 </context>
 <context>
     <name>Db</name>
@@ -741,6 +745,148 @@ veya Müşteri Seçiniz!</translation>
     </message>
 </context>
 <context>
+    <name>PaymentActions</name>
+    <message>
+        <source>Ödeme</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Bu satış artık açık değil: başka bir yerde kapatılmış ya da iptal edilmiş.</source>
+        <translation>Bu satış artık açık değil: başka bir yerde kapatılmış ya da iptal edilmiş.</translation>
+    </message>
+    <message>
+        <source>Tutarı sıfırın altında olan bir satış burada kapatılamaz.</source>
+        <translation>Tutarı sıfırın altında olan bir satış burada kapatılamaz.</translation>
+    </message>
+    <message>
+        <source>Bu terminal için tanımlı ödeme hesabı yok.</source>
+        <translation>Bu terminal için tanımlı ödeme hesabı yok.</translation>
+    </message>
+    <message>
+        <source>Önce bir ödeme türü seçin.</source>
+        <translation>Önce bir ödeme türü seçin.</translation>
+    </message>
+    <message>
+        <source>Tutar sıfırdan büyük olmalı.</source>
+        <translation>Tutar sıfırdan büyük olmalı.</translation>
+    </message>
+    <message>
+        <source>Açık hesaba yazmak için önce satışa bir müşteri seçin.</source>
+        <translation>Açık hesaba yazmak için önce satışa bir müşteri seçin.</translation>
+    </message>
+    <message>
+        <source>Tutar zaten karşılandı; para üstü için ödemeyi değiştirin.</source>
+        <translation>Tutar zaten karşılandı; para üstü için ödemeyi değiştirin.</translation>
+    </message>
+    <message>
+        <source>%1 ile en çok %2 ödenebilir; fazlası yalnız nakitte para üstü olur.</source>
+        <translation>%1 ile en çok %2 ödenebilir; fazlası yalnız nakitte para üstü olur.</translation>
+    </message>
+    <message>
+        <source>Tutar sıfırdan büyük ve kalan tutardan küçük ya da ona eşit olmalı.</source>
+        <translation>Tutar sıfırdan büyük ve kalan tutardan küçük ya da ona eşit olmalı.</translation>
+    </message>
+    <message>
+        <source>Bu ödeme türünün bu terminalde bir hesabı yok.</source>
+        <translation>Bu ödeme türünün bu terminalde bir hesabı yok.</translation>
+    </message>
+    <message>
+        <source>Kartla ödenen tutar kalan tutarı aşamaz; para üstü yalnız nakitte verilir.</source>
+        <translation>Kartla ödenen tutar kalan tutarı aşamaz; para üstü yalnız nakitte verilir.</translation>
+    </message>
+    <message>
+        <source>Tutar zaten karşılandı; fazla ödemeyi kaldırın.</source>
+        <translation>Tutar zaten karşılandı; fazla ödemeyi kaldırın.</translation>
+    </message>
+    <message>
+        <source>Ödemeler tutarı karşılamıyor: %1 eksik.</source>
+        <translation>Ödemeler tutarı karşılamıyor: %1 eksik.</translation>
+    </message>
+    <message>
+        <source>Ödeme kaydedilemedi.</source>
+        <translation>Ödeme kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Çekmece yanıt vermedi</source>
+        <translation>Çekmece yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>Ödeme kaydedildi, ama çekmece açılamadı: %1</source>
+        <translation>Ödeme kaydedildi, ama çekmece açılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Ödeme kaydedilemedi; hiçbir şey saklanmadı ve satış açık. Yeniden deneyebilirsiniz.</source>
+        <translation>Ödeme kaydedilemedi; hiçbir şey saklanmadı ve satış açık. Yeniden deneyebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Satış başka bir yerde değişti; kalan tutar yenilendi. Ödemeyi kontrol edip yeniden deneyin.</source>
+        <translation>Satış başka bir yerde değişti; kalan tutar yenilendi. Ödemeyi kontrol edip yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentView</name>
+    <message>
+        <source>Ödeme</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Para Üstü</source>
+        <translation>Para Üstü</translation>
+    </message>
+    <message>
+        <source>Tutar Gir</source>
+        <translation>Tutar Gir</translation>
+    </message>
+    <message>
+        <source>Ödemeyi Sil</source>
+        <translation>Ödemeyi Sil</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>%1 tutarı</source>
+        <translation>%1 tutarı</translation>
+    </message>
+    <message>
+        <source>Tutar</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Önceden ödenen: %1</source>
+        <translation>Önceden ödenen: %1</translation>
+    </message>
+    <message>
+        <source>Kalan: %1</source>
+        <translation>Kalan: %1</translation>
+    </message>
+    <message>
+        <source>%1 kişiye böl</source>
+        <translation>%1 kişiye böl</translation>
+    </message>
+    <message>
+        <source>Bölünmedi</source>
+        <translation>Bölünmedi</translation>
+    </message>
+    <message>
+        <source>Tam: %1</source>
+        <translation>Tam: %1</translation>
+    </message>
+    <message>
+        <source>Alınan: %1</source>
+        <translation>Alınan: %1</translation>
+    </message>
+    <message>
+        <source>Eksik: %1</source>
+        <translation>Eksik: %1</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesView</name>
     <message>
         <source>Trace</source>
@@ -973,6 +1119,10 @@ veya Müşteri Seçiniz!</translation>
     <message>
         <source>Hayır</source>
         <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>Ödeme bu terminalde alınır ve satış kapatılır</source>
+        <translation>Ödeme bu terminalde alınır ve satış kapatılır</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1496,10 @@ veya Müşteri Seçiniz!</translation>
     <message>
         <source>Bölüm "%1" için yazıcı kuralı tanımsız bir yazıcıyı gösteriyor</source>
         <translation>Bölüm "%1" için yazıcı kuralı tanımsız bir yazıcıyı gösteriyor</translation>
+    </message>
+    <message>
+        <source>Bu satış kapatılmış; artık değiştirilemez.</source>
+        <translation>Bu satış kapatılmış; artık değiştirilemez.</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +1877,10 @@ Emin misiniz?</translation>
     <message>
         <source>The next document number could not be read</source>
         <translation>Sıradaki belge numarası okunamadı</translation>
+    </message>
+    <message>
+        <source>Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez.</source>
+        <translation>Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "core/vkexception.h"
 #include "core/vktext.h"
 #include "data/authorizationdao.h"
+#include "data/creditaccountdao.h"
 #include "data/extraauthorizationdao.h"
 #include "repository/irepository.h"
 
@@ -114,6 +115,30 @@ void BcDemo::importMenu()
     const ImportFloor floor = demoFloor(type);
     if (!floor.sections.empty() && !repository().importFloor(floor))
         QLOG_INFO() << "The terminal has its own floor; the demo floor was not imported";
+    // Accounts to take payment with, for a terminal that has none of its own; a site's stay as they are.
+    const QString terminal = AppSettings::getString(SettingKey::terminalId);
+    if (repository().importCreditAccounts(demoAccounts(), terminal)) {
+        if (!AppSettings::contains(SettingKey::mealCardAccountKeys))
+            AppSettings::setValue(SettingKey::mealCardAccountKeys, QString::number(demoMealCardKey));
+    } else {
+        QLOG_INFO() << "The terminal has its own payment accounts; the demo accounts were not imported";
+    }
+}
+
+std::vector<CreditAccountEntity> BcDemo::demoAccounts()
+{
+    const auto account = [](int key, const QString& name, bool noCard, bool openAccount) {
+        CreditAccountEntity a;
+        a.key = key;
+        a.name = name;
+        a.no_card_payment = noCard;
+        a.open_account = openAccount;
+        return a;
+    };
+    return {account(1, QStringLiteral("Nakit"), true, false),
+            account(2, QStringLiteral("Kredi Kartı"), false, false),
+            account(demoMealCardKey, QStringLiteral("Yemek Kartı"), false, false),
+            account(9, QStringLiteral("Açık Hesap"), false, true)};
 }
 
 void BcDemo::importUsers()

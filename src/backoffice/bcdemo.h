@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <vector>
+
+class CreditAccountEntity;
 
 // The back office of a terminal without one: the ready-made menu of a sector and four demo users.
 class BcDemo : public BcBase
@@ -28,4 +31,7 @@ public:
     // The restaurant's floor: sections with their tables, the kitchen printers on loopback ports where
     // the device simulator can listen, and the garden's own grill. The shops get none.
     static ImportFloor demoFloor(const QString& demoType);
+    // The payment accounts of a demo till: cash, a card, a meal card and an open account.
+    static std::vector<CreditAccountEntity> demoAccounts();
+    static inline constexpr int demoMealCardKey = 3;
 };

@@ -90,6 +90,13 @@ const QVector<SettingDef>& table()
         {K::callerIDModel, T::String, QVariant()},
         {K::callerIDPort, T::String, QVariant()},
         {K::cashDrawerModel, T::String, QVariant()},
+        // The payment types (codes, comma separated) whose tenders open the drawer when a sale is paid.
+        {K::cashDrawerTenders, T::String, QStringLiteral("1")},
+        // Without a value the till closes its sales itself on SQLite and in the demo, and leaves it to
+        // the programs sharing a server otherwise (see PaymentActions::closesSales).
+        {K::closeSalesOnTerminal, T::Bool, QVariant()},
+        // The credit keys whose accounts are meal-card firms; their tenders are stored as meal cards.
+        {K::mealCardAccountKeys, T::String, QString()},
         {K::panelWelcomeMessage1, T::String, QVariant()},
         {K::panelWelcomeMessage2, T::String, QVariant()},
         {K::panelByeMessage1, T::String, QVariant()},

@@ -310,6 +310,7 @@ void SaleDao::updateTotals(qint64 saleId)
     up.bindValue(QStringLiteral(":amount"), amount);
     up.bindValue(QStringLiteral(":id"), saleId);
     up.exec();
+    refuseBelowPaid(saleId);
 }
 
 void SaleDao::addToTotals(qint64 saleId, qint64 amount, qint64 vat)
@@ -323,6 +324,21 @@ void SaleDao::addToTotals(qint64 saleId, qint64 amount, qint64 vat)
     up.bindValue(QStringLiteral(":amount_delta"), amount);
     up.bindValue(QStringLiteral(":id"), saleId);
     up.exec();
+    if (amount < 0)
+        refuseBelowPaid(saleId);
+}
+
+void SaleDao::refuseBelowPaid(qint64 saleId)
+{
+    DaoQuery& q =
+        prepared(QStringLiteral("select count(*) from POS_SALE where id=:id and amount<payment_total"));
+    q.bindValue(QStringLiteral(":id"), saleId);
+    q.exec();
+    const bool below = q.next() && q.value(0).toLongLong() > 0;
+    q.finish();
+    if (below)
+        throw VkException(QCoreApplication::translate(
+            "SaleDao", "Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez."));
 }
 
 void SaleDao::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
@@ -458,6 +474,20 @@ void SaleDao::closeUnpaid(qint64 saleId, int reason, qint64 mergedToId)
     q.bindValue(QStringLiteral(":reason"), reason);
     q.bindValue(QStringLiteral(":merged"),
                 mergedToId < 0 ? QVariant(QVariant::LongLong) : QVariant(mergedToId));
+    q.bindValue(QStringLiteral(":id"), saleId);
+    q.exec();
+}
+
+void SaleDao::setPaid(qint64 saleId, qint64 paymentTotal, bool finish)
+{
+    DaoQuery q(connectionName);
+    q.prepare(finish ? QStringLiteral("update POS_SALE set payment_total=:total,finished_at=") +
+                           Db::currentTimestampSql(connectionName) +
+                           QStringLiteral(",finished_by=:user where id=:id")
+                     : QStringLiteral("update POS_SALE set payment_total=:total where id=:id"));
+    q.bindValue(QStringLiteral(":total"), paymentTotal);
+    if (finish)
+        q.bindValue(QStringLiteral(":user"), Session::activeUserKey());
     q.bindValue(QStringLiteral(":id"), saleId);
     q.exec();
 }

@@ -44,6 +44,9 @@ public:
     void updateTotals(qint64 saleId);
     // Moves the stored totals by what a change of existing lines moved them (cheaper than a full sum).
     void addToTotals(qint64 saleId, qint64 amount, qint64 vat);
+    // Both throw when the sale's amount would fall below what its tenders already paid (a share taken,
+    // then lines cancelled, treated or moved away): the money taken would belong to nothing.
+    void refuseBelowPaid(qint64 saleId);
     // Does not commit.
     void setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted);
     // The open sales of a terminal without a table, other than `exceptSaleId`, newest first.
@@ -65,4 +68,7 @@ public:
     // Closes an open sale without payment for a CancelReason; `mergedToId` (>= 0) names where its lines
     // went. Does not commit.
     void closeUnpaid(qint64 saleId, int reason, qint64 mergedToId);
+    // What the sale's tenders applied, and (with `finish`) the sale closed as paid by the active user.
+    // Does not commit.
+    void setPaid(qint64 saleId, qint64 paymentTotal, bool finish);
 };

@@ -1114,3 +1114,15 @@ QList<qint64> SaleItemDao::sentInForce(const QList<qint64>& ids)
         out << RowReader(q).number("id");
     return out;
 }
+
+void SaleItemDao::markPaymentPerformed(qint64 saleId)
+{
+    DaoQuery q(connectionName);
+    q.prepare(QStringLiteral("update POS_SALE_ITEM set payment_performed_at=") +
+              Db::currentTimestampSql(connectionName) +
+              QStringLiteral(
+                  ",payment_performed_by=:user where sale_id=:sale_id and payment_performed_at is null"));
+    q.bindValue(QStringLiteral(":user"), Session::activeUserKey());
+    q.bindValue(QStringLiteral(":sale_id"), saleId);
+    q.exec();
+}

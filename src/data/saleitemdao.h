@@ -72,6 +72,8 @@ public:
     // Stamps the lines and their sub-lines as sent to the kitchen (or clears the stamp).
     void markKitchenPrinted(qint64 saleId, const QList<qint64>& itemIds, bool clear);
     // Stamps the given lines and their sub-lines as billed; every line of the sale when itemIds is null.
+    // Every line of the sale is paid: the closing's time and the active user. Does not commit.
+    void markPaymentPerformed(qint64 saleId);
     void markBillPrinted(qint64 saleId, const QList<qint64>* itemIds);
     // How many of `itemIds` are top-level lines of the sale (in force only, when asked).
     int countTopLevel(qint64 saleId, const QList<qint64>& itemIds, bool inForceOnly);

@@ -6,25 +6,30 @@ SaleSyncDao::State stateOf(DaoQuery& q, qint64* saleId)
 {
     const bool found = q.next();
     qint64 id = -1;
-    bool locked = false;
+    bool locked = false, closed = false;
     if (found) {
         RowReader r(q);
         id = r.number("id");
         locked = r.flag("items_locked");
+        closed = r.flag("closed");
     }
     q.finish();
     if (saleId)
         *saleId = id;
     if (!found)
         return SaleSyncDao::State::Missing;
+    if (closed)
+        return SaleSyncDao::State::Closed;
     return locked ? SaleSyncDao::State::ItemsLocked : SaleSyncDao::State::Open;
 }
 } // namespace
 
 SaleSyncDao::State SaleSyncDao::lockSale(qint64 saleId)
 {
-    DaoQuery& q = prepared(QStringLiteral("select id,items_locked from POS_SALE where id=:id") +
-                           (isSqlite() ? QString() : QStringLiteral(" for update")));
+    DaoQuery& q = prepared(
+        QStringLiteral(
+            "select id,items_locked,case when finished_at is null and canceled_at is null then 0 else 1 end as closed from POS_SALE where id=:id") +
+        (isSqlite() ? QString() : QStringLiteral(" for update")));
     q.bindValue(QStringLiteral(":id"), saleId);
     q.exec();
     return stateOf(q, nullptr);
@@ -34,7 +39,7 @@ SaleSyncDao::State SaleSyncDao::lockSaleOfItem(qint64 itemId, qint64* saleId)
 {
     DaoQuery& q = prepared(
         QStringLiteral(
-            "select s.id,s.items_locked from POS_SALE s where s.id=(select i.sale_id from POS_SALE_ITEM i where i.id=:item)") +
+            "select s.id,s.items_locked,case when s.finished_at is null and s.canceled_at is null then 0 else 1 end as closed from POS_SALE s where s.id=(select i.sale_id from POS_SALE_ITEM i where i.id=:item)") +
         (isSqlite() ? QString() : QStringLiteral(" for update of s")));
     q.bindValue(QStringLiteral(":item"), itemId);
     q.exec();

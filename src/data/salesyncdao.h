@@ -17,7 +17,8 @@ class SaleSyncDao : public BaseDao
 {
 public:
     using BaseDao::BaseDao;
-    enum class State { Missing, Open, ItemsLocked };
+    // Closed: finished (paid) or cancelled; nothing on it changes any more.
+    enum class State { Missing, Open, ItemsLocked, Closed };
     // Holds the sale's row until the open write transaction ends, so a peer's change to the same sale
     // waits and then reads what this one wrote. On SQLite the write transaction already holds the file.
     State lockSale(qint64 saleId);

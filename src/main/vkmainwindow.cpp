@@ -33,6 +33,7 @@
 #include "main/cashierreportview.h"
 #include "main/itemselectedactionsview.h"
 #include "main/loginview.h"
+#include "main/paymentview.h"
 #include "main/settings/backofficedataimport.h"
 #include "main/slipactionsview.h"
 #include "main/tablesaleselection.h"
@@ -882,6 +883,37 @@ void VkMainWindow::on_btCashDrawer_clicked()
     } catch (const VkException& e) {
         warning(e.message);
     }
+}
+
+void VkMainWindow::on_btCash_clicked()
+{
+    openPayment(PaymentType::Cash);
+}
+
+void VkMainWindow::on_btCredit_clicked()
+{
+    openPayment(PaymentType::Card);
+}
+
+void VkMainWindow::openPayment(int paymentType)
+{
+    // Where other programs close the sales, these buttons only show the amount.
+    if (!PaymentActions::closesSales() || !sale() || sale()->id < 0 || !m_actions)
+        return;
+    if (ui->btSlipActions->isChecked()) {
+        ui->btSlipActions->setChecked(false);
+        on_btSlipActions_clicked(false);
+    }
+    resetActionPages();
+    ui->content->clear();
+    auto* page = new PaymentView(*m_session, *m_actions);
+    if (!page->start(paymentType)) {
+        delete page;
+        return;
+    }
+    connect(
+        page, &PaymentView::done, this, [this, page] { closeContent(page); }, Qt::QueuedConnection);
+    ui->content->push(page);
 }
 
 // ---- barcodes ----

@@ -83,6 +83,8 @@ public slots:
     void on_btOpenPaused_clicked();
     void on_btPause_clicked();
     void on_btCashDrawer_clicked();
+    void on_btCash_clicked();
+    void on_btCredit_clicked();
     void initialize();
     void startDataImport();
     void fireSaleChanged(bool forceReload, bool itemsChanged);
@@ -121,6 +123,8 @@ private:
     void dropSale();
     void saleReplaced();
     void applyOutcome(const ActionOutcome& outcome);
+    // The payment page for the sale on screen, with the first account of `paymentType` chosen.
+    void openPayment(int paymentType);
     bool question(const QString& text, bool keyGuide);
     void warning(const QString& text);
     void information(const QString& title, const QString& text);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class CreditAccountEntity;
 class CustomerEntity;
 class PrinterEntity;
 
@@ -76,6 +77,55 @@ struct MoveResult {
     QList<qint64> sentIds;     // moved lines the kitchen had already received (their ids as now)
     QString fromLabel;         // the table the lines came from, as the sale screen names it
 };
+
+// A payment account of this terminal as the till offers it, with the payment type it pays as.
+struct TenderAccount {
+    int key = 0;
+    QString name;
+    int paymentType = 0; // PaymentType
+};
+
+// A tender at the till: the account it goes to and what the customer handed over (kuruş).
+struct TenderInput {
+    int creditKey = -1;
+    qint64 payment = 0;
+};
+
+// What one payment at the till settles. `due` is what the screen showed as still to pay (the sale's
+// amount less what earlier shares paid); `settle` is the part of it these tenders pay: all of `due`
+// closes the sale, less pays a share and leaves the sale open.
+struct PaymentRequest {
+    qint64 saleId = -1;
+    qint64 due = 0;
+    qint64 settle = 0;
+    QList<TenderInput> tenders;
+};
+
+enum class PaymentResult {
+    Closed,        // stored, and the sale is finished
+    PartPaid,      // stored; the sale stays open for the rest
+    NotOpen,       // the sale is gone, already closed or cancelled (another terminal, a second touch)
+    Changed,       // what is due is no longer what the screen showed
+    InvalidAmount, // a tender of zero or less, or a part outside 1..due
+    NoAccount,     // a tender whose account this terminal does not have
+    NoCustomer,    // an open account on a sale without a customer
+    CardAboveDue,  // tenders that give no change (cards, open account) above what is settled
+    Overpaid,      // a cash tender that nothing is left for
+    NotCovered,    // the tenders do not reach what is settled
+    Failed,        // the database refused; nothing was kept
+};
+
+struct PaymentOutcome {
+    PaymentResult result = PaymentResult::Failed;
+    qint64 change = 0;       // cash handed back
+    qint64 paymentTotal = 0; // what all tenders of the sale applied, as stored
+    QList<int> paymentTypes; // the types of the tenders stored
+    QString reason;          // the database's reason for Failed
+};
+
+// The payment type an account pays as: an open account, cash (no card), a meal card (its key among
+// the configured meal-card keys), otherwise a card.
+int paymentTypeOf(const CreditAccountEntity& account);
 
 // A plain line of `quantity` (thousandths) of a product at its price, priced as item entry prices it.
 LineValues pricedLine(const RDtoProduct& product, qint64 quantity);
@@ -217,6 +267,16 @@ public:
     virtual void tableSales(std::vector<WaitingSale>& list, qint64 sectionTableId) = 0;
     // Active customers whose title, code or number contains `filter` (all when empty), by title.
     virtual void customers(std::vector<CustomerEntity>& list, const QString& filter, int limit) = 0;
+    // The payment accounts this terminal offers, by key.
+    virtual void tenderAccounts(std::vector<TenderAccount>& list) = 0;
+    // Stores the tenders and what they applied to the sale in one transaction, closing it when they
+    // settle all that is due (payment_total, finished_at/_by, the lines' payment_performed_at/_by).
+    // Waits for the sale's other writers, so of two closings of one sale exactly one stores anything.
+    virtual PaymentOutcome takePayment(const PaymentRequest& request) = 0;
+    // Stores ready-made payment accounts, but only for a terminal that has none of its own: a site's
+    // accounts are never touched. True when they were stored.
+    virtual bool importCreditAccounts(const std::vector<CreditAccountEntity>& accounts,
+                                      const QString& terminalId) = 0;
     virtual void rollback() = 0;
     virtual bool commit(bool throwOnError) = 0;
 };

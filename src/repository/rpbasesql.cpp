@@ -9,6 +9,7 @@
 #include "data/authorizationdao.h"
 #include "data/bundledproductdao.h"
 #include "data/codewpqdao.h"
+#include "data/creditaccountdao.h"
 #include "data/customerbannedproductdao.h"
 #include "data/customerdao.h"
 #include "data/departmentdao.h"
@@ -258,6 +259,8 @@ void RPBaseSql::resetDaos()
     m_printer.reset();
     m_printerSelection.reset();
     m_saleItemVariant.reset();
+    m_creditAccount.reset();
+    m_salePayment.reset();
 }
 
 void RPBaseSql::ensureConnected()
@@ -1174,13 +1177,15 @@ void RPBaseSql::openTableSummaries(std::vector<TableStatus>& list, int parentId,
 bool RPBaseSql::setItemsLocked(qint64 saleId, bool locked, bool markBillPrinted)
 {
     try {
-        writeOperation(
+        return writeOperation(
             [&] {
+                const SaleSyncDao::State state = dao(m_saleSync).lockSale(saleId);
+                if (state == SaleSyncDao::State::Missing || state == SaleSyncDao::State::Closed)
+                    return false;
                 dao(m_sale).setItemsLocked(saleId, locked, markBillPrinted);
                 return true;
             },
-            [](bool) { return true; });
-        return true;
+            [](bool done) { return done; });
     } catch (const VkException& e) {
         QLOG_ERROR() << "Sale could not be locked:" << e.message;
         return false;
@@ -1215,18 +1220,31 @@ namespace
     throw VkSaleLockedException(QCoreApplication::translate(
         "RPBaseSql", "This sale is locked because its bill was printed; unlock it before changing it."));
 }
+
+// A paid or cancelled sale is history: no line of it changes again.
+[[noreturn]] void refuseClosed()
+{
+    throw VkSaleLockedException(
+        QCoreApplication::translate("RPBaseSql", "Bu satış kapatılmış; artık değiştirilemez."));
+}
+
+void refuseUnlessOpen(SaleSyncDao::State state)
+{
+    if (state == SaleSyncDao::State::ItemsLocked)
+        refuseLocked();
+    if (state == SaleSyncDao::State::Closed)
+        refuseClosed();
+}
 } // namespace
 
 void RPBaseSql::lockSaleForEdit(qint64 saleId)
 {
-    if (dao(m_saleSync).lockSale(saleId) == SaleSyncDao::State::ItemsLocked)
-        refuseLocked();
+    refuseUnlessOpen(dao(m_saleSync).lockSale(saleId));
 }
 
 void RPBaseSql::lockSaleOfItemForEdit(qint64 itemId)
 {
-    if (dao(m_saleSync).lockSaleOfItem(itemId) == SaleSyncDao::State::ItemsLocked)
-        refuseLocked();
+    refuseUnlessOpen(dao(m_saleSync).lockSaleOfItem(itemId));
 }
 
 QString RPBaseSql::sectionTableLabel(qint64 sectionTableId)
@@ -1500,6 +1518,8 @@ void RPBaseSql::informationSlipText(QStringList& lines, qint64 saleId, int lineW
 bool RPBaseSql::markKitchenPrinted(qint64 saleId, const QList<qint64>& itemIds, bool clear)
 {
     return tryWrite("Kitchen marking", [&] {
+        if (dao(m_saleSync).lockSale(saleId) == SaleSyncDao::State::Closed)
+            return false;
         dao(m_saleItem).markKitchenPrinted(saleId, itemIds, clear);
         return true;
     });
@@ -1508,7 +1528,8 @@ bool RPBaseSql::markKitchenPrinted(qint64 saleId, const QList<qint64>& itemIds, 
 bool RPBaseSql::markBillPrinted(qint64 saleId, const QList<qint64>* itemIds, bool lockSale)
 {
     return tryWrite("Bill marking", [&] {
-        if (dao(m_saleSync).lockSale(saleId) == SaleSyncDao::State::Missing)
+        const SaleSyncDao::State state = dao(m_saleSync).lockSale(saleId);
+        if (state == SaleSyncDao::State::Missing || state == SaleSyncDao::State::Closed)
             return false;
         dao(m_saleItem).markBillPrinted(saleId, itemIds);
         if (lockSale)

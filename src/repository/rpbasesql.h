@@ -20,6 +20,8 @@ class SectionTableDao;
 class CodeWPQDao;
 class CustomerBannedProductDao;
 class CustomerDao;
+class CreditAccountDao;
+class SalePaymentDao;
 class PrinterDao;
 class PrinterSelectionDao;
 class SaleItemVariantDao;
@@ -109,6 +111,10 @@ public:
     void waitingSales(std::vector<WaitingSale>& list, qint64 exceptSaleId) override;
     void tableSales(std::vector<WaitingSale>& list, qint64 sectionTableId) override;
     void customers(std::vector<CustomerEntity>& list, const QString& filter, int limit) override;
+    void tenderAccounts(std::vector<TenderAccount>& list) override;
+    PaymentOutcome takePayment(const PaymentRequest& request) override;
+    bool importCreditAccounts(const std::vector<CreditAccountEntity>& accounts,
+                              const QString& terminalId) override;
     void rollback() override;
     bool commit(bool throwOnError) override;
 
@@ -173,4 +179,6 @@ private:
     std::unique_ptr<PrinterDao> m_printer;
     std::unique_ptr<PrinterSelectionDao> m_printerSelection;
     std::unique_ptr<SaleItemVariantDao> m_saleItemVariant;
+    std::unique_ptr<CreditAccountDao> m_creditAccount;
+    std::unique_ptr<SalePaymentDao> m_salePayment;
 };

@@ -67,11 +67,12 @@ template <class F> EditResult RPBaseSql::editOperation(const char* what, F&& bod
     }
 }
 
-// A sale's lock as an edit's answer: gone (another terminal closed or moved it) or billed.
+// A sale's lock as an edit's answer: gone or closed (another terminal closed or moved it) or billed.
 inline EditResult lockState(SaleSyncDao::State state)
 {
     switch (state) {
     case SaleSyncDao::State::Missing:
+    case SaleSyncDao::State::Closed:
         return EditResult::Stale;
     case SaleSyncDao::State::ItemsLocked:
         return EditResult::Locked;

@@ -6,6 +6,7 @@
 #include "core/qslog.h"
 #include "core/serviceaccount.h"
 #include "core/vkprompt.h"
+#include "repository/paymentactions.h"
 #include "vkversion.h"
 
 #include <QBluetoothLocalDevice>
@@ -73,6 +74,8 @@ PreferencesView::PreferencesView(QWidget* parent) : SettingsPage(parent)
     m_lbPixelRatioHint->setProperty("cssclass", QStringLiteral("small"));
     m_keyboard = new QCheckBox(m_general);
     m_keyboard->setObjectName(QStringLiteral("chVirtualKeyboard"));
+    m_closeSales = new QCheckBox(m_general);
+    m_closeSales->setObjectName(QStringLiteral("chCloseSales"));
     m_lbLogLevel = new QLabel(m_general);
     m_logLevel = new QComboBox(m_general);
     m_logLevel->setObjectName(QStringLiteral("cbLogLevel"));
@@ -89,6 +92,7 @@ PreferencesView::PreferencesView(QWidget* parent) : SettingsPage(parent)
     general->addRow(m_lbPixelRatio, m_pixelRatio);
     general->addRow(static_cast<QWidget*>(nullptr), m_lbPixelRatioHint);
     general->addRow(static_cast<QWidget*>(nullptr), m_keyboard);
+    general->addRow(static_cast<QWidget*>(nullptr), m_closeSales);
     general->addRow(m_lbLogLevel, m_logLevel);
     general->addRow(m_lbService, m_servicePassword);
     general->addRow(static_cast<QWidget*>(nullptr), m_lbServiceHint);
@@ -150,6 +154,7 @@ void PreferencesView::retranslate()
     m_lbPixelRatio->setText(tr("Pixel Ratio :"));
     m_lbPixelRatioHint->setText(tr("-1: Auto, 0: Off, >1.0: Pixel Ratio"));
     m_keyboard->setText(tr("Use Virtual Keyboard"));
+    m_closeSales->setText(tr("Ödeme bu terminalde alınır ve satış kapatılır"));
     m_lbLogLevel->setText(tr("Log Level :"));
     for (int i = 0; i < m_logLevel->count(); ++i)
         m_logLevel->setItemText(i, tr(logLevels[i]));
@@ -172,6 +177,7 @@ void PreferencesView::load()
     // What the start-up does without the key: the keyboard on. A page that showed it off would switch
     // it off on the next save.
     m_keyboard->setChecked(AppSettings::getBool(SettingKey::osdKeyboardEnabled));
+    m_closeSales->setChecked(PaymentActions::closesSales());
     m_logLevel->setCurrentIndex(qBound(0, AppSettings::getInt(SettingKey::logLevel), 6));
     m_servicePassword->clear();
     m_columns->setValue(AppSettings::getInt(SettingKey::navProductColumns));
@@ -205,6 +211,13 @@ bool PreferencesView::save()
     AppSettings::setValue(SettingKey::highDpiAndScale, QString::number(ratio));
     AppSettings::setValue(SettingKey::osdKeyboardEnabled,
                           m_keyboard->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
+    // Kept only when it differs from what the database kind implies, so a till moved to a shared
+    // server stops closing sales unless a manager says otherwise.
+    if (m_closeSales->isChecked() == PaymentActions::closesSalesByDefault())
+        AppSettings::remove(SettingKey::closeSalesOnTerminal);
+    else
+        AppSettings::setValue(SettingKey::closeSalesOnTerminal,
+                              m_closeSales->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
     // The default level is not stored; every other level, Trace included, is.
     const int level = m_logLevel->currentIndex();
     if (level == defaultLogLevel)
@@ -239,6 +252,7 @@ void PreferencesView::on_btReset_clicked()
     m_fontSize->setValue(defaultFontBase());
     m_pixelRatio->setText(QStringLiteral("1"));
     m_keyboard->setChecked(AppSettings::definition(SettingKey::osdKeyboardEnabled)->defaultValue.toBool());
+    m_closeSales->setChecked(PaymentActions::closesSalesByDefault());
     m_logLevel->setCurrentIndex(defaultLogLevel);
     m_servicePassword->clear();
     m_columns->setValue(0);

@@ -52,6 +52,7 @@ private:
     QDoubleSpinBox* m_fontSize;
     QLineEdit* m_pixelRatio;
     QCheckBox* m_keyboard;
+    QCheckBox* m_closeSales;
     QComboBox* m_logLevel;
     QLineEdit* m_servicePassword;
     QLabel *m_lbColumns, *m_lbSaledClick, *m_lbMenuClick;
