@@ -51,7 +51,8 @@ as_till() {
 }
 data=$home/.local/share/58kodlama/velkaro
 conf=$home/.config/58kodlama/velkaro.conf
-sales() { sqlite3 "$data/velkaro.db" "select count(*) from POS_SALE_ITEM"; }
+# As the till user: a reader may create the database's -shm file, which must stay the user's.
+sales() { as_till sqlite3 "$data/velkaro.db" "select count(*) from POS_SALE_ITEM"; }
 
 step "package"
 cmake --build "$build" -j2 --target velkaro >/dev/null
@@ -119,13 +120,15 @@ time.sleep(600)' >"$work/pty" &
 pty_pid=$!
 for _ in $(seq 50); do [ -s "$work/pty" ] && break; sleep 0.1; done
 port=$(cat "$work/pty")
-sed -i "/^\[General\]/a scaleModel=SCALE_CAS_ERJR\nscalePort=S$port|9600" "$conf"
+as_till sed -i "/^\[General\]/a scaleModel=SCALE_CAS_ERJR\nscalePort=S$port|9600" "$conf"
 as_till velkaro --check | tee "$work/check" || fail "--check after the install"
 grep -q "^OK    Terazi: S$port|9600 kullanılabilir" "$work/check" || fail "the scale port is not usable"
-sed -i "s#^scalePort=.*#scalePort=S/dev/ttyVK-missing|9600#" "$conf"
+as_till sed -i "s#^scalePort=.*#scalePort=S/dev/ttyVK-missing|9600#" "$conf"
 if as_till velkaro --check >"$work/check"; then fail "--check passed with a missing port"; fi
 grep -q "^HATA  Terazi: /dev/ttyVK-missing yok" "$work/check" || fail "the missing port is not named"
-sed -i '/^scale/d' "$conf"
+as_till sed -i '/^scale/d' "$conf"
+kill "$pty_pid"
+pty_pid=
 
 step "upgrade"
 next=${version%.*}.$((${version##*.} + 1))

@@ -138,7 +138,10 @@ static Line portLine(const QString& device, const QString& address, int timeoutM
             false,
             QCoreApplication::translate("SelfCheck", "%1: port adresi anlaşılmadı: %2").arg(device, address)};
     QObject::connect(Ports::portObject(port), SIGNAL(port_error(QString)), &owner, SLOT(take(QString)));
-    const bool ok = port->open(address.mid(1), timeoutMs, false) && port->ensureOpen();
+    // A network port connects in open() without saying why it failed; ensureOpen() tries again and
+    // tells the reason.
+    const bool opened = port->open(address.mid(1), timeoutMs, false);
+    const bool ok = port->ensureOpen() && opened;
     port->close();
     if (!ok)
         return {false, QCoreApplication::translate("SelfCheck", "%1: %2 açılamıyor %3")

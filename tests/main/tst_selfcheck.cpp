@@ -38,7 +38,8 @@ class TstSelfCheck : public QObject
         QStringList lines;
     };
     // Each run gets settings of its own; `settings` null: no settings file at all.
-    Result check(const Settings* settings)
+    Result check(const Settings* settings, const QString& programPath = QString(),
+                 const QString& dataHome = QString())
     {
         const QString config = env.path(QStringLiteral("run%1/config").arg(++run));
         QDir().mkpath(config);
@@ -53,8 +54,10 @@ class TstSelfCheck : public QObject
         // No display at all: the check must not need one.
         pe.remove(QStringLiteral("QT_QPA_PLATFORM"));
         pe.remove(QStringLiteral("DISPLAY"));
+        if (!dataHome.isEmpty())
+            pe.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
         p.setProcessEnvironment(pe);
-        p.start(program, {QStringLiteral("--check")});
+        p.start(programPath.isEmpty() ? program : programPath, {QStringLiteral("--check")});
         Result r;
         if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
             return r;
@@ -168,6 +171,28 @@ private slots:
             QVERIFY2(failed.first().startsWith(failing), qPrintable(shown));
             QCOMPARE(r.exitCode, 1);
         }
+    }
+
+    // Installed by the package, the program's folder belongs to the system: the log and the database
+    // are looked for in the user's data folder even where the folder could be written (root).
+    void installedProgramKeepsDataInTheUserFolder()
+    {
+        QDir().mkpath(env.path(QStringLiteral("system/lib/velkaro")));
+        const QString installed = env.path(QStringLiteral("system/lib/velkaro/velkaro"));
+        QVERIFY(QFile::copy(program, installed));
+        QFile marker(env.path(QStringLiteral("system/lib/velkaro/velkaro.installed")));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        const QString userData = env.path(QStringLiteral("xdg/58kodlama/velkaro"));
+        const Settings settings = {
+            {QStringLiteral("repositoryType"), QString::number(RepositoryType::SingleSqlite)}};
+        const Result r = check(&settings, installed, env.path(QStringLiteral("xdg")));
+        QVERIFY2(r.lines.value(1) ==
+                     QStringLiteral("HATA  Veritabanı dosyası yok: %1/velkaro.db").arg(userData),
+                 qPrintable(r.lines.join(QLatin1Char('\n'))));
+        QVERIFY(QFile::exists(userData + QStringLiteral("/velkaro.log")));
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("system/lib/velkaro/velkaro.log"))));
+        QVERIFY(!QDir(env.path(QStringLiteral("system/lib/data"))).exists());
     }
 
     void nothingConfigured()
