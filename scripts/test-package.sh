@@ -39,8 +39,18 @@ cleanup() {
     installed velkaro || dpkg -l velkaro 2>/dev/null | grep -q '^rc' &&
         DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq velkaro >/dev/null 2>&1
     getent passwd "$user" >/dev/null && userdel -r "$user" 2>/dev/null
-    ((${#brought[@]})) && DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${brought[@]}" >/dev/null 2>&1
+    # sudo refuses to go on a machine whose root has no password unless told it is meant.
+    ((${#brought[@]})) && SUDO_FORCE_REMOVE=yes DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${brought[@]}" >/dev/null 2>&1
     rm -rf "$work"
+    local left=()
+    installed velkaro && left+=(velkaro)
+    for p in "${brought[@]}"; do installed "$p" && left+=("$p"); done
+    getent passwd "$user" >/dev/null && left+=("user $user")
+    [ -e /etc/default/velkaro ] && left+=(/etc/default/velkaro)
+    if ((${#left[@]})); then
+        echo "test-package: could not clean up: ${left[*]}" >&2
+        exit 1
+    fi
 }
 trap cleanup EXIT
 
