@@ -33,9 +33,13 @@ for p in sudo x11-xserver-utils; do installed "$p" || brought+=("$p"); done
 work=$(mktemp -d /tmp/vk-package-XXXXXX)
 chmod 0755 "$work"
 pty_pid=
+xvfb_pid=
+session_pid=
 cleanup() {
     set +e
     [ -n "$pty_pid" ] && kill "$pty_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ -n "$session_pid" ] && kill -- -"$session_pid" 2>/dev/null
     installed velkaro || dpkg -l velkaro 2>/dev/null | grep -q '^rc' &&
         DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq velkaro >/dev/null 2>&1
     getent passwd "$user" >/dev/null && userdel -r "$user" 2>/dev/null
@@ -139,6 +143,56 @@ grep -q "^HATA  Terazi: /dev/ttyVK-missing yok" "$work/check" || fail "the missi
 as_till sed -i '/^scale/d' "$conf"
 kill "$pty_pid"
 pty_pid=
+
+step "kiosk start on a bare X server"
+# No window manager and no user service manager: velkaro-session runs velkaro-run itself.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=:$(cat "$work/display")
+on_x() { as_till DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"; }
+till_pids() { pgrep -u "$user" -x velkaro | sort || true; }
+# Anyone but the till user gets nothing.
+timeout 10 env DISPLAY="$display" /usr/lib/velkaro/velkaro-session || fail "the session started a till for root"
+# In a process group of its own, so the loop and its till end together.
+setsid bash -c "$(declare -f as_till on_x); user=$user home=$home display=$display; on_x /usr/lib/velkaro/velkaro-session" \
+    >"$work/session.log" 2>&1 &
+session_pid=$!
+for _ in $(seq 100); do
+    on_x xwininfo -root -tree 2>/dev/null | grep -q '1024x768+0+0' && break
+    sleep 0.2
+done
+on_x xwininfo -root -tree | grep -q '1024x768+0+0' || fail "no full-screen window"
+# velkaro-run switches blanking off once the till holds the display (a server without clients resets).
+for _ in $(seq 50); do
+    on_x xset q >"$work/xset"
+    grep -q 'prefer blanking:  no' "$work/xset" && break
+    sleep 0.2
+done
+grep -q 'prefer blanking:  no' "$work/xset" && grep -q 'timeout:  0' "$work/xset" || { cat "$work/xset"; fail "screen blanking is on"; }
+! grep -q 'DPMS is Enabled' "$work/xset" || fail "DPMS is on"
+if command -v import >/dev/null; then
+    on_x import -window root "$home/kiosk.png" && cp "$home/kiosk.png" "$build/screenshots/package-kiosk.png"
+fi
+# A second start (autostart and unit both) keeps the one till.
+on_x /usr/lib/velkaro/velkaro-session || true
+sleep 1
+[ "$(till_pids | wc -l)" = 1 ] || fail "two tills run"
+# A crash brings the till back after the first back-off step.
+first=$(till_pids)
+kill -SEGV "$first"
+for _ in $(seq 50); do
+    now=$(till_pids)
+    [ -n "$now" ] && [ "$now" != "$first" ] && break
+    sleep 0.2
+done
+[ -n "$now" ] && [ "$now" != "$first" ] || fail "the till was not started again after a crash"
+grep -q "starting it again in 2 s" "$work/session.log" || fail "the restart is not logged"
+kill -- -"$session_pid"
+session_pid=
+kill "$xvfb_pid"
+xvfb_pid=
+sleep 1
 
 step "upgrade"
 next=${version%.*}.$((${version##*.} + 1))
