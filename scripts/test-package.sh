@@ -107,6 +107,11 @@ for g in dialout lp velkaro; do
 done
 [ -L /etc/systemd/user/graphical-session.target.wants/velkaro.service ] || fail "the user unit is not enabled"
 visudo -cqf /etc/sudoers.d/velkaro || fail "the sudoers rule does not parse"
+if command -v systemd-analyze >/dev/null; then
+    mkdir -m 0700 "$work/run"
+    XDG_RUNTIME_DIR=$work/run systemd-analyze --user verify /usr/lib/systemd/user/velkaro.service ||
+        fail "the user unit does not verify"
+fi
 
 step "first start, offscreen"
 as_till velkaro --demo --screenshot "$home/sale.png" || fail "the installed program's screenshot run"

@@ -157,8 +157,8 @@ static int argumentIndex(int argc, char** argv, const char* name)
 int runCheck(int& argc, char** argv)
 {
     // Without a display: a technician runs it over ssh or from a console.
-    auto* settings = new QSettings(QStringLiteral("58kodlama"), QStringLiteral("velkaro"));
-    AppSettings::setStore(settings);
+    QSettings settings(QStringLiteral("58kodlama"), QStringLiteral("velkaro"));
+    AppSettings::setStore(&settings);
     QCoreApplication app(argc, argv);
     VkLog::setup(QStringLiteral("velkaro.log"));
     VkPlatform::installTranslations(QStringLiteral("velkaro"), AppSettings::getString(SettingKey::language));
@@ -166,6 +166,7 @@ int runCheck(int& argc, char** argv)
     out.setCodec("UTF-8");
     const int result = SelfCheck::report(SelfCheck::run(), out);
     QLOG_INFO() << "Self-check finished with" << result;
+    AppSettings::setStore(nullptr);
     return result;
 }
 
