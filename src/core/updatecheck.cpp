@@ -171,7 +171,7 @@ static bool schemeAllowed(const QString& url)
            (scheme == QLatin1String("http") && AppSettings::getBool(SettingKey::updateAllowPlainHttp));
 }
 
-// The update document and its signature, both checked; empty when anything is missing or wrong.
+// Fetches the update document and its signature and checks them; false when anything is missing or wrong.
 static bool fetchSignedDocument(QByteArray& document, QByteArray& signature)
 {
     // Without a key nothing can be checked, and trusting a key nobody holds would be worse.
