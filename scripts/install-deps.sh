@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache pkg-config qtbase5-dev libqt5sql5-sqlite libqt5sql5-psql
       libqt5serialport5-dev qtconnectivity5-dev qttools5-dev qttools5-dev-tools libsqlite3-dev libpq-dev
       libqrencode-dev libssl-dev openssl clang-format
-      postgresql)
+      postgresql dpkg-dev sqlite3 xvfb x11-utils)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Signs update documents for the update check (Ed25519, with the openssl command line tool).
 #
-#   sign-update.sh new-key KEY.pem       make a key pair; prints the public key to put in
-#                                        src/core/updatecheck.cpp (kShippedKey)
+#   sign-update.sh new-key KEY.pem       make a key pair; prints the public key, which the release
+#                                        build takes as a file: -DVK_UPDATE_PUBLIC_KEY=release-key.pub
 #   sign-update.sh public-key KEY.pem    print the public key of an existing private key
+#   sign-update.sh entry VERSION LINK PACKAGE
+#                                        print the update.json entry of a package (its SHA-256)
 #   sign-update.sh sign KEY.pem update.json
 #                                        write update.json.sig beside the document; upload both
 #
@@ -25,7 +27,7 @@ public_key() {
     echo
 }
 
-[ $# -ge 2 ] || die "usage: $0 new-key KEY.pem | public-key KEY.pem | sign KEY.pem update.json"
+[ $# -ge 2 ] || die "usage: $0 new-key KEY.pem | public-key KEY.pem | sign KEY.pem update.json | entry VERSION LINK PACKAGE"
 command -v openssl >/dev/null || die "openssl is not installed"
 cmd=$1
 key=$2
@@ -59,6 +61,11 @@ sign)
         { rm -f "$tmp.pub"; die "the signature does not verify"; }
     rm -f "$tmp.pub"
     echo "signed: $doc.sig"
+    ;;
+entry)
+    [ $# -eq 4 ] || die "usage: $0 entry VERSION LINK PACKAGE"
+    [ -f "$4" ] || die "$4 not found"
+    printf '"%s": {"link": "%s", "sha256": "%s"}\n' "$2" "$3" "$(sha256sum "$4" | cut -d' ' -f1)"
     ;;
 *)
     die "unknown command $cmd"

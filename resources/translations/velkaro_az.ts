@@ -1884,6 +1884,121 @@ Emin misiniz?</source>
     </message>
 </context>
 <context>
+    <name>SelfCheck</name>
+    <message>
+        <source>Ayarlar dosyası yok: %1 (kurulum sihirbazı henüz çalışmadı)</source>
+        <translation>Ayarlar faylı yoxdur: %1 (quraşdırma sehrbazı hələ işləməyib)</translation>
+    </message>
+    <message>
+        <source>Ayarlar dosyası okunamıyor: %1</source>
+        <translation>Ayarlar faylı oxuna bilmir: %1</translation>
+    </message>
+    <message>
+        <source>Ayarlar dosyası bozuk: %1</source>
+        <translation>Ayarlar faylı zədələnib: %1</translation>
+    </message>
+    <message>
+        <source>Ayarlar okunuyor: %1</source>
+        <translation>Ayarlar oxunur: %1</translation>
+    </message>
+    <message>
+        <source>Veritabanı ayarlanmamış (repositoryType)</source>
+        <translation>Verilənlər bazası qurulmayıb (repositoryType)</translation>
+    </message>
+    <message>
+        <source>Veritabanı dosyası yok: %1</source>
+        <translation>Verilənlər bazası faylı yoxdur: %1</translation>
+    </message>
+    <message>
+        <source>Veritabanı açılamıyor: %1 (%2)</source>
+        <translation>Verilənlər bazası açılmır: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Veritabanı açıldı ama tabloları yok: %1</source>
+        <translation>Verilənlər bazası açıldı, amma cədvəlləri yoxdur: %1</translation>
+    </message>
+    <message>
+        <source>Veritabanı açılıyor: %1</source>
+        <translation>Verilənlər bazası açılır: %1</translation>
+    </message>
+    <message>
+        <source>%1 yok (cihaz takılı mı?)</source>
+        <translation>%1 yoxdur (cihaz qoşulubmu?)</translation>
+    </message>
+    <message>
+        <source>%1 bir cihaz değil</source>
+        <translation>%1 cihaz deyil</translation>
+    </message>
+    <message>
+        <source>%1 için izin yok: kullanıcı '%2' grubuna eklenmeli ve oturum yeniden açılmalı</source>
+        <translation>%1 üçün icazə yoxdur: istifadəçi '%2' qrupuna əlavə edilməli və yenidən daxil olmalıdır</translation>
+    </message>
+    <message>
+        <source>%1: port ayarlanmamış</source>
+        <translation>%1: port qurulmayıb</translation>
+    </message>
+    <message>
+        <source>%1: port adresi anlaşılmadı: %2</source>
+        <translation>%1: port ünvanı anlaşılmadı: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 açılamıyor %3</source>
+        <translation>%1: %2 açılmır %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 kullanılabilir</source>
+        <translation>%1: %2 istifadə edilə bilər</translation>
+    </message>
+    <message>
+        <source>Fiş yazıcısı</source>
+        <translation>Qəbz printeri</translation>
+    </message>
+    <message>
+        <source>Adisyon yazıcısı</source>
+        <translation>Hesab printeri</translation>
+    </message>
+    <message>
+        <source>Müşteri ekranı</source>
+        <translation>Müştəri ekranı</translation>
+    </message>
+    <message>
+        <source>Barkod okuyucu</source>
+        <translation>Barkod oxuyucu</translation>
+    </message>
+    <message>
+        <source>Terazi</source>
+        <translation>Tərəzi</translation>
+    </message>
+    <message>
+        <source>Arayan numara</source>
+        <translation>Zəng edən nömrə</translation>
+    </message>
+    <message>
+        <source>Cihaz: ayarlı cihaz yok</source>
+        <translation>Cihaz: qurulmuş cihaz yoxdur</translation>
+    </message>
+    <message>
+        <source>Arka ofis: yok, ana terminalin verisi kullanılıyor</source>
+        <translation>Arxa ofis: yoxdur, əsas terminalın məlumatları istifadə olunur</translation>
+    </message>
+    <message>
+        <source>Arka ofise erişilemiyor: %1 (%2)</source>
+        <translation>Arxa ofisə çatmaq olmur: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Arka ofis erişilebilir: %1</source>
+        <translation>Arxa ofisə çatmaq olur: %1</translation>
+    </message>
+    <message>
+        <source>Arka ofise erişilemiyor: %1 (cevap yok)</source>
+        <translation>Arxa ofisə çatmaq olmur: %1 (cavab yoxdur)</translation>
+    </message>
+    <message>
+        <source>Arka ofis ayarlanmamış (backofficeType)</source>
+        <translation>Arxa ofis qurulmayıb (backofficeType)</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizard</name>
     <message>
         <source>Kurulum Sihirbazı</source>

@@ -1884,6 +1884,121 @@ Are you sure?</translation>
     </message>
 </context>
 <context>
+    <name>SelfCheck</name>
+    <message>
+        <source>Ayarlar dosyası yok: %1 (kurulum sihirbazı henüz çalışmadı)</source>
+        <translation>No settings file: %1 (the set-up wizard has not run yet)</translation>
+    </message>
+    <message>
+        <source>Ayarlar dosyası okunamıyor: %1</source>
+        <translation>The settings file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Ayarlar dosyası bozuk: %1</source>
+        <translation>The settings file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>Ayarlar okunuyor: %1</source>
+        <translation>Settings readable: %1</translation>
+    </message>
+    <message>
+        <source>Veritabanı ayarlanmamış (repositoryType)</source>
+        <translation>No database configured (repositoryType)</translation>
+    </message>
+    <message>
+        <source>Veritabanı dosyası yok: %1</source>
+        <translation>No database file: %1</translation>
+    </message>
+    <message>
+        <source>Veritabanı açılamıyor: %1 (%2)</source>
+        <translation>The database does not open: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Veritabanı açıldı ama tabloları yok: %1</source>
+        <translation>The database opens but has no tables: %1</translation>
+    </message>
+    <message>
+        <source>Veritabanı açılıyor: %1</source>
+        <translation>Database opens: %1</translation>
+    </message>
+    <message>
+        <source>%1 yok (cihaz takılı mı?)</source>
+        <translation>%1 is missing (is the device plugged in?)</translation>
+    </message>
+    <message>
+        <source>%1 bir cihaz değil</source>
+        <translation>%1 is not a device</translation>
+    </message>
+    <message>
+        <source>%1 için izin yok: kullanıcı '%2' grubuna eklenmeli ve oturum yeniden açılmalı</source>
+        <translation>No access to %1: add the user to the group '%2' and log in again</translation>
+    </message>
+    <message>
+        <source>%1: port ayarlanmamış</source>
+        <translation>%1: no port configured</translation>
+    </message>
+    <message>
+        <source>%1: port adresi anlaşılmadı: %2</source>
+        <translation>%1: port address not understood: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 açılamıyor %3</source>
+        <translation>%1: %2 does not open %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 kullanılabilir</source>
+        <translation>%1: %2 usable</translation>
+    </message>
+    <message>
+        <source>Fiş yazıcısı</source>
+        <translation>Receipt printer</translation>
+    </message>
+    <message>
+        <source>Adisyon yazıcısı</source>
+        <translation>Bill printer</translation>
+    </message>
+    <message>
+        <source>Müşteri ekranı</source>
+        <translation>Customer display</translation>
+    </message>
+    <message>
+        <source>Barkod okuyucu</source>
+        <translation>Barcode scanner</translation>
+    </message>
+    <message>
+        <source>Terazi</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Arayan numara</source>
+        <translation>Caller ID</translation>
+    </message>
+    <message>
+        <source>Cihaz: ayarlı cihaz yok</source>
+        <translation>Devices: none configured</translation>
+    </message>
+    <message>
+        <source>Arka ofis: yok, ana terminalin verisi kullanılıyor</source>
+        <translation>Back office: none, the main terminal's data are used</translation>
+    </message>
+    <message>
+        <source>Arka ofise erişilemiyor: %1 (%2)</source>
+        <translation>Back office not reachable: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Arka ofis erişilebilir: %1</source>
+        <translation>Back office reachable: %1</translation>
+    </message>
+    <message>
+        <source>Arka ofise erişilemiyor: %1 (cevap yok)</source>
+        <translation>Back office not reachable: %1 (no answer)</translation>
+    </message>
+    <message>
+        <source>Arka ofis ayarlanmamış (backofficeType)</source>
+        <translation>No back office configured (backofficeType)</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizard</name>
     <message>
         <source>Kurulum Sihirbazı</source>

@@ -1884,6 +1884,121 @@ Emin misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>SelfCheck</name>
+    <message>
+        <source>Ayarlar dosyası yok: %1 (kurulum sihirbazı henüz çalışmadı)</source>
+        <translation>Ayarlar dosyası yok: %1 (kurulum sihirbazı henüz çalışmadı)</translation>
+    </message>
+    <message>
+        <source>Ayarlar dosyası okunamıyor: %1</source>
+        <translation>Ayarlar dosyası okunamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Ayarlar dosyası bozuk: %1</source>
+        <translation>Ayarlar dosyası bozuk: %1</translation>
+    </message>
+    <message>
+        <source>Ayarlar okunuyor: %1</source>
+        <translation>Ayarlar okunuyor: %1</translation>
+    </message>
+    <message>
+        <source>Veritabanı ayarlanmamış (repositoryType)</source>
+        <translation>Veritabanı ayarlanmamış (repositoryType)</translation>
+    </message>
+    <message>
+        <source>Veritabanı dosyası yok: %1</source>
+        <translation>Veritabanı dosyası yok: %1</translation>
+    </message>
+    <message>
+        <source>Veritabanı açılamıyor: %1 (%2)</source>
+        <translation>Veritabanı açılamıyor: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Veritabanı açıldı ama tabloları yok: %1</source>
+        <translation>Veritabanı açıldı ama tabloları yok: %1</translation>
+    </message>
+    <message>
+        <source>Veritabanı açılıyor: %1</source>
+        <translation>Veritabanı açılıyor: %1</translation>
+    </message>
+    <message>
+        <source>%1 yok (cihaz takılı mı?)</source>
+        <translation>%1 yok (cihaz takılı mı?)</translation>
+    </message>
+    <message>
+        <source>%1 bir cihaz değil</source>
+        <translation>%1 bir cihaz değil</translation>
+    </message>
+    <message>
+        <source>%1 için izin yok: kullanıcı '%2' grubuna eklenmeli ve oturum yeniden açılmalı</source>
+        <translation>%1 için izin yok: kullanıcı '%2' grubuna eklenmeli ve oturum yeniden açılmalı</translation>
+    </message>
+    <message>
+        <source>%1: port ayarlanmamış</source>
+        <translation>%1: port ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>%1: port adresi anlaşılmadı: %2</source>
+        <translation>%1: port adresi anlaşılmadı: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 açılamıyor %3</source>
+        <translation>%1: %2 açılamıyor %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 kullanılabilir</source>
+        <translation>%1: %2 kullanılabilir</translation>
+    </message>
+    <message>
+        <source>Fiş yazıcısı</source>
+        <translation>Fiş yazıcısı</translation>
+    </message>
+    <message>
+        <source>Adisyon yazıcısı</source>
+        <translation>Adisyon yazıcısı</translation>
+    </message>
+    <message>
+        <source>Müşteri ekranı</source>
+        <translation>Müşteri ekranı</translation>
+    </message>
+    <message>
+        <source>Barkod okuyucu</source>
+        <translation>Barkod okuyucu</translation>
+    </message>
+    <message>
+        <source>Terazi</source>
+        <translation>Terazi</translation>
+    </message>
+    <message>
+        <source>Arayan numara</source>
+        <translation>Arayan numara</translation>
+    </message>
+    <message>
+        <source>Cihaz: ayarlı cihaz yok</source>
+        <translation>Cihaz: ayarlı cihaz yok</translation>
+    </message>
+    <message>
+        <source>Arka ofis: yok, ana terminalin verisi kullanılıyor</source>
+        <translation>Arka ofis: yok, ana terminalin verisi kullanılıyor</translation>
+    </message>
+    <message>
+        <source>Arka ofise erişilemiyor: %1 (%2)</source>
+        <translation>Arka ofise erişilemiyor: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Arka ofis erişilebilir: %1</source>
+        <translation>Arka ofis erişilebilir: %1</translation>
+    </message>
+    <message>
+        <source>Arka ofise erişilemiyor: %1 (cevap yok)</source>
+        <translation>Arka ofise erişilemiyor: %1 (cevap yok)</translation>
+    </message>
+    <message>
+        <source>Arka ofis ayarlanmamış (backofficeType)</source>
+        <translation>Arka ofis ayarlanmamış (backofficeType)</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizard</name>
     <message>
         <source>Kurulum Sihirbazı</source>

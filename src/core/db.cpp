@@ -109,10 +109,9 @@ void setDataDirectory(const QString& directory)
 
 QString dataFilePath(const QString& fileName)
 {
-    const QString dir =
-        g_dataDir.isEmpty()
-            ? VkFiles::writableFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../data"))
-            : g_dataDir;
+    const QString dir = g_dataDir.isEmpty()
+                            ? VkFiles::defaultFolder(QStringLiteral("/../data"), VkFiles::FolderUse::Private)
+                            : g_dataDir;
     return QDir::toNativeSeparators(dir + QLatin1Char('/') + fileName);
 }
 

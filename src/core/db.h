@@ -72,7 +72,8 @@ bool createFirstAggregate(const QString& connectionName);
 bool isTableExists(const QString& connectionName, const QString& tableName);
 bool isUniqueViolation(const QString& connectionName, const QSqlError& error);
 
-// SQLite files live in "data" beside the program's folder.
+// SQLite files live in "data" beside the program's folder; for an installed program, in the user's data
+// folder.
 QString dataFilePath(const QString& fileName);
 // Tests put the data folder elsewhere; empty restores the rule above.
 void setDataDirectory(const QString& directory);

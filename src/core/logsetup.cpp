@@ -19,9 +19,9 @@ void setup(const QString& fileName, const QString& directory)
     // A level outside 0..6 reads as the default, with a warning kept until the file is open.
     log.setLevel(AppSettings::getInt(SettingKey::logLevel));
     // Beside the program, the folder is shared with the program itself: it stays readable.
-    const QString dir = directory.isEmpty() ? VkFiles::writableFolder(QCoreApplication::applicationDirPath(),
-                                                                      VkFiles::FolderUse::ProgramFolder)
-                                            : VkFiles::writableFolder(directory);
+    const QString dir = directory.isEmpty()
+                            ? VkFiles::defaultFolder(QString(), VkFiles::FolderUse::ProgramFolder)
+                            : VkFiles::writableFolder(directory);
     g_path = QDir::toNativeSeparators(dir + QLatin1Char('/') + fileName);
     // What writableFolder said about a refused folder is kept until this output opens.
     log.addOutput(QsLogging::makeFileDestination(g_path, true, maxLogSize, maxOldLogs));

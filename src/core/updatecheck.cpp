@@ -3,8 +3,10 @@
 #include "core/appsettings.h"
 #include "core/qslog.h"
 #include "core/rest.h"
+#include "core/vkfiles.h"
 #include "core/vkprompt.h"
 #include "core/vksignature.h"
+#include "vkupdatekey.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -32,18 +34,35 @@ void setRequestTimeoutMs(int ms)
     g_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs;
 }
 
-// The public half of the release signing key. Its private half never enters the source tree; see
-// tools/sign-update.sh.
-static const char kShippedKey[] = "NwlWpCHxcE0DCcjkjDS7Y+QXL1hiFJ5bpvtFfTEXGKo=";
+// The public half of the release signing key, from the file given at configure time
+// (VK_UPDATE_PUBLIC_KEY): Base64 of its 32 raw bytes or of its DER form. Its private half stays on
+// the release machine; see tools/sign-update.sh. A build without it has no key and takes no update.
+static QByteArray builtInKey()
+{
+    static const QByteArray derPrefix = QByteArray::fromHex("302a300506032b6570032100");
+    const QByteArray raw = QByteArray::fromBase64(QByteArrayLiteral(VK_UPDATE_PUBLIC_KEY_BASE64));
+    if (raw.size() == VkSignature::publicKeySize)
+        return raw;
+    if (raw.size() == derPrefix.size() + VkSignature::publicKeySize && raw.startsWith(derPrefix))
+        return raw.mid(derPrefix.size());
+    return QByteArray();
+}
 static QByteArray g_keyOverride;
+static bool g_keyOverridden = false;
 
 QByteArray signingKey()
 {
-    return g_keyOverride.isEmpty() ? QByteArray::fromBase64(kShippedKey) : g_keyOverride;
+    return g_keyOverridden ? g_keyOverride : builtInKey();
 }
 void setSigningKey(const QByteArray& publicKey)
 {
     g_keyOverride = publicKey;
+    g_keyOverridden = true;
+}
+void useBuiltInSigningKey()
+{
+    g_keyOverride.clear();
+    g_keyOverridden = false;
 }
 
 bool documentSigned(const QByteArray& document, const QByteArray& signatureFile)
@@ -152,32 +171,46 @@ static bool schemeAllowed(const QString& url)
            (scheme == QLatin1String("http") && AppSettings::getBool(SettingKey::updateAllowPlainHttp));
 }
 
-UpdateChoice fetchUpdateChoice(const QString& scopes)
+// Fetches the update document and its signature and checks them; false when anything is missing or wrong.
+static bool fetchSignedDocument(QByteArray& document, QByteArray& signature)
 {
+    // Without a key nothing can be checked, and trusting a key nobody holds would be worse.
+    if (signingKey().size() != VkSignature::publicKeySize) {
+        QLOG_ERROR() << "Updates refused: this build has no update signing key (configure it with"
+                     << "-DVK_UPDATE_PUBLIC_KEY=FILE)";
+        return false;
+    }
     const QString base = AppSettings::getString(SettingKey::updateServerUrl) + platformFolder();
     if (!schemeAllowed(base)) {
         QLOG_ERROR() << "Update server refused: only https is accepted (updateAllowPlainHttp allows http)"
                      << base;
-        return {};
+        return false;
     }
     QLOG_DEBUG() << "Güncelleme Sunucusuna Bağlanılıyor " << base;
     const QString docUrl = base + QStringLiteral("script/update.json");
-    QByteArray document, signature;
     QString error;
     if (!Rest::getBytes(docUrl, QString(), QString(), document, &error, {maxDocumentBytes, g_timeoutMs})) {
         QLOG_ERROR() << "Güncelleme Sunucusuna Erişilemedi/Cevap Yok" << error;
-        return {};
+        return false;
     }
     if (!Rest::getBytes(docUrl + QStringLiteral(".sig"), QString(), QString(), signature, &error,
                         {maxSignatureBytes, g_timeoutMs})) {
         QLOG_ERROR() << "update.json refused: no signature" << error;
-        return {};
+        return false;
     }
     // The document names the package and its digest: a forged one could run any code on the till.
     if (!documentSigned(document, signature)) {
         QLOG_ERROR() << "update.json refused: signature does not verify";
-        return {};
+        return false;
     }
+    return true;
+}
+
+UpdateChoice fetchUpdateChoice(const QString& scopes)
+{
+    QByteArray document, signature;
+    if (!fetchSignedDocument(document, signature))
+        return {};
     return chooseUpdate(document, scopes);
 }
 
@@ -189,6 +222,47 @@ static bool sha256Matches(const QString& filePath, const QString& expected)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(&f);
     return QString::fromLatin1(hash.result().toHex()) == expected;
+}
+
+static bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+QString verifiedPackageVersion(const QByteArray& document, const QByteArray& signatureFile,
+                               const QString& packageFile, QString* why)
+{
+    const auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return QString();
+    };
+    if (signingKey().size() != VkSignature::publicKeySize)
+        return refuse(QStringLiteral("this build has no update signing key"));
+    if (!documentSigned(document, signatureFile))
+        return refuse(QStringLiteral("the update document's signature does not verify"));
+    QFile f(packageFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("the package cannot be read: ") + f.errorString());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&f);
+    const QString digest = QString::fromLatin1(hash.result().toHex());
+    // Only entries newer than this program count: an old signed document cannot take a till back.
+    const QJsonObject root = QJsonDocument::fromJson(document).object();
+    QString found;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const qint64 number = versionNumber(it.key());
+        if (number <= versionNumber(QLatin1String(Rest::programVersion)))
+            continue;
+        if (it.value().toObject().value(QLatin1String("sha256")).toString().trimmed().toLower() == digest &&
+            (found.isEmpty() || number > versionNumber(found)))
+            found = it.key();
+    }
+    if (found.isEmpty())
+        return refuse(QStringLiteral("no entry newer than %1 names this package's SHA-256")
+                          .arg(QLatin1String(Rest::programVersion)));
+    return found;
 }
 
 namespace
@@ -218,7 +292,10 @@ bool checkForUpdates()
         QLOG_INFO() << "No update server configured, update check skipped";
         return true;
     }
-    const UpdateChoice choice = fetchUpdateChoice(AppSettings::getString(SettingKey::updateScope));
+    QByteArray document, signature;
+    const UpdateChoice choice = fetchSignedDocument(document, signature)
+                                    ? chooseUpdate(document, AppSettings::getString(SettingKey::updateScope))
+                                    : UpdateChoice();
     UpdateEntry taken;
     const QString current = QLatin1String(Rest::programVersion);
     for (const Offer& offer : kOffers) {
@@ -248,7 +325,9 @@ bool checkForUpdates()
         QLOG_ERROR() << "Package link refused: only https is accepted" << taken.link;
         return true;
     }
-    const QString fileName = QFileInfo(QStringLiteral("Velkaro-") + taken.version).absoluteFilePath();
+    // An installed till runs from the user's home or from /: its downloads go to its data folder.
+    const QString folder = VkFiles::installedBySystem() ? VkFiles::userDataFolder() : QDir::currentPath();
+    const QString fileName = QDir(folder).absoluteFilePath(QStringLiteral("Velkaro-") + taken.version);
     QLOG_INFO() << "Downloading updated version from " << taken.link;
     const qint64 limit = qMax(1, AppSettings::getInt(SettingKey::updatePackageLimitMB)) * qint64(1024 * 1024);
     QString error;
@@ -263,8 +342,16 @@ bool checkForUpdates()
         QFile::remove(fileName);
         return true;
     }
+    // The updater that installs as root checks the package again against the signed document, so
+    // the document and its signature travel with the package.
+    const QString documentFile = fileName + QStringLiteral(".json");
+    if (!writeWhole(documentFile, document) ||
+        !writeWhole(documentFile + QStringLiteral(".sig"), signature)) {
+        QLOG_ERROR() << "Update document not kept beside the package" << documentFile;
+        return true;
+    }
     const QString script = updaterScriptPath();
-    const QStringList args{fileName, taken.notes};
+    const QStringList args{fileName, taken.notes, documentFile, documentFile + QStringLiteral(".sig")};
     if (QProcess::startDetached(script, args))
         QLOG_WARN() << "Güncelleştirme tetikleniyor " << script << args;
     else

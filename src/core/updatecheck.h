@@ -41,10 +41,17 @@ QString updaterScriptPath();
 // Tests point the hand-over at a script of their own; empty restores the one beside the program.
 void setUpdaterScriptPath(const QString& path);
 
-// The Ed25519 public key (32 raw bytes) update documents must be signed for. Tests sign with a
-// throw-away pair and set its public half; empty restores the key shipped with the program.
+// The Ed25519 public key (32 raw bytes) update documents must be signed for: the one given at
+// configure time, or none (every update refused). Tests sign with a throw-away pair and set its
+// public half; an empty key stands for a build without one.
 QByteArray signingKey();
 void setSigningKey(const QByteArray& publicKey);
+void useBuiltInSigningKey();
+// The version under which the signed `document` vouches for the package file (its SHA-256 named by
+// an entry newer than this program), or empty with the reason in `why`. The root side of the
+// updater asks this before it installs anything.
+QString verifiedPackageVersion(const QByteArray& document, const QByteArray& signatureFile,
+                               const QString& packageFile, QString* why);
 // Time allowed for the update document and its signature, 10 s unless a test shortens it
 // (0 or less restores the default).
 int requestTimeoutMs();

@@ -2,6 +2,7 @@
 
 #include "core/qslog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -115,6 +116,19 @@ QString writableFolder(const QString& preferred, FolderUse use)
         return userDataFolder();
     }
     return QDir::cleanPath(preferred);
+}
+
+bool installedBySystem()
+{
+    return QFileInfo::exists(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                             QLatin1String(installedMarker));
+}
+
+QString defaultFolder(const QString& besideProgram, FolderUse use)
+{
+    if (installedBySystem())
+        return userDataFolder();
+    return writableFolder(QCoreApplication::applicationDirPath() + besideProgram, use);
 }
 
 } // namespace VkFiles

@@ -31,4 +31,14 @@ QString writableFolder(const QString& preferred, FolderUse use = FolderUse::Priv
 // The user's data folder of this program, made owner-only when missing or looser.
 QString userDataFolder();
 
+// Whether the program runs from a system installation (the Debian package marks its program folder
+// with the file `installedMarker`). Such a folder belongs to the system, not to whoever runs the
+// program, so the log and the database always go to the user's data folder; root could write into
+// the folder, but a till's data do not belong in /usr.
+bool installedBySystem();
+inline constexpr char installedMarker[] = "velkaro.installed";
+// Where the log and the database live by default: the user's data folder for an installed program,
+// otherwise `besideProgram` (relative to the program's folder) when it can be written as `use` says.
+QString defaultFolder(const QString& besideProgram, FolderUse use);
+
 } // namespace VkFiles

@@ -3,6 +3,7 @@
 #include "main/settings/setupwizard.h"
 
 #include "backoffice/backofficefactory.h"
+#include "backoffice/selfcheck.h"
 #include "component/vkiconpainter.h"
 #include "component/vkscreen.h"
 #include "component/vktouchkeyboard.h"
@@ -26,6 +27,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QTextStream>
+#include <cstring>
 
 namespace VkStartup
 {
@@ -143,8 +146,71 @@ VkTouchKeyboard* createKeyboard(QWidget* window)
     return keyboard;
 }
 
+static int argumentIndex(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return i;
+    return -1;
+}
+
+int runCheck(int& argc, char** argv)
+{
+    // Without a display: a technician runs it over ssh or from a console.
+    QSettings settings(QStringLiteral("58kodlama"), QStringLiteral("velkaro"));
+    AppSettings::setStore(&settings);
+    QCoreApplication app(argc, argv);
+    VkLog::setup(QStringLiteral("velkaro.log"));
+    VkPlatform::installTranslations(QStringLiteral("velkaro"), AppSettings::getString(SettingKey::language));
+    QTextStream out(stdout);
+    out.setCodec("UTF-8");
+    const int result = SelfCheck::report(SelfCheck::run(), out);
+    QLOG_INFO() << "Self-check finished with" << result;
+    AppSettings::setStore(nullptr);
+    return result;
+}
+
+int runVerifyUpdate(int& argc, char** argv)
+{
+    // Runs as root for the updater: no settings, no log, nothing written.
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const int at = args.indexOf(QStringLiteral("--verify-update"));
+    QTextStream err(stderr);
+    if (at < 0 || args.size() < at + 4) {
+        err << "usage: velkaro --verify-update UPDATE.json UPDATE.json.sig PACKAGE\n";
+        return 2;
+    }
+    const auto readSmall = [](const QString& path, qint64 limit, QByteArray& bytes) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || f.size() > limit)
+            return false;
+        bytes = f.readAll();
+        return true;
+    };
+    QByteArray document, signature;
+    if (!readSmall(args.at(at + 1), Update::maxDocumentBytes, document) ||
+        !readSmall(args.at(at + 2), Update::maxSignatureBytes, signature)) {
+        err << "update refused: the update document or its signature cannot be read\n";
+        return 1;
+    }
+    QString why;
+    const QString version = Update::verifiedPackageVersion(document, signature, args.at(at + 3), &why);
+    if (version.isEmpty()) {
+        err << "update refused: " << why << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << version << '\n';
+    return 0;
+}
+
 int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
 {
+    if (argumentIndex(argc, argv, "--verify-update") > 0)
+        return runVerifyUpdate(argc, argv);
+    if (argumentIndex(argc, argv, "--check") > 0)
+        return runCheck(argc, argv);
+
     // Lives as long as the process: every part reads settings until the very end.
     auto* settings = new QSettings(QStringLiteral("58kodlama"), QStringLiteral("velkaro"));
     AppSettings::setStore(settings);

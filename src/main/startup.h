@@ -22,8 +22,14 @@ struct HighDpiPlan {
 HighDpiPlan highDpiPlan(double value);
 void applyHighDpi(const HighDpiPlan& plan);
 
-// The whole start-up sequence and the event loop; answers the process exit code.
+// The whole start-up sequence and the event loop; answers the process exit code. "--check" runs the
+// self-check instead and "--verify-update DOC SIG PACKAGE" the updater's package check, both
+// without a display.
 int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt);
+// Prints one line per check (settings, database, each device's port, back office); 0 when all pass.
+int runCheck(int& argc, char** argv);
+// Prints the version the signed document gives the package; 1 and the reason when it gives none.
+int runVerifyUpdate(int& argc, char** argv);
 
 // The on-screen keyboard of the process, owned by `window`, when the settings enable it; it follows
 // the focus from then on.

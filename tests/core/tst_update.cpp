@@ -77,7 +77,7 @@ private slots:
         const QString script = env.path(QStringLiteral("updater.sh"));
         QFile f(script);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nprintf '%s\\n%s\\n' \"$1\" \"$2\" > \"$(dirname \"$0\")/updater-args.txt\"\n");
+        f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/updater-args.txt\"\n");
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Update::setUpdaterScriptPath(script);
@@ -315,8 +315,16 @@ private slots:
         if (digestMatches) {
             QVERIFY(!goOn); // the program ends and leaves the installation to the script
             QTRY_VERIFY(QFile::exists(argsFile));
-            QTRY_COMPARE(readFile(argsFile), pkg + QStringLiteral("\nYeni menü\n"));
+            // The signed document travels with the package, so the root side can check it again.
+            const QString document = pkg + QStringLiteral(".json");
+            QTRY_COMPARE(readFile(argsFile), pkg + QStringLiteral("\nYeni menü\n") + document +
+                                                 QLatin1Char('\n') + document + QStringLiteral(".sig\n"));
             QCOMPARE(readFile(pkg).toUtf8(), package);
+            QString why;
+            QCOMPARE(Update::verifiedPackageVersion(readFile(document).toUtf8(),
+                                                    readFile(document + QStringLiteral(".sig")).toUtf8(), pkg,
+                                                    &why),
+                     ver(3));
         } else {
             QVERIFY(goOn);
             QTest::qWait(200);
@@ -365,7 +373,7 @@ private slots:
     void signingTool()
     {
         const QByteArray document = doc({anyEntry(ver(3))});
-        Update::setSigningKey(QByteArray());
+        Update::useBuiltInSigningKey();
         QVERIFY(!Update::documentSigned(document, signer.signatureFile(document)));
         Update::setSigningKey(signer.publicKey());
         QVERIFY(Update::documentSigned(document, signer.signatureFile(document)));
@@ -396,6 +404,67 @@ private slots:
         Update::setSigningKey(signer.publicKey());
         QVERIFY(toolSigned);
         QVERIFY(changedRefused);
+    }
+
+    // A build configured without a public key has no key to check against: it asks no server and
+    // offers nothing, and says why in the log.
+    void buildWithoutKeyRefusesEveryUpdate()
+    {
+        serveSigned(doc({anyEntry(ver(3))}));
+        Update::setSigningKey(QByteArray());
+        const int before = server.requests().size();
+        const bool goOn = Update::checkForUpdates();
+        const QString version =
+            Update::verifiedPackageVersion("{}", signer.signatureFile("{}"), QString(), nullptr);
+        Update::setSigningKey(signer.publicKey());
+        QVERIFY(goOn);
+        QCOMPARE(server.requests().size(), before);
+        QCOMPARE(prompt->asked.size(), 0);
+        QVERIFY(version.isEmpty());
+        QVERIFY(
+            readFile(log).contains(QStringLiteral("Updates refused: this build has no update signing key")));
+    }
+
+    // What the updater's root side asks before installing: the signed document must name the very
+    // package it was given under a version newer than the installed program.
+    void packageVerifiedAgainstTheDocument_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("signedByUs");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("refusal");
+        const QByteArray digest = sha(package);
+        const QString link = QStringLiteral("https://x/p");
+        QTest::newRow("newer entry names it")
+            << doc({anyEntry(ver(2)), entry(ver(5), link, digest)}) << true << ver(5) << "";
+        QTest::newRow("digest in capitals")
+            << doc({entry(ver(5), link, digest.toUpper())}) << true << ver(5) << "";
+        // An old signed document must not take the till back to a version with known faults.
+        QTest::newRow("only this version names it")
+            << doc({entry(ver(0), link, digest), anyEntry(ver(5))}) << true << ""
+            << "no entry newer";
+        QTest::newRow("another package") << doc({anyEntry(ver(5))}) << true << ""
+                                         << "no entry newer";
+        QTest::newRow("signed by a stranger") << doc({entry(ver(5), link, digest)}) << false << ""
+                                              << "signature does not verify";
+    }
+    void packageVerifiedAgainstTheDocument()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(bool, signedByUs);
+        QFETCH(QString, version);
+        QFETCH(QString, refusal);
+        const QString file = env.path(QStringLiteral("verify-package"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(package);
+        f.close();
+        TestSigner stranger;
+        QString why;
+        QCOMPARE(Update::verifiedPackageVersion(
+                     document, (signedByUs ? signer : stranger).signatureFile(document), file, &why),
+                 version);
+        QVERIFY2(why.contains(refusal), qPrintable(why));
     }
 
     // https only, unless a lab set-up allows plain http.
