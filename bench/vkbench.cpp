@@ -395,7 +395,8 @@ void benchItemEntry(int lines)
     sqlite3_stmt* sel = prepare(db, "select * from POS_SALE_ITEM where sale_id=? order by id desc");
     qint64 rawSale = 0, rawFirstLine = 0;
 
-    const int rounds = 3;
+    // Each round commits a thousand times: the disk's own pace varies, so five rounds.
+    const int rounds = 5;
     const Pair add = alternate(
         rounds,
         [&] {
@@ -452,7 +453,7 @@ void benchItemEntry(int lines)
         });
     sqlite3_bind_int64(sel, 1, rawSale);
     const Pair load = alternate(
-        9, [&] { return ms([&] { repo.loadSale(sale->id); }); },
+        31, [&] { return ms([&] { repo.loadSale(sale->id); }); },
         [&] {
             return ms([&] {
                 while (sqlite3_step(sel) == SQLITE_ROW)

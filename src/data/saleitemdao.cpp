@@ -273,7 +273,7 @@ qint64 SaleItemDao::insertRow(qint64 saleId, const RDtoSaleItem& line, qint64 am
     return q.lastInsertId().toLongLong();
 }
 
-qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& line)
+qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& line, TotalsDelta* added)
 {
     if (line.tax_rate < 0)
         return SaleItemCode::NegativeTax;
@@ -320,6 +320,11 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
     }
     if (sp)
         sp->release();
+    if (added && !cancelling && id >= 0) {
+        added->saleId = saleId;
+        added->amount = amount;
+        added->vat = special ? 0 : line.vat_total;
+    }
     return id;
 }
 

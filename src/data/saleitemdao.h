@@ -25,17 +25,18 @@ public:
     // Stores `line` (its money and quantities as computed by the caller) in a sale of document type
     // `saleType`. A negative quantity cancels earlier lines of the product. Answers the new id or a
     // SaleItemCode for a refusal; a failing statement throws, and its savepoint undoes what was written.
-    // Does not commit.
-    qint64 insertItem(qint64 saleId, int saleType, const RDtoSaleItem& line);
+    // Does not commit. `added`, when given and the line cancelled nothing, receives what the new line
+    // adds to the sale's amount and VAT (its saleId stays -1 otherwise).
+    struct TotalsDelta {
+        qint64 saleId = -1, amount = 0, vat = 0;
+    };
+    qint64 insertItem(qint64 saleId, int saleType, const RDtoSaleItem& line, TotalsDelta* added = nullptr);
     // The newest line of the sale that a new entry of this product may add to, or -1.
     qint64 findMergeCandidate(qint64 saleId, const QString& barcode, qint64 multiplier);
     // Adds delta (thousandths) to a line and, unless skipSubLines, to the sub-lines that still follow
     // it. Answers the line id, or -1 for a refused change (nothing changed); a failing statement throws.
     // addQuantity leaves the commit to the caller.
     // `moved`, when given, receives the change of the sale's amount and VAT that the lines saw.
-    struct TotalsDelta {
-        qint64 saleId = -1, amount = 0, vat = 0;
-    };
     qint64 addQuantity(qint64 itemId, qint64 delta, bool skipSubLines, TotalsDelta* moved = nullptr);
     qint64 changeQuantity(qint64 itemId, qint64 delta, bool skipSubLines);
     std::unique_ptr<RDtoSaleItem> readItem(qint64 itemId);

@@ -946,7 +946,7 @@ std::unique_ptr<RDtoSale> RPBaseSql::startSale(int saleType, const QString& term
                 sale->terminal_id = terminalId;
                 sale->started_by = Session::activeUserKey();
                 sale->section_table_id = values.sectionTableId;
-                lineId = storeLine(*sale, product, -1, values);
+                lineId = storeLine(*sale, product, -1, values, true);
                 return lineId;
             },
             [](qint64 id) { return id >= 0; });
@@ -989,7 +989,8 @@ bool RPBaseSql::joinOpenSale(qint64 sectionTableId, RDtoSale& sale)
     return true;
 }
 
-qint64 RPBaseSql::storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& v)
+qint64 RPBaseSql::storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& v,
+                            bool newSale)
 {
     RDtoSaleItem line;
     line.sale_id = sale.id;
@@ -1029,8 +1030,13 @@ qint64 RPBaseSql::storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 p
     line.medicine_last_date = v.medicineLastDate;
     line.medicine_special_code = v.medicineSpecialCode;
     // A statement the database refuses throws: the caller's operation rolls back whole.
-    const qint64 id = dao(m_saleItem).insertItem(sale.id, sale.type, line);
-    if (id >= 0)
+    SaleItemDao::TotalsDelta added;
+    const qint64 id = dao(m_saleItem).insertItem(sale.id, sale.type, line, &added);
+    // A plain new line adds its own money; summing every line again on each entry made a long
+    // check's entries cost more the longer it grew. A cancellation changes other lines: recount.
+    if (id >= 0 && added.saleId == sale.id && !newSale)
+        dao(m_sale).addToTotals(sale.id, added.amount, added.vat);
+    else if (id >= 0)
         dao(m_sale).updateTotals(sale.id);
     return id;
 }

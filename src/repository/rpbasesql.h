@@ -141,7 +141,9 @@ private:
     // Only from inside a catch handler: it looks at the exception being handled.
     void afterFailure();
     // One sale line and the document's totals; the caller's transaction commits or rolls back.
-    qint64 storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& values);
+    // `newSale`: the document was just inserted with provisional totals, which the line's recount sets.
+    qint64 storeLine(RDtoSale& sale, const RDtoProduct& product, qint64 parentId, const LineValues& values,
+                     bool newSale = false);
     void reloadLine(RDtoSale& sale, qint64 lineId);
     // Inside startSale's transaction: waits for other terminals opening the same table and loads the
     // open sale one of them committed meanwhile (false when the table has none).
