@@ -27,15 +27,7 @@ bool isCash(int paymentType)
 
 QSet<int> drawerTenders()
 {
-    QSet<int> types;
-    for (const QString& part : AppSettings::getString(SettingKey::cashDrawerTenders)
-                                   .split(QRegExp(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int type = part.toInt(&ok);
-        if (ok)
-            types.insert(type);
-    }
-    return types;
+    return numberListSetting(SettingKey::cashDrawerTenders);
 }
 
 QString money(qint64 kurus)

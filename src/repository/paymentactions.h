@@ -1,12 +1,17 @@
 #pragma once
 
+#include "core/appsettings.h"
 #include "repository/irepository.h"
 
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <vector>
+
+// The numbers a list setting holds ("1, 3" or "1;3"); what is not a number is left out.
+QSet<int> numberListSetting(SettingName key);
 
 class ICashDrawerDevice;
 class SaleActions;

@@ -7,6 +7,7 @@
 #include "data/salepaymentdao.h"
 #include "data/salesyncdao.h"
 #include "data/session.h"
+#include "repository/paymentactions.h"
 #include "repository/rpbasesqlops.h"
 
 #include <QRegExp>
@@ -22,16 +23,7 @@ constexpr int cardNameWidth = 20;
 
 QSet<int> mealCardKeys()
 {
-    QSet<int> keys;
-    const QStringList parts = AppSettings::getString(SettingKey::mealCardAccountKeys)
-                                  .split(QRegExp(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        bool ok = false;
-        const int key = part.toInt(&ok);
-        if (ok)
-            keys.insert(key);
-    }
-    return keys;
+    return numberListSetting(SettingKey::mealCardAccountKeys);
 }
 
 // Only cash gives change: every other tender is charged exactly what it pays.
@@ -40,6 +32,19 @@ bool givesChange(int paymentType)
     return paymentType == PaymentType::Cash;
 }
 } // namespace
+
+QSet<int> numberListSetting(SettingName key)
+{
+    QSet<int> numbers;
+    for (const QString& part :
+         AppSettings::getString(key).split(QRegExp(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int n = part.toInt(&ok);
+        if (ok)
+            numbers.insert(n);
+    }
+    return numbers;
+}
 
 int paymentTypeOf(const CreditAccountEntity& account)
 {
