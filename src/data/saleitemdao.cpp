@@ -573,6 +573,17 @@ QString SaleItemDao::itemSql(qint64 saleId, const ItemQuery& what) const
 
 namespace
 {
+// Repeating columns share one string per run of equal rows where SQLite's rows are read.
+QString sharedText(RowReader& r, const char* column)
+{
+    return r.text(column);
+}
+
+QString sharedText(SqliteStatement& s, const char* column)
+{
+    return s.sharedText(column);
+}
+
 // One reading of a line for both paths: the driver's rows and SQLite's own.
 template <class Row> void fillItemFrom(Row& r, RDtoSaleItem& it)
 {
@@ -582,8 +593,8 @@ template <class Row> void fillItemFrom(Row& r, RDtoSaleItem& it)
     it.product_name = r.text("product_name");
     it.product_plu = r.text("product_plu");
     it.entered_barcode = r.text("entered_barcode");
-    it.unit = r.text("unit");
-    it.department_code = r.text("department_code");
+    it.unit = sharedText(r, "unit");
+    it.department_code = sharedText(r, "department_code");
     it.tax_rate = r.integer("tax_rate");
     it.lane_number = r.text("lane_number");
     it.group_code = r.text("group_code");
@@ -611,20 +622,20 @@ template <class Row> void fillItemFrom(Row& r, RDtoSaleItem& it)
     it.amount = r.number("amount");
     it.vat_total = r.number("vat_total");
     it.serial_no = r.text("serial_no");
-    it.sale_type = r.text("sale_type");
+    it.sale_type = sharedText(r, "sale_type");
     it.edited_item = r.flag("edited_item");
     it.treated_item = r.flag("treated_item");
-    it.salesclerk = r.text("salesclerk");
+    it.salesclerk = sharedText(r, "salesclerk");
     it.parent_id = r.number("parent_id", -1);
     it.delivery_type = r.integer("delivery_type", -1);
     it.moved_from_sale_id = r.number("moved_from_sale_id", -1);
     it.section_table_id = r.number("section_table_id", -1);
     it.section_table_chair = r.integer("section_table_chair", -1);
-    it.kitchen_printed_at = r.text("kitchen_printed_at");
-    it.kitchen_printed_by = r.text("kitchen_printed_by");
-    it.kitchen_printer_codes = r.text("kitchen_printer_codes");
-    it.bill_printed_at = r.text("bill_printed_at");
-    it.bill_printed_by = r.text("bill_printed_by");
+    it.kitchen_printed_at = sharedText(r, "kitchen_printed_at");
+    it.kitchen_printed_by = sharedText(r, "kitchen_printed_by");
+    it.kitchen_printer_codes = sharedText(r, "kitchen_printer_codes");
+    it.bill_printed_at = sharedText(r, "bill_printed_at");
+    it.bill_printed_by = sharedText(r, "bill_printed_by");
     it.payment_performed_at = r.text("payment_performed_at");
     it.payment_performed_by = r.text("payment_performed_by");
     it.paid_amount = r.number("paid_amount");
@@ -634,14 +645,14 @@ template <class Row> void fillItemFrom(Row& r, RDtoSaleItem& it)
     it.medicine_last_date = r.text("medicine_last_date");
     it.medicine_special_code = r.text("medicine_special_code");
     it.extratip_item = r.flag("extratip_item");
-    it.issued_at = r.text("issued_at");
-    it.issued_by = r.text("issued_by");
+    it.issued_at = sharedText(r, "issued_at");
+    it.issued_by = sharedText(r, "issued_by");
     it.bonus_1 = r.text("bonus_1");
     it.bonus_2 = r.text("bonus_2");
     it.bonus_3 = r.text("bonus_3");
     it.bonus_4 = r.text("bonus_4");
     it.bonus_5 = r.text("bonus_5");
-    it.salesclerkname = r.text("salesclerkname");
+    it.salesclerkname = sharedText(r, "salesclerkname");
 }
 } // namespace
 

@@ -154,6 +154,25 @@ QString SqliteStatement::text(const char* name)
     return QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, c));
 }
 
+QString SqliteStatement::sharedText(const char* name)
+{
+    const int c = column(name);
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c));
+    if (!t)
+        return QString();
+    const int n = sqlite3_column_bytes(m_stmt, c);
+    if (m_last.size() <= size_t(c))
+        m_last.resize(size_t(sqlite3_column_count(m_stmt)));
+    Last& last = m_last[size_t(c)];
+    if (!last.set || last.bytes.size() != n || std::memcmp(last.bytes.constData(), t, size_t(n)) != 0) {
+        last.bytes = QByteArray(t, n);
+        // Not null even when empty: an empty text is not a NULL.
+        last.text = n ? QString::fromUtf8(t, n) : QStringLiteral("");
+        last.set = true;
+    }
+    return last.text;
+}
+
 qint64 SqliteStatement::number(const char* name, qint64 ifNull)
 {
     const int c = column(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <utility>
@@ -41,6 +42,9 @@ public:
     // The current row's columns, named as the statement names them. A reader asks for its columns
     // in the same order on every row, so their positions are found once.
     QString text(const char* column);
+    // The same for a column whose rows mostly repeat one text (a unit, a user, a time stamp of one
+    // sending): a row that repeats the previous one shares its string instead of a copy each.
+    QString sharedText(const char* column);
     qint64 number(const char* column, qint64 ifNull = 0);
     int integer(const char* column, int ifNull = 0) { return int(number(column, ifNull)); }
     bool flag(const char* column);
@@ -56,6 +60,12 @@ private:
     QString m_connection, m_sql;
     size_t m_next = 0, m_nextParameter = 0;
     std::vector<std::pair<const char*, int>> m_columns, m_parameters;
+    struct Last {
+        QByteArray bytes;
+        QString text;
+        bool set = false;
+    };
+    std::vector<Last> m_last;
 };
 
 // One way of binding a row for both paths, so a DAO writes its columns once: the driver's query on

@@ -252,7 +252,10 @@ private slots:
                 {1, true, 0, QString(), 0},
                 {2, false, 0, QStringLiteral(""), 1},
                 {3, false, -9007199254740993LL, QStringLiteral("İğüşöç ĞÜŞ'; drop table t_mix;--"), 0},
-                {4, false, 12, QStringLiteral("3"), 2}};
+                {4, false, 12, QStringLiteral("3"), 2},
+                {5, false, 12, QStringLiteral("3"), 2},
+                {6, true, 0, QString(), 0},
+                {7, false, 1, QStringLiteral(""), 0}};
             for (const Row& r : rows) {
                 ins.bind(":id", r.id);
                 if (r.nNull)
@@ -295,13 +298,16 @@ private slots:
             for (const char* c : (row++ % 2 ? backward : forward)) {
                 QCOMPARE(s.text(c), r.text(c));
                 QCOMPARE(s.text(c).isNull(), r.text(c).isNull());
+                // A repeated text is shared, and neither an empty text nor a NULL takes the last one's.
+                QCOMPARE(s.sharedText(c), r.text(c));
+                QCOMPARE(s.sharedText(c).isNull(), r.text(c).isNull());
                 QCOMPARE(s.number(c, -7), r.number(c, -7));
                 QCOMPARE(s.flag(c), r.flag(c));
             }
         }
         QVERIFY(!s.next());
         s.finish();
-        QCOMPARE(row, 4);
+        QCOMPARE(row, 7);
         QVERIFY_EXCEPTION_THROWN(SqliteStatement(db, conn, QStringLiteral("select nothing from t_no_such")),
                                  VkDBException);
         DaoQuery(conn).exec(QStringLiteral("drop table t_mix"));
