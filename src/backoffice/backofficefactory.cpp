@@ -10,6 +10,22 @@ namespace BackOffice
 {
 
 static IBackOffice* g_current = nullptr;
+static int g_inUse = 0;
+
+InUse::InUse()
+{
+    ++g_inUse;
+}
+
+InUse::~InUse()
+{
+    --g_inUse;
+}
+
+bool inUse()
+{
+    return g_inUse > 0;
+}
 
 IBackOffice* current()
 {
@@ -18,12 +34,20 @@ IBackOffice* current()
 
 void closeBackOffice()
 {
+    if (g_inUse > 0) {
+        QLOG_WARN() << "The back office stays open: a synchronisation is using it";
+        return;
+    }
     delete g_current;
     g_current = nullptr;
 }
 
 IBackOffice* openBackOffice(int type)
 {
+    if (g_inUse > 0) {
+        QLOG_WARN() << "The back office is not replaced: a synchronisation is using it";
+        return g_current;
+    }
     closeBackOffice();
     if (type == NotSet)
         type = AppSettings::getInt(SettingKey::backofficeType);

@@ -1,5 +1,7 @@
 #include "backoffice/backofficesync.h"
 
+#include "backoffice/backofficefactory.h"
+
 #include "backoffice/ibackoffice.h"
 #include "core/qslog.h"
 #include "data/session.h"
@@ -23,6 +25,7 @@ bool BackOfficeSync::run(IRepository& repository, IBackOffice* backOffice)
         emit progress(++step);
         QCoreApplication::processEvents();
     };
+    const BackOffice::InUse holding;
     say(tr("Arka Ofis bağlantısı kuruluyor..."));
     if (!backOffice) {
         say(tr("Arka Ofis bağlantısı sağlanamadı"), true);

@@ -326,6 +326,12 @@ void VkMainWindow::initialize()
     // could call in again and replace the repository this call still holds.
     if (m_initializing)
         return;
+    // A back-office import in progress lets events run; starting up meanwhile would replace the
+    // repository and back office under it. Start once it has finished.
+    if (BackOffice::inUse()) {
+        QTimer::singleShot(200, this, &VkMainWindow::initialize);
+        return;
+    }
     const QScopedValueRollback<bool> running(m_initializing, true);
     try {
         ui->pnlBelgeBilgi->setVisible(sale() != nullptr);
@@ -1013,6 +1019,9 @@ void VkMainWindow::searchEntered()
 
 void VkMainWindow::logoff()
 {
+    // Not while an import holds the repository and back office this would close.
+    if (BackOffice::inUse())
+        return;
     if (!question(tr("Oturumu sonlandırmak istediğinizden emin misiniz?"), true))
         return;
     m_session->rememberLastUser();
