@@ -1,4 +1,4 @@
-#include "device/escposstatus.h"
+#include "device/printer/escposstatus.h"
 
 #include <cstdint>
 #include <cstdlib>

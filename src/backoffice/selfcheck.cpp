@@ -5,7 +5,7 @@
 #include "core/db.h"
 #include "core/rest.h"
 #include "core/vkcodes.h"
-#include "device/iport.h"
+#include "device/port/iport.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "component/frmprintdocument.h"
 
 #include "core/qslog.h"
-#include "device/iport.h"
-#include "device/iprinterdevice.h"
+#include "device/port/iport.h"
+#include "device/printer/iprinterdevice.h"
 #include "ui_frmprintdocument.h"
 
 #include <QCoreApplication>

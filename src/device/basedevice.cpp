@@ -1,7 +1,7 @@
 #include "device/basedevice.h"
 
 #include "core/vktext.h"
-#include "device/iport.h"
+#include "device/port/iport.h"
 
 BaseDevice::BaseDevice(QObject* parent) : QObject(parent) {}
 

@@ -2,21 +2,21 @@
 
 #include "core/appsettings.h"
 #include "core/qslog.h"
-#include "device/cashdrawer_fmu.h"
-#include "device/cashdrawer_ibm_surepos500.h"
-#include "device/cashdrawer_printer.h"
-#include "device/ibarcodedevice.h"
-#include "device/icalleriddevice.h"
-#include "device/icashdrawerdevice.h"
-#include "device/ikeyboarddevice.h"
-#include "device/iprinterdevice.h"
-#include "device/iscaledevice.h"
-#include "device/ivfddevice.h"
-#include "device/printer_epson_tmh6000iii.h"
-#include "device/printer_generic_thermal.h"
-#include "device/printer_ibm4610.h"
-#include "device/printer_kozen_d0.h"
-#include "device/printer_star_sp298.h"
+#include "device/callerid/icalleriddevice.h"
+#include "device/display/ivfddevice.h"
+#include "device/drawer/cashdrawer_fmu.h"
+#include "device/drawer/cashdrawer_ibm_surepos500.h"
+#include "device/drawer/cashdrawer_printer.h"
+#include "device/drawer/icashdrawerdevice.h"
+#include "device/keyboard/ikeyboarddevice.h"
+#include "device/printer/iprinterdevice.h"
+#include "device/printer/printer_epson_tmh6000iii.h"
+#include "device/printer/printer_generic_thermal.h"
+#include "device/printer/printer_ibm4610.h"
+#include "device/printer/printer_kozen_d0.h"
+#include "device/printer/printer_star_sp298.h"
+#include "device/scale/iscaledevice.h"
+#include "device/scanner/ibarcodedevice.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -33,11 +33,6 @@ IScaleDevice* g_scale = nullptr;
 IBarcodeDevice* g_barcode = nullptr;
 ICashDrawerDevice* g_cashDrawer = nullptr;
 
-QString s(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
 QHash<QString, DeviceFactory::Creator>& creators(DeviceRole role)
 {
     static QHash<int, QHash<QString, DeviceFactory::Creator>> all;
@@ -45,6 +40,13 @@ QHash<QString, DeviceFactory::Creator>& creators(DeviceRole role)
 }
 
 void registerBuiltIns();
+
+// In the order the drivers registered, which is the order the device page offers them.
+QStringList& codeList(DeviceRole role)
+{
+    static QHash<int, QStringList> all;
+    return all[int(role)];
+}
 
 const DeviceFactory::Creator* creatorFor(DeviceRole role, const QString& model)
 {
@@ -57,19 +59,14 @@ const DeviceFactory::Creator* creatorFor(DeviceRole role, const QString& model)
 // Returns the object when it implements the role's interface; anything else is a wiring fault.
 template <class I> I* build(DeviceRole role, const QString& model, const QString& port)
 {
-    if (!DeviceFactory::modelCodes(role).contains(model)) {
-        if (!model.isEmpty())
-            QLOG_WARN() << "Unknown device model" << model;
-        return nullptr;
-    }
     const DeviceFactory::Creator* creator = creatorFor(role, model);
     if (!creator) {
         // Logged once per model, since a missing device is asked for again at every use.
         static QSet<QString> told;
         const QString key = QString::number(int(role)) + QLatin1Char('/') + model;
-        if (!told.contains(key)) {
+        if (!model.isEmpty() && !told.contains(key)) {
             told.insert(key);
-            QLOG_WARN() << "No driver in this build for device model" << model;
+            QLOG_WARN() << "Unknown device model" << model;
         }
         return nullptr;
     }
@@ -88,26 +85,16 @@ void registerBuiltIns()
     if (done)
         return;
     done = true;
+    using DeviceFactory::addDriver;
     using R = DeviceRole;
-    auto& printers = creators(R::Printer);
-    printers.insert(s("EPSON_TMH6000III"),
-                    [](const QString&, const QString& port) { return new PrinterEpsonTMH6000III(port); });
-    printers.insert(s("IBM_4610"),
-                    [](const QString&, const QString& port) { return new PrinterIbm4610(port); });
-    printers.insert(s("GENERIC_THERMAL"),
-                    [](const QString&, const QString& port) { return new PrinterGenericThermal(port); });
-    printers.insert(s("BT_KOZEN_D0"),
-                    [](const QString&, const QString& port) { return new PrinterKozenD0(port); });
-    printers.insert(s("INTER_INT295"),
-                    [](const QString&, const QString& port) { return new PrinterStarSp298(port); });
-    auto& drawers = creators(R::CashDrawer);
-    drawers.insert(s("CASHDRAWER_FMU"), [](const QString&, const QString&) { return new CashDrawerFMU(); });
-    drawers.insert(s("CASHDRAWER_PRINTER"),
-                   [](const QString&, const QString&) { return new CashDrawerPrinter(false); });
-    drawers.insert(s("CASHDRAWER_PRINTERB"),
-                   [](const QString&, const QString&) { return new CashDrawerPrinter(true); });
-    drawers.insert(s("CASHDRAWER_IBM_SUREPOS500"),
-                   [](const QString&, const QString&) { return new CashDrawerIbmSurePos500(); });
+    addDriver<PrinterEpsonTMH6000III>(R::Printer);
+    addDriver<PrinterIbm4610>(R::Printer);
+    addDriver<PrinterGenericThermal>(R::Printer);
+    addDriver<PrinterKozenD0>(R::Printer);
+    addDriver<PrinterStarSp298>(R::Printer);
+    addDriver<CashDrawerFMU>(R::CashDrawer);
+    addDriver<CashDrawerPrinter>(R::CashDrawer);
+    addDriver<CashDrawerIbmSurePos500>(R::CashDrawer);
 }
 
 bool keyboardCarriesDisplay(const char* family)
@@ -122,32 +109,18 @@ namespace DeviceFactory
 
 const QStringList& modelCodes(DeviceRole role)
 {
-    static const QHash<int, QStringList> codes = {
-        {int(DeviceRole::Keyboard),
-         {s("KEYBOARD_MPOS_15A"), s("KEYBOARD_MPOS_16A"), s("KEYBOARD_IPOS_S78B"), s("KEYBOARD_HENGYU_S60D"),
-          s("KEYBOARD_ESCORT"), s("KEYBOARD_TOSHIBA_67"), QString()}},
-        {int(DeviceRole::Vfd),
-         {s("VFD_MPOS"), s("VFD_CD7220"), s("VFD_IPOS_WITH_KEYBOARD"), s("VFD_HENGYU_WITH_KEYBOARD"),
-          s("VFD_ESCORT_WITH_KEYBOARD"), s("VFD_IBM_SUREPOS500"), s("VFD_POSSIFY_PL100F")}},
-        {int(DeviceRole::Printer),
-         {s("EPSON_TMH6000III"), s("IBM_4610"), s("GENERIC_THERMAL"), s("BT_KOZEN_D0"), s("INTER_INT295")}},
-        {int(DeviceRole::Scale), {s("INTER_ECOLCD"), s("CAS_ERJR"), s("DL_MTOLEDO8300")}},
-        {int(DeviceRole::Barcode), {s("PERKON_PS4200")}},
-        {int(DeviceRole::CashDrawer),
-         {s("CASHDRAWER_FMU"), s("CASHDRAWER_PRINTER"), s("CASHDRAWER_PRINTERB"),
-          s("CASHDRAWER_IBM_SUREPOS500")}},
-        {int(DeviceRole::CallerId), {s("CALLERID_MODEM_GENERIC"), s("CALLERID_HUGIN")}},
-    };
-    return codes.find(int(role)).value();
+    registerBuiltIns();
+    return codeList(role);
 }
 
 bool registerModel(DeviceRole role, const QString& model, Creator creator)
 {
-    if (!modelCodes(role).contains(model)) {
-        QLOG_ERROR() << "Refusing to register unknown device model" << model;
+    if (!creator)
         return false;
-    }
     registerBuiltIns();
+    QStringList& codes = codeList(role);
+    if (!codes.contains(model))
+        codes.append(model);
     creators(role).insert(model, std::move(creator));
     return true;
 }

@@ -44,12 +44,22 @@ namespace DeviceFactory
 // Builds one model's driver; `port` is empty when the driver reads its own port setting.
 using Creator = std::function<QObject*(const QString& model, const QString& port)>;
 
-// The model codes a role accepts, exactly as stored in the settings. The keyboard role's empty
-// code stands for every code it does not know.
+// The model codes a role accepts, exactly as stored in the settings, in the order their drivers
+// registered. The keyboard role's empty code stands for every code it does not know.
 const QStringList& modelCodes(DeviceRole role);
-// Drivers announce themselves here; the ones of this library are registered on first use, drivers
-// that need the user interface (the keyboards) register from the application. False for a code
-// the role does not accept.
+// The drivers of this library register on first use; drivers that need the user interface (the
+// keyboards) register from the application. A code registered again gets the new creator.
 bool registerModel(DeviceRole role, const QString& model, Creator creator);
 bool hasDriver(DeviceRole role, const QString& model);
+
+// A driver names its codes once, in `static QStringList modelCodes()`, and builds itself in
+// `static QObject* create(const QString& model, const QString& port)`; the factory's lists come
+// from here, so a code cannot be offered without the driver that serves it.
+template <class Driver> void addDriver(DeviceRole role)
+{
+    for (const QString& code : Driver::modelCodes())
+        registerModel(role, code, [](const QString& model, const QString& port) -> QObject* {
+            return Driver::create(model, port);
+        });
+}
 } // namespace DeviceFactory

@@ -7,7 +7,7 @@
 #include "data/customerdao.h"
 #include "data/session.h"
 #include "device/devicefactory.h"
-#include "device/ivfddevice.h"
+#include "device/display/ivfddevice.h"
 #include "repository/coderule.h"
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"

@@ -7,7 +7,7 @@
 #include "core/vkmoney.h"
 #include "core/vkprompt.h"
 #include "device/devicefactory.h"
-#include "device/icashdrawerdevice.h"
+#include "device/drawer/icashdrawerdevice.h"
 #include "repository/repositoryfactory.h"
 #include "repository/saleactions.h"
 #include "repository/salesession.h"

@@ -2,7 +2,7 @@
 
 #include "core/vkcodes.h"
 #include "core/vkmoney.h"
-#include "device/printermarkup.h"
+#include "device/printer/printermarkup.h"
 #include "vkversion.h"
 
 #include <QCoreApplication>

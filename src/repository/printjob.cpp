@@ -1,8 +1,8 @@
 #include "repository/printjob.h"
 
 #include "core/qslog.h"
-#include "device/iport.h"
-#include "device/iprinterdevice.h"
+#include "device/port/iport.h"
+#include "device/printer/iprinterdevice.h"
 
 bool HeadlessPrintJob::run(IPrinterDevice* printer, QStringList& lines, int documentType)
 {

@@ -31,7 +31,7 @@
 #include "data/sqlitestatement.h"
 #include "data/tablebuilder.h"
 #include "data/userdao.h"
-#include "device/printermarkup.h"
+#include "device/printer/printermarkup.h"
 #include "repository/coderule.h"
 #include "repository/importcheck.h"
 #include "repository/importprogress.h"

@@ -2,7 +2,7 @@
 #include "core/appsettings.h"
 #include "core/qslog.h"
 #include "core/vkexception.h"
-#include "device/iprinterdevice.h"
+#include "device/printer/iprinterdevice.h"
 #include "repository/irepository.h"
 #include "repository/printedforms.h"
 #include "repository/printjob.h"

@@ -1,7 +1,7 @@
 // Writes the bytes our ESC/POS drivers send for a few commands, as JSON, for the check in
 // tools/escpos-check that encodes the same commands with an encoder written elsewhere.
-#include "device/printer_epson_tmh6000iii.h"
-#include "device/printer_generic_thermal.h"
+#include "device/printer/printer_epson_tmh6000iii.h"
+#include "device/printer/printer_generic_thermal.h"
 #include "devsim/devicesimulator.h"
 #include "devsim/printermodels.h"
 

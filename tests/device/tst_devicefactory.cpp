@@ -1,12 +1,12 @@
 #include "core/appsettings.h"
 #include "core/vkexception.h"
-#include "device/cashdrawer_printer.h"
+#include "device/callerid/icalleriddevice.h"
 #include "device/devicefactory.h"
-#include "device/ibarcodedevice.h"
-#include "device/icalleriddevice.h"
-#include "device/icashdrawerdevice.h"
-#include "device/ikeyboarddevice.h"
-#include "device/ivfddevice.h"
+#include "device/display/ivfddevice.h"
+#include "device/drawer/cashdrawer_printer.h"
+#include "device/drawer/icashdrawerdevice.h"
+#include "device/keyboard/ikeyboarddevice.h"
+#include "device/scanner/ibarcodedevice.h"
 #include "devsim/devicesimulator.h"
 #include "support/vktestenv.h"
 
@@ -211,10 +211,20 @@ private slots:
         QVERIFY(DeviceFactory::registerModel(
             DeviceRole::CallerId, QStringLiteral("CALLERID_HUGIN"),
             [](const QString&, const QString& port) { return new FakeCallerId(port); }));
-        // The factory accepts exactly its codes; a typo in a driver's registration shows at once.
-        QVERIFY(
-            !DeviceFactory::registerModel(DeviceRole::Barcode, QStringLiteral("PERKON_PS4201"),
-                                          [](const QString&, const QString&) { return new FakeScanner; }));
+    }
+
+    // The lists the device page offers come from the drivers; a typo in a driver's code would
+    // leave the stored setting without a device.
+    void codesComeFromTheDrivers()
+    {
+        QCOMPARE(
+            DeviceFactory::modelCodes(DeviceRole::Printer),
+            QStringList({"EPSON_TMH6000III", "IBM_4610", "GENERIC_THERMAL", "BT_KOZEN_D0", "INTER_INT295"}));
+        QCOMPARE(DeviceFactory::modelCodes(DeviceRole::CashDrawer),
+                 QStringList({"CASHDRAWER_FMU", "CASHDRAWER_PRINTER", "CASHDRAWER_PRINTERB",
+                              "CASHDRAWER_IBM_SUREPOS500"}));
+        for (const QString& code : DeviceFactory::modelCodes(DeviceRole::Printer))
+            QVERIFY(DeviceFactory::hasDriver(DeviceRole::Printer, code));
     }
 
     void unknownModelsGiveNoDevice_data()

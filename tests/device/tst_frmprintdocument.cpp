@@ -1,5 +1,5 @@
 #include "component/frmprintdocument.h"
-#include "device/printer_generic_thermal.h"
+#include "device/printer/printer_generic_thermal.h"
 #include "devsim/devicesimulator.h"
 #include "devsim/printermodels.h"
 #include "support/vktestenv.h"

@@ -11,7 +11,7 @@
 #include "data/saleitemvariantdao.h"
 #include "data/sectiontabledao.h"
 #include "data/session.h"
-#include "device/printer_generic_thermal.h"
+#include "device/printer/printer_generic_thermal.h"
 #include "devsim/devicesimulator.h"
 #include "devsim/printermodels.h"
 #include "devsim/receiptpreview.h"

@@ -6,7 +6,7 @@
 #include "data/productdao.h"
 #include "data/session.h"
 #include "device/devicefactory.h"
-#include "device/iprinterdevice.h"
+#include "device/printer/iprinterdevice.h"
 #include "devsim/devicesimulator.h"
 #include "devsim/printermodels.h"
 #include "repository/irepository.h"

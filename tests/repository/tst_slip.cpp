@@ -7,7 +7,7 @@
 #include "core/vklocale.h"
 #include "data/session.h"
 #include "device/devicefactory.h"
-#include "device/iprinterdevice.h"
+#include "device/printer/iprinterdevice.h"
 #include "devsim/devicesimulator.h"
 #include "devsim/printermodels.h"
 #include "devsim/receiptpreview.h"

@@ -1,8 +1,0 @@
-#include "device/cashdrawer_fmu.h"
-
-void CashDrawerFMU::openWith(QString model, QString port)
-{
-    Q_UNUSED(model)
-    Q_UNUSED(port)
-    open();
-}
