@@ -5,6 +5,24 @@
 
 #include <QVector>
 
+// What a printer last said about itself; each flag is true while its condition holds.
+struct PrinterStatus {
+    bool known = false; // a status report arrived since the last document
+    bool drawerOpen = false;
+    bool offline = false;
+    bool coverOpen = false;
+    bool feedButton = false; // paper being fed by the button
+    bool mechanicalError = false;
+    bool cutterError = false;
+    bool unrecoverableError = false;
+    bool autoRecoverableError = false;
+    bool paperClamped = false;
+    bool receiptNearEnd = false;
+    bool receiptOut = false;
+    bool slipTopOut = false; // no slip at the print head
+    bool slipBottomOut = false;
+};
+
 // What every printer shares: the port (from the argument or the printerPort setting, 5000 ms), the
 // name and code, and the walk through a marked-up document with its page signals. A driver gives
 // the bytes of its family through the hooks below.
@@ -28,8 +46,7 @@ public:
     void setCancelled(bool cancelled) override { setInterrupted(cancelled); }
     bool isCancelled() const override { return isInterrupted(); }
 
-    // The status record as the driver keeps it; for diagnostics and tests.
-    const QVector<bool>& status() const { return m_status; }
+    const PrinterStatus& status() const { return m_status; }
 
 signals:
     void serial_status(int status) override;
@@ -69,7 +86,7 @@ protected:
     void waitWhilePaper(bool thermal, bool whileOk, int maxMs, int stepMs);
     static bool bit(char byte, int n) { return (uchar(byte) >> n) & 1; }
 
-    QVector<bool> m_status;
+    PrinterStatus m_status;
 
 private:
     // 1 sent, 0 failed, -1 not a formatting tag of this family.

@@ -15,7 +15,6 @@ constexpr int FirstStatusMs = 1000;
 
 PrinterGenericThermal::PrinterGenericThermal(const QString& port) : BasePrinter(port)
 {
-    m_status.fill(false, 7);
     resetStatus();
     if (ensurePortOpen()) {
         if (sendCode(0x100401, QStringLiteral("STATUS"))) {
@@ -30,9 +29,9 @@ PrinterGenericThermal::PrinterGenericThermal(const QString& port) : BasePrinter(
 
 void PrinterGenericThermal::resetStatus()
 {
-    m_status[0] = false;
-    m_status[5] = true;
-    m_status[6] = true;
+    m_status.known = false;
+    m_status.receiptNearEnd = true;
+    m_status.receiptOut = true;
     m_replies.clear();
 }
 
@@ -51,15 +50,15 @@ bool PrinterGenericThermal::initialize(bool thermal, int timeoutMs)
     // Switching automatic status on makes the printer report at once. Until that report is in,
     // the paper reads as ended, and a page started now would ask the cashier for paper that is
     // there; so the first report is awaited, briefly, while the screen keeps running.
-    if (!m_status[0])
-        Ports::waitUntil([this] { return m_status[0]; }, qMin(timeoutMs, FirstStatusMs), isInterrupted());
+    if (!m_status.known)
+        Ports::waitUntil([this] { return m_status.known; }, qMin(timeoutMs, FirstStatusMs), isInterrupted());
     return true;
 }
 
 bool PrinterGenericThermal::isPaperOk(bool thermal)
 {
     Q_UNUSED(thermal)
-    return !m_status[6];
+    return !m_status.receiptOut;
 }
 
 const QVector<BasePrinter::TagCommand>& PrinterGenericThermal::tags() const
@@ -181,11 +180,11 @@ void PrinterGenericThermal::applyFrame(const QByteArray& frame)
 {
     const char b1 = frame.at(0);
     const char b3 = frame.at(2);
-    m_status[1] = bit(b1, 2);
-    m_status[2] = !bit(b1, 3);
-    m_status[3] = bit(b1, 5);
-    m_status[4] = bit(b1, 6);
-    m_status[5] = bit(b3, 0) || bit(b3, 1);
-    m_status[6] = bit(b3, 2) || bit(b3, 3);
-    m_status[0] = true;
+    m_status.drawerOpen = bit(b1, 2);
+    m_status.offline = bit(b1, 3);
+    m_status.coverOpen = bit(b1, 5);
+    m_status.feedButton = bit(b1, 6);
+    m_status.receiptNearEnd = bit(b3, 0) || bit(b3, 1);
+    m_status.receiptOut = bit(b3, 2) || bit(b3, 3);
+    m_status.known = true;
 }

@@ -7,14 +7,8 @@
 
 #include <QElapsedTimer>
 
-namespace
-{
-enum Flag { Inited = 0, MechanicalError = 1, PaperClamped = 2, NoPaperBottom = 3, NoPaperTop = 4 };
-}
-
 PrinterStarSp298::PrinterStarSp298(const QString& port) : BasePrinter(port)
 {
-    m_status.fill(false, 5);
     resetStatus();
     if (ensurePortOpen())
         requestStatus();
@@ -22,8 +16,9 @@ PrinterStarSp298::PrinterStarSp298(const QString& port) : BasePrinter(port)
 
 void PrinterStarSp298::resetStatus()
 {
-    m_status.fill(true);
-    m_status[Inited] = false;
+    // Everything wrong until the printer has answered once.
+    m_status.known = false;
+    m_status.mechanicalError = m_status.paperClamped = m_status.slipBottomOut = m_status.slipTopOut = true;
 }
 
 QByteArray PrinterStarSp298::encodeTurkish(const QString& line)
@@ -95,9 +90,9 @@ bool PrinterStarSp298::requestStatus()
     }
     QElapsedTimer t;
     t.start();
-    while (!m_status[Inited] && t.elapsed() < 2000 && !isInterrupted())
+    while (!m_status.known && t.elapsed() < 2000 && !isInterrupted())
         Ports::waitProcessingEvents(100);
-    return m_status[Inited];
+    return m_status.known;
 }
 
 void PrinterStarSp298::readData(QByteArray& data)
@@ -106,17 +101,17 @@ void PrinterStarSp298::readData(QByteArray& data)
         return;
     const int c = uchar(data.at(data.size() - 1)) % 127;
     QLOG_DEBUG() << "Status char : " << c;
-    m_status[Inited] = c != 0;
+    m_status.known = c != 0;
     if (c > 1) {
-        m_status[NoPaperTop] = bit(char(c), 2);
-        m_status[NoPaperBottom] = bit(char(c), 3);
-        m_status[MechanicalError] = bit(char(c), 6);
-        m_status[PaperClamped] = bit(char(c), 7);
+        m_status.slipTopOut = bit(char(c), 2);
+        m_status.slipBottomOut = bit(char(c), 3);
+        m_status.mechanicalError = bit(char(c), 6);
+        m_status.paperClamped = bit(char(c), 7);
     }
-    QLOG_DEBUG() << "Status no_paper_top:" << m_status[NoPaperTop]
-                 << ", no_paper_bottom:" << m_status[NoPaperBottom] << ",inited:" << m_status[Inited]
-                 << ",mechanical_error:" << m_status[MechanicalError] << ",paper_clamped"
-                 << m_status[PaperClamped];
+    QLOG_DEBUG() << "Status no_paper_top:" << m_status.slipTopOut
+                 << ", no_paper_bottom:" << m_status.slipBottomOut << ",inited:" << m_status.known
+                 << ",mechanical_error:" << m_status.mechanicalError << ",paper_clamped"
+                 << m_status.paperClamped;
 }
 
 bool PrinterStarSp298::initialize(bool thermal, int timeoutMs)
@@ -128,7 +123,7 @@ bool PrinterStarSp298::initialize(bool thermal, int timeoutMs)
     if (sendCode(0x1B40, QStringLiteral("INIT")))
         requestStatus();
     closePort();
-    return m_status[Inited];
+    return m_status.known;
 }
 
 bool PrinterStarSp298::isPaperOk(bool thermal)
@@ -136,7 +131,7 @@ bool PrinterStarSp298::isPaperOk(bool thermal)
     Q_UNUSED(thermal)
     if (!requestStatus())
         return false;
-    return !m_status[NoPaperTop];
+    return !m_status.slipTopOut;
 }
 
 const QVector<BasePrinter::TagCommand>& PrinterStarSp298::tags() const
@@ -169,7 +164,7 @@ void PrinterStarSp298::waitAfterPage(bool thermal)
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 45000 && !isInterrupted()) {
-        if (requestStatus() && m_status[NoPaperTop])
+        if (requestStatus() && m_status.slipTopOut)
             break;
         Ports::waitProcessingEvents(500);
     }
