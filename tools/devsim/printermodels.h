@@ -1,22 +1,10 @@
 #pragma once
 
+#include "devsim/printerdialects.h"
 #include "devsim/simmodel.h"
 
 #include <QMutex>
 #include <QVector>
-
-// What a printer put on paper, as the simulator understood the bytes.
-struct PrintedLine {
-    enum Kind { Text, Cut, SlipEject, DrawerKick, Qr, Logo };
-    Kind kind = Text;
-    QString text; // the line, the drawer ("A"/"B") or the QR payload
-    bool fontB = false;
-    bool big = false;  // enlarged in any direction
-    bool wide = false; // double width
-    bool tall = false; // double height
-    bool bold = false;
-    bool inverse = false;
-};
 
 // The receipt printers: ESC/POS thermal ("thermal", also the handheld's printer), Epson TM-H6000III
 // ("epson"), IBM 4610 ("ibm") and the Star slip printer ("star"). Decodes commands split anywhere,
@@ -42,21 +30,8 @@ public:
     void setCoverOpen(bool open);
 
 private:
-    int commandLength(const QByteArray& b, int at) const;
-    void apply(const QByteArray& command, QByteArray* answer);
-    QByteArray statusBurst() const;
-    QString decodeText(const QByteArray& bytes) const;
-    void endLine();
-
-    Family m_family;
+    std::unique_ptr<PrinterDialect> m_dialect;
     mutable QMutex m_mutex;
     QByteArray m_pending;
-    QByteArray m_line;
-    QVector<PrintedLine> m_printed;
-    PrintedLine m_style;
-    bool m_receiptPaper = true;
-    bool m_slipPaper = false;
-    bool m_coverOpen = false;
-    bool m_asb = false;
-    int m_codePage = 0;
+    PrinterPaper m_paper;
 };
