@@ -78,6 +78,8 @@ private slots:
     void thermalPreviewIsTheDocument();
     void pageSignals();
     void genericThermalRefusesSlip();
+    void statusReportsReachTheRecord_data();
+    void statusReportsReachTheRecord();
     void genericThermalPaperStatus();
     void epsonInitialisesOnceUntilPageEnd();
     void ibmKicksBothDrawers();
@@ -251,6 +253,47 @@ void TstPrinters::epsonInitialisesOnceUntilPageEnd()
     QTRY_COMPARE(b.sim->received().count(QByteArray::fromHex("1B40")), 2);
     QTRY_VERIFY(b.sim->received().endsWith(QByteArray::fromHex("1B633004")));
     QCOMPARE(printer.station(), 1);
+}
+
+// The printers that report on their own: what the sensors say must land in the right flag, or a
+// receipt is sent to an empty roll and counted as printed.
+void TstPrinters::statusReportsReachTheRecord_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("receiptOut");
+    QTest::addColumn<bool>("coverOpen");
+    QTest::addColumn<bool>("slipOut");
+    QTest::newRow("epson paper out") << int(PrinterModel::Epson) << "paper out" << true << false << true;
+    QTest::newRow("epson cover open") << int(PrinterModel::Epson) << "cover open" << false << true << true;
+    QTest::newRow("epson slip in") << int(PrinterModel::Epson) << "slip in" << false << false << false;
+    QTest::newRow("thermal paper out") << int(PrinterModel::Thermal) << "paper out" << true << false << false;
+    QTest::newRow("thermal cover open")
+        << int(PrinterModel::Thermal) << "cover open" << false << true << false;
+}
+
+void TstPrinters::statusReportsReachTheRecord()
+{
+    QFETCH(int, family);
+    QFETCH(QString, command);
+    QFETCH(bool, receiptOut);
+    QFETCH(bool, coverOpen);
+    QFETCH(bool, slipOut);
+    Bench b = bench(PrinterModel::Family(family));
+    std::unique_ptr<BasePrinter> printer(
+        family == PrinterModel::Epson
+            ? static_cast<BasePrinter*>(new PrinterEpsonTMH6000III(b.sim->portAddress()))
+            : new PrinterGenericThermal(b.sim->portAddress()));
+    QVERIFY(printer->initialize(true, 1000));
+    QTRY_VERIFY(printer->status().known);
+    QVERIFY(printer->isPaperOk(true));
+    QCOMPARE(b.sim->command(command), QString());
+    QTRY_COMPARE(printer->status().receiptOut, receiptOut);
+    QTRY_COMPARE(printer->status().coverOpen, coverOpen);
+    QCOMPARE(printer->isPaperOk(true), !receiptOut);
+    if (family == PrinterModel::Epson)
+        QTRY_COMPARE(printer->status().slipTopOut, slipOut);
+    QVERIFY(!printer->status().offline);
 }
 
 void TstPrinters::ibmKicksBothDrawers()
