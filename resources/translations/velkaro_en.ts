@@ -156,6 +156,21 @@ Store Name : %1</translation>
     </message>
 </context>
 <context>
+    <name>BaseVfd</name>
+    <message>
+        <source>Tutar:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Port switch failed </translation>
+    </message>
+    <message>
+        <source>Port açılamadı %1</source>
+        <translation>Cannot open port %1</translation>
+    </message>
+</context>
+<context>
     <name>BcBase</name>
     <message>
         <source>No repository is open</source>
@@ -233,17 +248,6 @@ Position %2</translation>
     <message>
         <source>Porta yazılamadı</source>
         <translation>Could not write to the port</translation>
-    </message>
-</context>
-<context>
-    <name>CashDrawerPrinter</name>
-    <message>
-        <source>No active printer</source>
-        <translation>No active printer</translation>
-    </message>
-    <message>
-        <source>Cant open cash drawer</source>
-        <translation>Can't open the cash drawer</translation>
     </message>
 </context>
 <context>
@@ -2210,6 +2214,44 @@ Mevcut Sürüm %2</source>
 The update MUST be installed.
 Install it now?
 Current version %2</translation>
+    </message>
+</context>
+<context>
+    <name>VFDIPosWithKeyboard</name>
+    <message>
+        <source>Aratoplam:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>Ürün/Hizmet Girişi</source>
+        <translation>Item entry</translation>
+    </message>
+    <message>
+        <source>Bakiye   :</source>
+        <translation>Balance  :</translation>
+    </message>
+    <message>
+        <source>Ödeme İşleniyor...</source>
+        <translation>Processing payment</translation>
+    </message>
+    <message>
+        <source>Ödeme İşleniyor</source>
+        <translation>Processing</translation>
+    </message>
+</context>
+<context>
+    <name>VfdPresenter</name>
+    <message>
+        <source>Ödenecek</source>
+        <translation>Amount due</translation>
+    </message>
+    <message>
+        <source>Kalan</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Toplam</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
