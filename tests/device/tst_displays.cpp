@@ -15,6 +15,12 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace
 {
 struct Bench {
@@ -125,6 +131,7 @@ private slots:
     void switchPortErrors();
     void unpluggedDisplayDropsTexts_data();
     void unpluggedDisplayDropsTexts();
+    void silentHostDoesNotHoldTheTill();
 };
 
 // The two lines of an item and a total, before any model encodes them.
@@ -562,6 +569,47 @@ void TstDisplays::unpluggedDisplayDropsTexts()
     const QString text = readFile(log);
     QCOMPARE(text.count(QStringLiteral("not reachable")), 1);
     QCOMPARE(text.count(QStringLiteral("reachable again")), 1);
+}
+
+// A display on a host that never completes the handshake: the first failed connect costs its
+// time-out, the texts after it are dropped at once instead of each waiting as long.
+void TstDisplays::silentHostDoesNotHoldTheTill()
+{
+    // A listener whose accept queue is full drops every further handshake unanswered.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(listener >= 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&address), length) == 0);
+    QVERIFY(::listen(listener, 0) == 0);
+    QVERIFY(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0);
+    QList<int> fillers;
+    for (int i = 0; i < 2; ++i) {
+        const int filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        ::fcntl(filler, F_SETFL, O_NONBLOCK);
+        ::connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+        fillers << filler;
+    }
+    QTest::qWait(100);
+    const auto closeAll = qScopeGuard([&] {
+        for (const int fd : fillers)
+            ::close(fd);
+        ::close(listener);
+    });
+
+    AppSettings::setValue(SettingKey::vfdPort, QStringLiteral("T127.0.0.1:%1").arg(ntohs(address.sin_port)));
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<IVfdDevice> d(createVfd(QStringLiteral("VFD_CD7220")));
+    QVERIFY(d);
+    QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+    timer.restart();
+    for (int i = 0; i < 5; ++i)
+        d->showItem(0, QStringLiteral("Ayran"), QString::number(i), QStringLiteral("AD"), QString(),
+                    QStringLiteral("5,00"), QString());
+    QVERIFY2(timer.elapsed() < 300, qPrintable(QString::number(timer.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TstDisplays)

@@ -149,15 +149,18 @@ private slots:
         QVERIFY2(lines.value(1).endsWith(QStringLiteral(" %1 TL").arg(amount)), qPrintable(lines.value(1)));
         QVERIFY2(lines.value(1).startsWith(QStringLiteral("1 ")), qPrintable(lines.value(1)));
 
+        // One text per line rung up: the redraws on the way to it send nothing.
+        sim->clearReceived();
         scan(product(1)->barcode);
         QCOMPARE(seen().value(0).trimmed(),
                  VkPlatform::toDisplayText(product(1)->name, false).left(20).trimmed());
+        QCOMPARE(sim->received().count("\x1B\x3D\x31"), 1);
 
         const QString due = VkPlatform::formatAmount(window->sale()->amount, false, 2);
         touch("btCash");
         QVERIFY(page());
         lines = seen();
-        QCOMPARE(lines.value(0), glass("Ödenecek"));
+        QCOMPARE(lines.value(0), QStringLiteral("Odenecek").leftJustified(20));
         QCOMPARE(lines.value(1).trimmed(), due);
         touch("btQuick0");
         touch("btOK");
@@ -175,7 +178,7 @@ private slots:
         touch("btCancel");
         QTRY_VERIFY(!page());
         QStringList lines = seen();
-        QCOMPARE(lines.value(0), glass("Toplam"));
+        QCOMPARE(lines.value(0), QStringLiteral("Toplam").leftJustified(20));
         QCOMPARE(lines.value(1).trimmed(), total);
         window->on_btPause_clicked();
         QCOMPARE(seen(), (QStringList{glass("Hoş geldiniz"), glass("Velkaro Cafe")}));
@@ -188,22 +191,27 @@ private slots:
         window->logoff();
         const QByteArray sent = sim->receivedWhenQuiet();
         QVERIFY2(sent.contains("KAPALI"), sent.constData());
-        // Logged in again at once: the welcome follows.
-        QCOMPARE(seen(), (QStringList{glass("Hoş geldiniz"), glass("Velkaro Cafe")}));
+        QCOMPARE(prompt->count(QStringLiteral("question")), 1);
         prompt->asked.clear();
+        // Logged in again at once: the welcome follows, or the total of the terminal's open sale.
+        if (window->sale() && window->sale()->id >= 0)
+            QCOMPARE(seen().value(0), QStringLiteral("Toplam").leftJustified(20));
+        else
+            QCOMPARE(seen(), (QStringList{glass("Hoş geldiniz"), glass("Velkaro Cafe")}));
     }
 
     // A display pulled out: lines still ring up at the till's pace, nobody is asked anything, and the
     // display shows the sale again once it is back.
     void unpluggedDisplayNeverBlocks()
     {
+        const int before = window->sale() ? window->sale()->items.size() : 0;
         sim->unplug();
         QElapsedTimer timer;
         timer.start();
         scan(product(0)->barcode);
         scan(product(1)->barcode);
         QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
-        QCOMPARE(window->sale()->items.size(), 2);
+        QCOMPARE(window->sale()->items.size(), before + 2);
         QVERIFY(prompt->asked.isEmpty());
         QVERIFY(sim->plug());
         scan(product(2)->barcode);

@@ -7,13 +7,40 @@
 
 #include <QCoreApplication>
 
+namespace
+{
+// A failed open quicker than this (a missing tty, a refused connection) is tried again at the next
+// text; a slower one rests the display for RestMs.
+constexpr int SlowFailureMs = 250;
+constexpr int RestMs = 30000;
+} // namespace
+
 BaseVfd::BaseVfd(QObject* parent) : BaseDevice(parent) {}
+
+bool BaseVfd::reachable()
+{
+    if (m_resting.isValid() && m_resting.elapsed() < RestMs)
+        return false;
+    m_resting.invalidate();
+    QElapsedTimer attempt;
+    attempt.start();
+    if (ensurePortOpen())
+        return true;
+    if (attempt.elapsed() >= SlowFailureMs)
+        m_resting.start();
+    return false;
+}
 
 void BaseVfd::start(const QString& port, bool hardwareFlow)
 {
     const QString address = port.isEmpty() ? AppSettings::getString(SettingKey::vfdPort) : port;
+    QElapsedTimer attempt;
+    attempt.start();
+    const bool opened = openPort(address, 3000, hardwareFlow);
     // A serial port only opens at its first use: the start commands need it open now.
-    if (!openPort(address, 3000, hardwareFlow) || !ensurePortOpen()) {
+    if (!opened || !reachable()) {
+        if (!opened && attempt.elapsed() >= SlowFailureMs)
+            m_resting.start();
         QLOG_DEBUG() << "Couldnt configure port " << address;
         return;
     }
@@ -25,7 +52,7 @@ bool BaseVfd::beginText()
 {
     if (!m_enabled)
         return false;
-    if (!ensurePortOpen()) {
+    if (!reachable()) {
         if (!m_dropping)
             QLOG_WARN() << "Customer display" << portAddress() << "not reachable; texts are dropped";
         m_dropping = true;
@@ -124,6 +151,7 @@ void BaseVfd::setMode(int a, int b)
 
 void BaseVfd::switchPort(QString address, bool hardwareFlow)
 {
+    m_resting.invalidate();
     if (!openPort(address, 3000, hardwareFlow))
         throw VkException(QCoreApplication::translate("BaseVfd", "Port geçişi yapılamadı ") + address);
     if (!ensurePortOpen() || !initialise(true)) {

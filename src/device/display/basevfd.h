@@ -4,6 +4,7 @@
 #include "device/display/ivfddevice.h"
 #include "device/display/vfdlayout.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 // What every customer display does alike: the panels from the settings, the item and total layouts,
@@ -60,10 +61,14 @@ protected:
     // with one log line per outage, never an error for the sale screen.
     bool beginText();
     void endText();
+    // ensurePortOpen, except that after a failure that took long (a host that does not answer) the
+    // port is left alone for a while: the sale screen must not wait a connect time-out per line.
+    bool reachable();
     void rememberDue(const QString& amount) { m_due = amount; }
 
 private:
     bool m_enabled = true;
     bool m_dropping = false;
+    QElapsedTimer m_resting;
     QString m_due;
 };

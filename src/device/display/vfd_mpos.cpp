@@ -66,8 +66,6 @@ bool VFDMPos::writeLines(const QString& line1, const QString& line2)
 {
     const bool first = !m_known || line1 != m_line1;
     const bool second = !m_known || line2 != m_line2;
-    if (!first && !second)
-        return true;
     bool ok;
     if (first && second)
         ok = sendCode(0x1B49, QStringLiteral("CLEAR"));
