@@ -251,6 +251,17 @@ Mövqe %2</translation>
     </message>
 </context>
 <context>
+    <name>CashDrawerPrinter</name>
+    <message>
+        <source>No active printer</source>
+        <translation>Aktiv printer yoxdur</translation>
+    </message>
+    <message>
+        <source>Cant open cash drawer</source>
+        <translation>Pul qutusu açıla bilmədi</translation>
+    </message>
+</context>
+<context>
     <name>CashierReportView</name>
     <message>
         <source>Kasiyer Raporu</source>

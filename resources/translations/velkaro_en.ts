@@ -251,6 +251,17 @@ Position %2</translation>
     </message>
 </context>
 <context>
+    <name>CashDrawerPrinter</name>
+    <message>
+        <source>No active printer</source>
+        <translation>No active printer</translation>
+    </message>
+    <message>
+        <source>Cant open cash drawer</source>
+        <translation>Can't open the cash drawer</translation>
+    </message>
+</context>
+<context>
     <name>CashierReportView</name>
     <message>
         <source>Kasiyer Raporu</source>

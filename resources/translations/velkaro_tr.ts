@@ -251,6 +251,17 @@ Konum %2</translation>
     </message>
 </context>
 <context>
+    <name>CashDrawerPrinter</name>
+    <message>
+        <source>No active printer</source>
+        <translation>Etkin yazıcı yok</translation>
+    </message>
+    <message>
+        <source>Cant open cash drawer</source>
+        <translation>Para çekmecesi açılamadı</translation>
+    </message>
+</context>
+<context>
     <name>CashierReportView</name>
     <message>
         <source>Kasiyer Raporu</source>
