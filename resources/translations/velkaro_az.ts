@@ -156,6 +156,21 @@ Mağaza Adı : %1</translation>
     </message>
 </context>
 <context>
+    <name>BaseVfd</name>
+    <message>
+        <source>Tutar:</source>
+        <translation>Məbləğ:</translation>
+    </message>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Port keçidi alınmadı </translation>
+    </message>
+    <message>
+        <source>Port açılamadı %1</source>
+        <translation>Port açıla bilmədi %1</translation>
+    </message>
+</context>
+<context>
     <name>BcBase</name>
     <message>
         <source>No repository is open</source>
@@ -2210,6 +2225,44 @@ Mevcut Sürüm %2</source>
 Yeniləmə MÜTLƏQ edilməlidir.
 İndi edilsin?
 Cari versiya %2</translation>
+    </message>
+</context>
+<context>
+    <name>VFDIPosWithKeyboard</name>
+    <message>
+        <source>Aratoplam:</source>
+        <translation>Aralıq cəm:</translation>
+    </message>
+    <message>
+        <source>Ürün/Hizmet Girişi</source>
+        <translation>Məhsul/xidmət girişi</translation>
+    </message>
+    <message>
+        <source>Bakiye   :</source>
+        <translation>Qalıq    :</translation>
+    </message>
+    <message>
+        <source>Ödeme İşleniyor...</source>
+        <translation>Ödəniş işlənir...</translation>
+    </message>
+    <message>
+        <source>Ödeme İşleniyor</source>
+        <translation>Ödəniş işlənir</translation>
+    </message>
+</context>
+<context>
+    <name>VfdPresenter</name>
+    <message>
+        <source>Ödenecek</source>
+        <translation>Ödəniləcək</translation>
+    </message>
+    <message>
+        <source>Kalan</source>
+        <translation>Qalan</translation>
+    </message>
+    <message>
+        <source>Toplam</source>
+        <translation>Cəmi</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,21 @@ Store Name : %1</translation>
     </message>
 </context>
 <context>
+    <name>BaseVfd</name>
+    <message>
+        <source>Tutar:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Port switch failed </translation>
+    </message>
+    <message>
+        <source>Port açılamadı %1</source>
+        <translation>Cannot open port %1</translation>
+    </message>
+</context>
+<context>
     <name>BcBase</name>
     <message>
         <source>No repository is open</source>
@@ -2210,6 +2225,44 @@ Mevcut Sürüm %2</source>
 The update MUST be installed.
 Install it now?
 Current version %2</translation>
+    </message>
+</context>
+<context>
+    <name>VFDIPosWithKeyboard</name>
+    <message>
+        <source>Aratoplam:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>Ürün/Hizmet Girişi</source>
+        <translation>Item entry</translation>
+    </message>
+    <message>
+        <source>Bakiye   :</source>
+        <translation>Balance  :</translation>
+    </message>
+    <message>
+        <source>Ödeme İşleniyor...</source>
+        <translation>Processing payment</translation>
+    </message>
+    <message>
+        <source>Ödeme İşleniyor</source>
+        <translation>Processing</translation>
+    </message>
+</context>
+<context>
+    <name>VfdPresenter</name>
+    <message>
+        <source>Ödenecek</source>
+        <translation>Amount due</translation>
+    </message>
+    <message>
+        <source>Kalan</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Toplam</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

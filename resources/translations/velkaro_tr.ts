@@ -156,6 +156,21 @@ Mağaza Adı : %1</translation>
     </message>
 </context>
 <context>
+    <name>BaseVfd</name>
+    <message>
+        <source>Tutar:</source>
+        <translation>Tutar:</translation>
+    </message>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Port geçişi yapılamadı </translation>
+    </message>
+    <message>
+        <source>Port açılamadı %1</source>
+        <translation>Port açılamadı %1</translation>
+    </message>
+</context>
+<context>
     <name>BcBase</name>
     <message>
         <source>No repository is open</source>
@@ -2210,6 +2225,44 @@ Mevcut Sürüm %2</source>
 Güncelleştirme MUTLAKA yapılmalı.
 Şimdi yapılsın mı?
 Mevcut Sürüm %2</translation>
+    </message>
+</context>
+<context>
+    <name>VFDIPosWithKeyboard</name>
+    <message>
+        <source>Aratoplam:</source>
+        <translation>Aratoplam:</translation>
+    </message>
+    <message>
+        <source>Ürün/Hizmet Girişi</source>
+        <translation>Ürün/Hizmet Girişi</translation>
+    </message>
+    <message>
+        <source>Bakiye   :</source>
+        <translation>Bakiye   :</translation>
+    </message>
+    <message>
+        <source>Ödeme İşleniyor...</source>
+        <translation>Ödeme İşleniyor...</translation>
+    </message>
+    <message>
+        <source>Ödeme İşleniyor</source>
+        <translation>Ödeme İşleniyor</translation>
+    </message>
+</context>
+<context>
+    <name>VfdPresenter</name>
+    <message>
+        <source>Ödenecek</source>
+        <translation>Ödenecek</translation>
+    </message>
+    <message>
+        <source>Kalan</source>
+        <translation>Kalan</translation>
+    </message>
+    <message>
+        <source>Toplam</source>
+        <translation>Toplam</translation>
     </message>
 </context>
 <context>

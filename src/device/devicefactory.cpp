@@ -4,6 +4,11 @@
 #include "core/qslog.h"
 #include "device/callerid/icalleriddevice.h"
 #include "device/display/ivfddevice.h"
+#include "device/display/vfd_cd7220.h"
+#include "device/display/vfd_ibm_surepos500.h"
+#include "device/display/vfd_ipos_with_keyboard.h"
+#include "device/display/vfd_mpos.h"
+#include "device/display/vfd_possify_pl100f.h"
 #include "device/drawer/cashdrawer_fmu.h"
 #include "device/drawer/cashdrawer_ibm_surepos500.h"
 #include "device/drawer/cashdrawer_printer.h"
@@ -92,6 +97,11 @@ void registerBuiltIns()
     addDriver<PrinterGenericThermal>(R::Printer);
     addDriver<PrinterKozenD0>(R::Printer);
     addDriver<PrinterStarSp298>(R::Printer);
+    addDriver<VFDMPos>(R::Vfd);
+    addDriver<VFDCD7220>(R::Vfd);
+    addDriver<VFDIPosWithKeyboard>(R::Vfd);
+    addDriver<VFDIbmSurePos500>(R::Vfd);
+    addDriver<VFDPossifyPL100F>(R::Vfd);
     addDriver<CashDrawerFMU>(R::CashDrawer);
     addDriver<CashDrawerPrinter>(R::CashDrawer);
     addDriver<CashDrawerIbmSurePos500>(R::CashDrawer);

@@ -44,6 +44,7 @@
 #include "repository/saleactions.h"
 #include "repository/saleasker.h"
 #include "repository/salerights.h"
+#include "repository/vfdpresenter.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -218,6 +219,7 @@ VkMainWindow::VkMainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::Vk
     m_printRunner = std::make_unique<DialogPrintJob>(this);
     m_entry = std::make_unique<ItemEntry>(*m_session, *m_asker);
     m_actions = std::make_unique<SaleActions>(*m_session, *m_asker, *m_printRunner);
+    m_vfd = std::make_unique<VfdPresenter>(*m_session);
     connect(m_session, &SaleSession::saleReplaced, this, &VkMainWindow::saleReplaced);
     connect(m_session, &SaleSession::headerChanged, this, &VkMainWindow::refreshHeader);
     // Payment and pause belong to a sale: without one they are hidden from the first paint on.
@@ -243,6 +245,9 @@ void VkMainWindow::setTouchTargets()
 
 VkMainWindow::~VkMainWindow()
 {
+    // Only a display that is in use says the till closed; none is made for it at exit.
+    if (hasVfd())
+        m_vfd->closed();
     // The views hold pointers into the sale and the menu: they go first.
     ui->listSaledItems->clear();
     ui->productNavigator->clearMenu();
@@ -388,6 +393,7 @@ void VkMainWindow::initialize()
             open.reset();
         m_session->setTable(nullptr);
         m_session->replaceSale(std::move(open));
+        m_vfd->idle();
 
         ui->lbSiparisSayisi->setBadge(QString::number(repository->badgeCount3()));
         ui->lbPaketSayisi->setBadge(QString::number(repository->badgeCount2()));
@@ -917,8 +923,14 @@ void VkMainWindow::openPayment(int paymentType)
         delete page;
         return;
     }
+    m_vfd->paymentStarted(page->actions().settle());
     connect(
-        page, &PaymentView::done, this, [this, page] { closeContent(page); }, Qt::QueuedConnection);
+        page, &PaymentView::done, this,
+        [this, page] {
+            m_vfd->paymentEnded();
+            closeContent(page);
+        },
+        Qt::QueuedConnection);
     ui->content->push(page);
 }
 
@@ -1025,6 +1037,7 @@ void VkMainWindow::logoff()
     if (!question(tr("Oturumu sonlandırmak istediğinizden emin misiniz?"), true))
         return;
     m_session->rememberLastUser();
+    m_vfd->closed();
     dropSale();
     m_session->setCustomer(nullptr);
     m_chosenCustomer.reset();
@@ -1090,7 +1103,16 @@ bool VkMainWindow::addItem(qint64 parentId, int selectionType, QString& code, RD
     request.price = price;
     request.salesclerkKey = salesclerkKey;
     request.userName = userName;
-    const ItemEntryResult result = m_entry->add(request);
+    // The display shows the line rung up, not every redraw on the way to it.
+    m_vfd->beginItem();
+    ItemEntryResult result;
+    try {
+        result = m_entry->add(request);
+    } catch (...) {
+        m_vfd->endItem(-1);
+        throw;
+    }
+    m_vfd->endItem(result.added ? result.lineId : -1);
     code = result.code;
     return result.added;
 }

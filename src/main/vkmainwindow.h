@@ -20,6 +20,7 @@ class ItemEntry;
 class SaleActions;
 class IPrintJobRunner;
 class ISaleAsker;
+class VfdPresenter;
 struct ActionOutcome;
 
 namespace Ui
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<IPrintJobRunner> m_printRunner;
     std::unique_ptr<ItemEntry> m_entry;
     std::unique_ptr<SaleActions> m_actions;
+    std::unique_ptr<VfdPresenter> m_vfd;
     int m_entryState = -1;
     LoginHandler m_loginHandler;
     int m_searchHits = 0;

@@ -1,5 +1,6 @@
 #include "devsim/simmodel.h"
 
+#include "devsim/displaymodels.h"
 #include "devsim/printermodels.h"
 
 #include <QRegularExpression>
@@ -72,8 +73,10 @@ void GenericModel::addReply(const QByteArray& request, const QByteArray& reply)
 
 QStringList simModelNames()
 {
-    return {QStringLiteral("generic"), QStringLiteral("thermal"), QStringLiteral("epson"),
-            QStringLiteral("ibm"), QStringLiteral("star")};
+    QStringList names{QStringLiteral("generic"), QStringLiteral("thermal"), QStringLiteral("epson"),
+                      QStringLiteral("ibm"), QStringLiteral("star")};
+    names << displayModelNames();
+    return names;
 }
 
 std::unique_ptr<SimModel> createSimModel(const QString& name)
@@ -88,6 +91,8 @@ std::unique_ptr<SimModel> createSimModel(const QString& name)
         return std::make_unique<PrinterModel>(PrinterModel::Ibm);
     if (name == QLatin1String("star"))
         return std::make_unique<PrinterModel>(PrinterModel::Star);
+    if (auto display = createDisplayModel(name))
+        return display;
     return nullptr;
 }
 
