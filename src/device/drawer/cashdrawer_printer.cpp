@@ -11,9 +11,14 @@ namespace
 {
 const QString kDrawerB = QStringLiteral("CASHDRAWER_PRINTERB");
 
-[[noreturn]] void fail(const char* text)
+[[noreturn]] void noPrinter()
 {
-    throw VkException(QCoreApplication::translate("CashDrawerPrinter", text));
+    throw VkException(QCoreApplication::translate("CashDrawerPrinter", "No active printer"));
+}
+
+[[noreturn]] void notOpened()
+{
+    throw VkException(QCoreApplication::translate("CashDrawerPrinter", "Cant open cash drawer"));
 }
 } // namespace
 
@@ -43,9 +48,9 @@ bool CashDrawerPrinter::open()
 {
     IPrinterDevice* p = m_source ? m_source() : nullptr;
     if (!p)
-        fail("No active printer");
+        noPrinter();
     if (!p->openDrawer(m_drawerB))
-        fail("Cant open cash drawer");
+        notOpened();
     return true;
 }
 
@@ -53,7 +58,7 @@ void CashDrawerPrinter::openWith(QString model, QString port)
 {
     std::unique_ptr<IPrinterDevice> p(m_maker ? m_maker(model, port) : nullptr);
     if (!p)
-        fail("No active printer");
+        noPrinter();
     if (!p->openDrawer(m_drawerB))
-        fail("Cant open cash drawer");
+        notOpened();
 }
