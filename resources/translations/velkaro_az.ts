@@ -236,17 +236,6 @@ Mövqe %2</translation>
     </message>
 </context>
 <context>
-    <name>CashDrawerPrinter</name>
-    <message>
-        <source>No active printer</source>
-        <translation>Aktiv printer yoxdur</translation>
-    </message>
-    <message>
-        <source>Cant open cash drawer</source>
-        <translation>Pul qutusu açıla bilmədi</translation>
-    </message>
-</context>
-<context>
     <name>CashierReportView</name>
     <message>
         <source>Kasiyer Raporu</source>
@@ -1996,6 +1985,17 @@ Emin misiniz?</source>
     <message>
         <source>Arka ofis ayarlanmamış (backofficeType)</source>
         <translation>Arxa ofis qurulmayıb (backofficeType)</translation>
+    </message>
+</context>
+<context>
+    <name>SerialKeyboard</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Porta keçid edilə bilmədi </translation>
+    </message>
+    <message>
+        <source>Port açılamadı %1</source>
+        <translation>%1 portu açıla bilmədi</translation>
     </message>
 </context>
 <context>

@@ -236,17 +236,6 @@ Position %2</translation>
     </message>
 </context>
 <context>
-    <name>CashDrawerPrinter</name>
-    <message>
-        <source>No active printer</source>
-        <translation>No active printer</translation>
-    </message>
-    <message>
-        <source>Cant open cash drawer</source>
-        <translation>Can't open the cash drawer</translation>
-    </message>
-</context>
-<context>
     <name>CashierReportView</name>
     <message>
         <source>Kasiyer Raporu</source>
@@ -1996,6 +1985,17 @@ Are you sure?</translation>
     <message>
         <source>Arka ofis ayarlanmamış (backofficeType)</source>
         <translation>No back office configured (backofficeType)</translation>
+    </message>
+</context>
+<context>
+    <name>SerialKeyboard</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Could not switch to the port </translation>
+    </message>
+    <message>
+        <source>Port açılamadı %1</source>
+        <translation>The port %1 could not be opened</translation>
     </message>
 </context>
 <context>

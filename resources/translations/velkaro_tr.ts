@@ -236,17 +236,6 @@ Konum %2</translation>
     </message>
 </context>
 <context>
-    <name>CashDrawerPrinter</name>
-    <message>
-        <source>No active printer</source>
-        <translation>Etkin yazıcı yok</translation>
-    </message>
-    <message>
-        <source>Cant open cash drawer</source>
-        <translation>Para çekmecesi açılamadı</translation>
-    </message>
-</context>
-<context>
     <name>CashierReportView</name>
     <message>
         <source>Kasiyer Raporu</source>
@@ -1996,6 +1985,17 @@ Emin misiniz?</translation>
     <message>
         <source>Arka ofis ayarlanmamış (backofficeType)</source>
         <translation>Arka ofis ayarlanmamış (backofficeType)</translation>
+    </message>
+</context>
+<context>
+    <name>SerialKeyboard</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Port geçişi yapılamadı </translation>
+    </message>
+    <message>
+        <source>Port açılamadı %1</source>
+        <translation>Port açılamadı %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "devsim/simmodel.h"
 
+#include "devsim/keyboardmodels.h"
 #include "devsim/printermodels.h"
 
 #include <QRegularExpression>
@@ -11,6 +12,16 @@ bool SimModel::onCommand(const QString& verb, const QStringList& args, QByteArra
     Q_UNUSED(out)
     Q_UNUSED(error)
     return false;
+}
+
+bool SimModel::onCommandBursts(const QString& verb, const QStringList& args, QList<QByteArray>* bursts,
+                               QString* error)
+{
+    QByteArray out;
+    if (!onCommand(verb, args, &out, error))
+        return false;
+    bursts->append(out);
+    return true;
 }
 
 QString SimModel::describe(const QByteArray& bytes) const
@@ -72,8 +83,9 @@ void GenericModel::addReply(const QByteArray& request, const QByteArray& reply)
 
 QStringList simModelNames()
 {
-    return {QStringLiteral("generic"), QStringLiteral("thermal"), QStringLiteral("epson"),
-            QStringLiteral("ibm"), QStringLiteral("star")};
+    return {QStringLiteral("generic"),   QStringLiteral("thermal"), QStringLiteral("epson"),
+            QStringLiteral("ibm"),       QStringLiteral("star"),    QStringLiteral("kbd-hengyu"),
+            QStringLiteral("kbd-escort")};
 }
 
 std::unique_ptr<SimModel> createSimModel(const QString& name)
@@ -88,6 +100,8 @@ std::unique_ptr<SimModel> createSimModel(const QString& name)
         return std::make_unique<PrinterModel>(PrinterModel::Ibm);
     if (name == QLatin1String("star"))
         return std::make_unique<PrinterModel>(PrinterModel::Star);
+    if (name.startsWith(QLatin1String("kbd-")))
+        return KeyboardSimModel::create(name);
     return nullptr;
 }
 
