@@ -955,6 +955,34 @@ private slots:
         QCOMPARE(bench.sim->receivedWhenQuiet(50), QByteArray());
     }
 
+    // The bench reads display bytes however the port cuts them.
+    void simulatorDecodesCutBytes_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("hengyu") << int(KeyboardSimModel::Hengyu)
+                                << QByteArray::fromHex("1B3D020C1B3D020B") + "  Ayran  " +
+                                       QByteArray::fromHex("0B0A18") + "10,00";
+        QTest::newRow("escort") << int(KeyboardSimModel::Escort)
+                                << QByteArray::fromHex("1B401B6C0101") + "  Ayran  \x18" +
+                                       QByteArray::fromHex("1B6C0102") + "10,00\x18";
+    }
+    void simulatorDecodesCutBytes()
+    {
+        QFETCH(int, family);
+        QFETCH(QByteArray, bytes);
+        KeyboardSimModel whole(KeyboardSimModel::Family(family));
+        whole.onReceived(bytes);
+        QCOMPARE(whole.lines(), QStringList({QStringLiteral("  Ayran             "),
+                                             QStringLiteral("10,00               ")}));
+        for (int cut = 1; cut < bytes.size(); ++cut) {
+            KeyboardSimModel pieces(KeyboardSimModel::Family(family));
+            pieces.onReceived(bytes.left(cut));
+            pieces.onReceived(bytes.mid(cut));
+            QCOMPARE(pieces.lines(), whole.lines());
+        }
+    }
+
     void switchPortShowsTheBanner()
     {
         SerialBench bench(QStringLiteral("escort"));

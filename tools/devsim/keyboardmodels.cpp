@@ -58,7 +58,8 @@ const QHash<QString, QByteArray>& escortKeys()
 
 KeyboardSimModel::KeyboardSimModel(Family family) : m_family(family)
 {
-    m_screen[0] = m_screen[1] = QByteArray(columns, ' ');
+    m_screen.family = family;
+    m_screen.clear();
 }
 
 std::unique_ptr<SimModel> KeyboardSimModel::create(const QString& name)
@@ -139,56 +140,61 @@ QStringList KeyboardSimModel::help() const
 QStringList KeyboardSimModel::lines() const
 {
     QMutexLocker lock(&m_mutex);
-    return {QString::fromLatin1(m_screen[0]), QString::fromLatin1(m_screen[1])};
+    return {QString::fromLatin1(m_screen.rows[0]), QString::fromLatin1(m_screen.rows[1])};
 }
 
 QByteArray KeyboardSimModel::onReceived(const QByteArray& bytes)
 {
     QMutexLocker lock(&m_mutex);
-    apply(bytes);
+    m_screen.apply(bytes);
     return QByteArray();
 }
 
-void KeyboardSimModel::put(char c)
+void KeyboardSimModel::Screen::clear()
 {
-    if (m_family == Hengyu && m_target != 2)
-        return;
-    if (m_column < columns)
-        m_screen[m_row][m_column] = c;
-    ++m_column;
+    rows[0] = rows[1] = QByteArray(columns, ' ');
+    row = column = 0;
 }
 
-void KeyboardSimModel::apply(const QByteArray& bytes)
+void KeyboardSimModel::Screen::put(char c)
 {
-    const QByteArray b = m_pending + bytes;
-    m_pending.clear();
+    if (!forDisplay())
+        return;
+    if (column < columns)
+        rows[row][column] = c;
+    ++column;
+}
+
+void KeyboardSimModel::Screen::apply(const QByteArray& bytes)
+{
+    const QByteArray b = pending + bytes;
+    pending.clear();
     int i = 0;
     while (i < b.size()) {
         const auto c = static_cast<unsigned char>(b.at(i));
         if (c == 0x1B) {
             if (i + 1 >= b.size()) {
-                m_pending = b.mid(i);
+                pending = b.mid(i);
                 return;
             }
             const char op = b.at(i + 1);
             if (op == '@') { // initialise: clear, cursor home
-                m_screen[0] = m_screen[1] = QByteArray(columns, ' ');
-                m_row = m_column = 0;
+                clear();
                 i += 2;
             } else if (op == '=') { // select the device the following bytes are for
                 if (i + 2 >= b.size()) {
-                    m_pending = b.mid(i);
+                    pending = b.mid(i);
                     return;
                 }
-                m_target = static_cast<unsigned char>(b.at(i + 2));
+                target = static_cast<unsigned char>(b.at(i + 2));
                 i += 3;
             } else if (op == 'l') { // cursor to column x, row y, counted from 1
                 if (i + 3 >= b.size()) {
-                    m_pending = b.mid(i);
+                    pending = b.mid(i);
                     return;
                 }
-                m_column = qBound(0, int(static_cast<unsigned char>(b.at(i + 2))) - 1, columns);
-                m_row = qBound(0, int(static_cast<unsigned char>(b.at(i + 3))) - 1, 1);
+                column = qBound(0, int(static_cast<unsigned char>(b.at(i + 2))) - 1, columns);
+                row = qBound(0, int(static_cast<unsigned char>(b.at(i + 3))) - 1, 1);
                 i += 4;
             } else {
                 i += 2; // unknown: skipped, as a display ignores what it does not know
@@ -196,20 +202,18 @@ void KeyboardSimModel::apply(const QByteArray& bytes)
             continue;
         }
         if (c == 0x0C) { // clear
-            if (m_family == Escort || m_target == 2) {
-                m_screen[0] = m_screen[1] = QByteArray(columns, ' ');
-                m_row = m_column = 0;
-            }
+            if (forDisplay())
+                clear();
         } else if (c == 0x0B) { // home
-            m_row = m_column = 0;
+            row = column = 0;
         } else if (c == 0x0A) { // next line
-            m_row = 1;
+            row = 1;
         } else if (c == 0x0D) {
-            m_column = 0;
+            column = 0;
         } else if (c == 0x18) { // clear from the cursor to the end of the line
-            if (m_family == Escort || m_target == 2)
-                for (int x = m_column; x < columns; ++x)
-                    m_screen[m_row][x] = ' ';
+            if (forDisplay())
+                for (int x = column; x < columns; ++x)
+                    rows[row][x] = ' ';
         } else if (c >= 0x20 && c < 0x7F) {
             put(char(c));
         }
@@ -219,7 +223,13 @@ void KeyboardSimModel::apply(const QByteArray& bytes)
 
 QString KeyboardSimModel::describe(const QByteArray& bytes) const
 {
-    const QStringList now = lines();
-    return SimModel::describe(bytes) + QStringLiteral("\n   [") + now.at(0) + QStringLiteral("]\n   [") +
-           now.at(1) + QLatin1Char(']');
+    // Called before the bytes are taken: shows the display as they will leave it.
+    Screen after;
+    {
+        QMutexLocker lock(&m_mutex);
+        after = m_screen;
+    }
+    after.apply(bytes);
+    return SimModel::describe(bytes) + QStringLiteral("\n   [") + QString::fromLatin1(after.rows[0]) +
+           QStringLiteral("]\n   [") + QString::fromLatin1(after.rows[1]) + QLatin1Char(']');
 }

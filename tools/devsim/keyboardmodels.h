@@ -28,14 +28,21 @@ public:
     QStringList lines() const;
 
 private:
-    void apply(const QByteArray& bytes);
-    void put(char c);
+    // The display as the bytes so far left it.
+    struct Screen {
+        Family family = Hengyu;
+        QByteArray pending; // an escape sequence cut off at the end of a burst
+        QByteArray rows[2];
+        int row = 0;
+        int column = 0;
+        int target = 0; // Hengyu: the device that ESC = n selected; text counts only for the display
+        void apply(const QByteArray& bytes);
+        void put(char c);
+        void clear();
+        bool forDisplay() const { return family == Escort || target == 2; }
+    };
 
     Family m_family;
     mutable QMutex m_mutex;
-    QByteArray m_pending; // an escape sequence cut off at the end of a burst
-    QByteArray m_screen[2];
-    int m_row = 0;
-    int m_column = 0;
-    int m_target = 0; // Hengyu: the device that ESC = n selected; text counts only for the display
+    Screen m_screen;
 };
