@@ -971,12 +971,12 @@ private slots:
     {
         QFETCH(int, family);
         QFETCH(QByteArray, bytes);
-        KeyboardSimModel whole(KeyboardSimModel::Family(family));
+        KeyboardSimModel whole{KeyboardSimModel::Family(family)};
         whole.onReceived(bytes);
         QCOMPARE(whole.lines(), QStringList({QStringLiteral("  Ayran             "),
                                              QStringLiteral("10,00               ")}));
         for (int cut = 1; cut < bytes.size(); ++cut) {
-            KeyboardSimModel pieces(KeyboardSimModel::Family(family));
+            KeyboardSimModel pieces{KeyboardSimModel::Family(family)};
             pieces.onReceived(bytes.left(cut));
             pieces.onReceived(bytes.mid(cut));
             QCOMPARE(pieces.lines(), whole.lines());
