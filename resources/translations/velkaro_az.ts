@@ -2014,6 +2014,17 @@ Emin misiniz?</source>
     </message>
 </context>
 <context>
+    <name>SerialKeyboard</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Porta keçid edilə bilmədi </translation>
+    </message>
+    <message>
+        <source>Port açılamadı %1</source>
+        <translation>%1 portu açıla bilmədi</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizard</name>
     <message>
         <source>Kurulum Sihirbazı</source>

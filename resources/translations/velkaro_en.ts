@@ -2014,6 +2014,17 @@ Are you sure?</translation>
     </message>
 </context>
 <context>
+    <name>SerialKeyboard</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Could not switch to the port </translation>
+    </message>
+    <message>
+        <source>Port açılamadı %1</source>
+        <translation>The port %1 could not be opened</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizard</name>
     <message>
         <source>Kurulum Sihirbazı</source>

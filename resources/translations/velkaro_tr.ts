@@ -2014,6 +2014,17 @@ Emin misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>SerialKeyboard</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Port geçişi yapılamadı </translation>
+    </message>
+    <message>
+        <source>Port açılamadı %1</source>
+        <translation>Port açılamadı %1</translation>
+    </message>
+</context>
+<context>
     <name>SetupWizard</name>
     <message>
         <source>Kurulum Sihirbazı</source>

@@ -1,5 +1,8 @@
 #include "component/vkkeymapping.h"
 
+#include "device/devicefactory.h"
+#include "device/keyboard/ikeyboarddevice.h"
+
 #include <QKeyEvent>
 
 static std::unique_ptr<VkKeyMapping>& installed()
@@ -36,4 +39,34 @@ bool VkPcKeyMapping::isClose(const QKeyEvent& event) const
 bool VkPcKeyMapping::isDelete(const QKeyEvent& event) const
 {
     return event.key() == Qt::Key_Delete;
+}
+
+// The predicates take a mutable event but only read it.
+static QKeyEvent* asked(const QKeyEvent& event)
+{
+    return const_cast<QKeyEvent*>(&event);
+}
+
+bool VkDeviceKeyMapping::isEnter(const QKeyEvent& event) const
+{
+    IKeyboardDevice* k = keyboard();
+    return k ? k->isEnterKey(asked(event)) : m_pc.isEnter(event);
+}
+
+bool VkDeviceKeyMapping::isCancel(const QKeyEvent& event) const
+{
+    IKeyboardDevice* k = keyboard();
+    return k ? k->isBackspaceKey(asked(event)) : m_pc.isCancel(event);
+}
+
+bool VkDeviceKeyMapping::isClose(const QKeyEvent& event) const
+{
+    IKeyboardDevice* k = keyboard();
+    return k ? k->isEscapeKey(asked(event)) : m_pc.isClose(event);
+}
+
+bool VkDeviceKeyMapping::isDelete(const QKeyEvent& event) const
+{
+    IKeyboardDevice* k = keyboard();
+    return k ? k->isDeleteKey(asked(event)) : m_pc.isDelete(event);
 }

@@ -32,3 +32,19 @@ public:
     bool isClose(const QKeyEvent& event) const override;
     bool isDelete(const QKeyEvent& event) const override;
 };
+
+// The configured POS keyboard answers: its Enter key confirms, its Backspace key declines, its Escape
+// key closes a message and its Delete key confirms a deletion. Asked on every key, so a keyboard
+// rebuilt after the device settings change is the one that answers; the PC keyboard stands in
+// while no keyboard can be built.
+class VkDeviceKeyMapping : public VkKeyMapping
+{
+public:
+    bool isEnter(const QKeyEvent& event) const override;
+    bool isCancel(const QKeyEvent& event) const override;
+    bool isClose(const QKeyEvent& event) const override;
+    bool isDelete(const QKeyEvent& event) const override;
+
+private:
+    VkPcKeyMapping m_pc;
+};

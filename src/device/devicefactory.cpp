@@ -107,11 +107,6 @@ void registerBuiltIns()
     addDriver<CashDrawerIbmSurePos500>(R::CashDrawer);
 }
 
-bool keyboardCarriesDisplay(const char* family)
-{
-    return AppSettings::getString(SettingKey::keyboardModel).toUpper().contains(QLatin1String(family));
-}
-
 } // namespace
 
 namespace DeviceFactory
@@ -150,14 +145,6 @@ IKeyboardDevice* createKeyboard(const QString& model, const QString& port)
 
 IVfdDevice* createVfd(const QString& model)
 {
-    // These displays are the keyboard's own: the same object answers both roles.
-    const bool hengyu = model == QLatin1String("VFD_HENGYU_WITH_KEYBOARD");
-    if (hengyu || model == QLatin1String("VFD_ESCORT_WITH_KEYBOARD")) {
-        IKeyboardDevice* k = keyboard();
-        if (!k || !keyboardCarriesDisplay(hengyu ? "HENGYU" : "ESCORT"))
-            return nullptr;
-        return dynamic_cast<IVfdDevice*>(k);
-    }
     return build<IVfdDevice>(DeviceRole::Vfd, model, QString());
 }
 

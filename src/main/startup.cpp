@@ -5,6 +5,7 @@
 #include "backoffice/backofficefactory.h"
 #include "backoffice/selfcheck.h"
 #include "component/vkiconpainter.h"
+#include "component/vkkeymapping.h"
 #include "component/vkscreen.h"
 #include "component/vktouchkeyboard.h"
 #include "core/appsettings.h"
@@ -18,6 +19,8 @@
 #include "core/vklocale.h"
 #include "core/vkprompt.h"
 #include "data/rdtoproduct.h"
+#include "device/devicefactory.h"
+#include "device/keyboard/keyboards.h"
 #include "main/vkmainwindow.h"
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
@@ -226,8 +229,14 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
     if (prompt)
         VkPrompt::install(std::move(prompt));
 
+    // An update question may be answered on the POS keyboard, so the keyboard is up before it.
+    registerKeyboards();
+    VkKeyMapping::install(std::make_unique<VkDeviceKeyMapping>());
+    keyboard();
+
     if (!Update::checkForUpdates()) {
         QLOG_FATAL() << "Update error";
+        releaseDevices();
         app.reset();
         return updateExitCode;
     }
@@ -277,6 +286,8 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
     }
     BackOffice::closeBackOffice();
     Repository::closeRepository();
+    // Ports and their notifiers go while the application that drives them still exists.
+    releaseDevices();
     app.reset();
     return result;
 }

@@ -6,6 +6,7 @@
 #include "device/drawer/cashdrawer_printer.h"
 #include "device/drawer/icashdrawerdevice.h"
 #include "device/keyboard/ikeyboarddevice.h"
+#include "device/keyboard/keyboards.h"
 #include "device/scanner/ibarcodedevice.h"
 #include "devsim/devicesimulator.h"
 #include "support/vktestenv.h"
@@ -15,133 +16,11 @@
 
 namespace
 {
-int g_keyboardsDeleted = 0;
-
 template <class I> QObject* object(I* device)
 {
     return dynamic_cast<QObject*>(device);
 }
 } // namespace
-
-// Stands in for the serial keyboards that carry the customer display (their drivers come later):
-// one object in two roles is all the factory needs to know about them.
-class KeyboardWithDisplay : public QObject, public IKeyboardDevice, public IVfdDevice
-{
-    Q_OBJECT
-public:
-    ~KeyboardWithDisplay() override { ++g_keyboardsDeleted; }
-#define VK_NO_KEY(name)                                                                                      \
-    bool name(QKeyEvent*) override                                                                           \
-    {                                                                                                        \
-        return false;                                                                                        \
-    }
-    bool routeToPlainTextEdit(QPlainTextEdit*, QKeyEvent*) override
-    {
-        return false;
-    }
-    bool routeToLineEdit(QLineEdit*, QKeyEvent*, bool) override
-    {
-        return false;
-    }
-    bool routeToComboBox(QComboBox*, QKeyEvent*) override
-    {
-        return false;
-    }
-    bool routeToDialog(QDialog*, QKeyEvent*) override
-    {
-        return false;
-    }
-    bool routeToItemView(QAbstractItemView*, QKeyEvent*) override
-    {
-        return false;
-    }
-    int translate(QKeyEvent*, bool) override
-    {
-        return 0;
-    }
-    int modelKeyCode() override
-    {
-        return 0;
-    }
-    bool isModelKeyCode(int) override
-    {
-        return false;
-    }
-    VK_NO_KEY(isModelKey)
-    VK_NO_KEY(isClearKey)
-    VK_NO_KEY(isMinusKey)
-    VK_NO_KEY(isShiftCommaKey)
-    VK_NO_KEY(isF4Key)
-    VK_NO_KEY(isSpaceKey)
-    VK_NO_KEY(isUpKey)
-    VK_NO_KEY(isBackspaceKey)
-    VK_NO_KEY(isEscapeKey)
-    VK_NO_KEY(isShiftIKey)
-    VK_NO_KEY(isRightKey)
-    VK_NO_KEY(isShiftSixKey)
-    VK_NO_KEY(isDeleteKey)
-    VK_NO_KEY(isPageDownKey)
-    VK_NO_KEY(isSCedillaKey)
-    VK_NO_KEY(isLeftKey)
-    VK_NO_KEY(isPlusKey)
-    VK_NO_KEY(isEnterKey)
-    VK_NO_KEY(isRKey)
-    VK_NO_KEY(isShiftRKey)
-    VK_NO_KEY(isSKey)
-    VK_NO_KEY(isShiftF7Key)
-    VK_NO_KEY(isShiftF5Key)
-    VK_NO_KEY(isZeroKey)
-    VK_NO_KEY(isAltDeleteKey)
-    VK_NO_KEY(isTripleZeroKey)
-    VK_NO_KEY(isF5Key)
-    VK_NO_KEY(isExtraKey)
-#undef VK_NO_KEY
-    bool acceptsText(QString, QString) override
-    {
-        return true;
-    }
-    bool isAvailable() override
-    {
-        return true;
-    }
-    QString labelKey(QKeyEvent*) override
-    {
-        return QString();
-    }
-    int functionKeyNumber(QKeyEvent*) override
-    {
-        return 0;
-    }
-    bool hasCustomerCardPrefix(QString) override
-    {
-        return false;
-    }
-    QString stripCustomerCardPrefix(QString text) override
-    {
-        return text;
-    }
-
-    void showWelcome() override {}
-    void showItem(int, QString, QString, QString, QString, QString, QString) override {}
-    void showTotal(int, QString, QString, QString, QString, QString, QString) override {}
-    void showBye() override {}
-    void showClosed() override {}
-    void showSubtotalPrompt(int) override {}
-    void showPaymentInProgress() override {}
-    void showSubtotalAndBalance(int, int) override {}
-    void showText(QString, QString) override {}
-    void showPrompt(QString, QString) override {}
-    void setMode(int, int) override {}
-    void setEnabled(bool) override {}
-    void switchPort(QString, bool) override {}
-
-signals:
-    void serial_status(int status) override;
-    void serial_error(QString s) override;
-    void serial_message(QString s) override;
-    void serial_timeout(QString s) override;
-    void serial_read(QByteArray& read) override;
-};
 
 class FakeScanner : public QObject, public IBarcodeDevice
 {
@@ -193,19 +72,12 @@ private slots:
     {
         releaseDevices();
         env.clearSettings();
-        g_keyboardsDeleted = 0;
     }
     void cleanupTestCase() { releaseDevices(); }
 
     void initTestCase()
     {
-        const auto keyboardWithDisplay = [](const QString&, const QString&) {
-            return new KeyboardWithDisplay;
-        };
-        QVERIFY(DeviceFactory::registerModel(DeviceRole::Keyboard, QStringLiteral("KEYBOARD_ESCORT"),
-                                             keyboardWithDisplay));
-        QVERIFY(DeviceFactory::registerModel(DeviceRole::Keyboard, QStringLiteral("KEYBOARD_HENGYU_S60D"),
-                                             keyboardWithDisplay));
+        registerKeyboards();
         QVERIFY(DeviceFactory::registerModel(DeviceRole::Barcode, QStringLiteral("PERKON_PS4200"),
                                              [](const QString&, const QString&) { return new FakeScanner; }));
         QVERIFY(DeviceFactory::registerModel(
@@ -225,6 +97,28 @@ private slots:
                               "CASHDRAWER_IBM_SUREPOS500"}));
         for (const QString& code : DeviceFactory::modelCodes(DeviceRole::Printer))
             QVERIFY(DeviceFactory::hasDriver(DeviceRole::Printer, code));
+        // The empty code is the PC keyboard, which also answers every code nobody registered.
+        QCOMPARE(DeviceFactory::modelCodes(DeviceRole::Keyboard),
+                 QStringList({"KEYBOARD_MPOS_15A", "KEYBOARD_MPOS_16A", "KEYBOARD_IPOS_S78B",
+                              "KEYBOARD_HENGYU_S60D", "KEYBOARD_ESCORT", "KEYBOARD_TOSHIBA_67", ""}));
+        QVERIFY(
+            DeviceFactory::modelCodes(DeviceRole::Vfd).contains(QStringLiteral("VFD_ESCORT_WITH_KEYBOARD")));
+        QVERIFY(
+            DeviceFactory::modelCodes(DeviceRole::Vfd).contains(QStringLiteral("VFD_HENGYU_WITH_KEYBOARD")));
+    }
+
+    void keyboardIsNeverMissing_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("unknown") << QStringLiteral("NO_SUCH_MODEL");
+    }
+    void keyboardIsNeverMissing()
+    {
+        QFETCH(QString, model);
+        set(SettingKey::keyboardModel, model);
+        QCOMPARE(QString::fromLatin1(object(keyboard())->metaObject()->className()),
+                 QStringLiteral("KeyboardPC"));
     }
 
     void unknownModelsGiveNoDevice_data()
@@ -315,6 +209,8 @@ private slots:
         QFETCH(QString, vfdModel);
         QFETCH(bool, shared);
         QFETCH(QString, keyboardModelAtRelease);
+        // The serial keyboards open their port at once; this one is not there.
+        set(SettingKey::vfdPort, QStringLiteral("S") + env.path(QStringLiteral("no-tty")));
         set(SettingKey::keyboardModel, keyboardModel);
         set(SettingKey::vfdModel, vfdModel);
         IVfdDevice* display = vfd();
@@ -323,10 +219,12 @@ private slots:
             QCOMPARE(dynamic_cast<QObject*>(display), dynamic_cast<QObject*>(keyboard()));
         else
             QVERIFY(!display);
-        QVERIFY(keyboard());
+        QPointer<QObject> kept = object(keyboard());
+        QVERIFY(kept);
         set(SettingKey::keyboardModel, keyboardModelAtRelease);
+        // A second delete of the shared object would crash here (and show under the sanitizers).
         releaseDevices();
-        QCOMPARE(g_keyboardsDeleted, 1);
+        QVERIFY(kept.isNull());
         QVERIFY(!hasVfd());
     }
 

@@ -115,10 +115,18 @@ public:
             return QString();
         } else {
             QString error;
-            if (!m_model->onCommand(verb, words, &out, &error))
+            QList<QByteArray> bursts;
+            if (!m_model->onCommandBursts(verb, words, &bursts, &error))
                 return QStringLiteral("unknown command: ") + verb;
             if (!error.isEmpty())
                 return error;
+            out = bursts.isEmpty() ? QByteArray() : bursts.takeLast();
+            for (const QByteArray& burst : qAsConst(bursts)) {
+                if (!burst.isEmpty() && !send(burst))
+                    return QStringLiteral("not connected");
+                // Long enough for the other side to read each burst on its own.
+                QThread::msleep(50);
+            }
         }
         if (!out.isEmpty() && !send(out))
             return QStringLiteral("not connected");

@@ -1,6 +1,7 @@
 #include "devsim/simmodel.h"
 
 #include "devsim/displaymodels.h"
+#include "devsim/keyboardmodels.h"
 #include "devsim/printermodels.h"
 
 #include <QRegularExpression>
@@ -12,6 +13,16 @@ bool SimModel::onCommand(const QString& verb, const QStringList& args, QByteArra
     Q_UNUSED(out)
     Q_UNUSED(error)
     return false;
+}
+
+bool SimModel::onCommandBursts(const QString& verb, const QStringList& args, QList<QByteArray>* bursts,
+                               QString* error)
+{
+    QByteArray out;
+    if (!onCommand(verb, args, &out, error))
+        return false;
+    bursts->append(out);
+    return true;
 }
 
 QString SimModel::describe(const QByteArray& bytes) const
@@ -76,6 +87,7 @@ QStringList simModelNames()
     QStringList names{QStringLiteral("generic"), QStringLiteral("thermal"), QStringLiteral("epson"),
                       QStringLiteral("ibm"), QStringLiteral("star")};
     names << displayModelNames();
+    names << QStringLiteral("kbd-hengyu") << QStringLiteral("kbd-escort");
     return names;
 }
 
@@ -93,6 +105,8 @@ std::unique_ptr<SimModel> createSimModel(const QString& name)
         return std::make_unique<PrinterModel>(PrinterModel::Star);
     if (auto display = createDisplayModel(name))
         return display;
+    if (name.startsWith(QLatin1String("kbd-")))
+        return KeyboardSimModel::create(name);
     return nullptr;
 }
 

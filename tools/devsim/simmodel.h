@@ -19,6 +19,10 @@ public:
     // An operator command such as "weight 1250"; false when the model does not know the verb.
     // `out` receives the bytes the device sends to the POS.
     virtual bool onCommand(const QString& verb, const QStringList& args, QByteArray* out, QString* error);
+    // The same for a command whose bytes leave as separate bursts with a pause between them, as a
+    // keyboard sends one key at a time; by default onCommand's bytes in one burst.
+    virtual bool onCommandBursts(const QString& verb, const QStringList& args, QList<QByteArray>* bursts,
+                                 QString* error);
     // A readable account of received bytes, for the operator's screen.
     virtual QString describe(const QByteArray& bytes) const;
     // One line per command the model adds to the bench's own.
