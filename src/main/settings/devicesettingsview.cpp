@@ -444,6 +444,7 @@ void DeviceSettingsView::retranslate()
     setTitle(tr("Devices"));
     setInfo(tr("Bu terminale bağlı aygıtların modelini ve portunu seçin; kaydetmeden önce Test ile "
                "deneyebilirsiniz."));
+    m_tabsWrapped = -1;
     m_tabTitles = QStringList{tr("Keyboard / VFD"), tr("Barcode / Scale"), tr("CallerID / CashDrawer"),
                               tr("Printers"), tr("Fiscal Memory Unit")};
     fitTabs();
@@ -527,11 +528,18 @@ void DeviceSettingsView::fitTabs()
             m_tabs->setTabText(i, t);
         }
     };
-    set(false);
-    const bool wrap = bar->sizeHint().width() > m_tabs->width() - 4;
-    if (wrap)
-        set(true);
-    m_tabs->setUsesScrollButtons(true);
+    // One line each with the theme's padding (22 px a side) and border.
+    int needed = 0;
+    for (const QString& title : m_tabTitles)
+        needed += bar->fontMetrics().horizontalAdvance(title) + 46;
+    const int wrap = needed > m_tabs->width() - 4 ? 1 : 0;
+    if (wrap == m_tabsWrapped)
+        return;
+    m_tabsWrapped = wrap;
+    set(wrap);
+    // Two lines need the height of two and less padding beside them.
+    m_tabs->setStyleSheet(wrap ? QStringLiteral("QTabBar::tab { padding: 6px 10px; min-height: 2.8em; }")
+                               : QString());
 }
 
 namespace

@@ -76,6 +76,7 @@ private:
 
     QTabWidget* m_tabs;
     QStringList m_tabTitles;
+    int m_tabsWrapped = -1; // unknown until the first fit
     QStringList m_serialPorts;
     QStringList m_bluetoothPorts;
     QBluetoothServiceDiscoveryAgent* m_discovery = nullptr;
