@@ -12,6 +12,7 @@
 #include <QBluetoothServiceDiscoveryAgent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -187,6 +188,7 @@ DeviceSettingsView::DeviceSettingsView(QWidget* parent) : SettingsPage(parent)
     setObjectName(QStringLiteral("DeviceSettingsView"));
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
+    m_tabs->installEventFilter(this);
     m_body->addWidget(m_tabs, 1);
     m_tabs->addTab(buildKeyboardVfdTab(), QString());
     m_tabs->addTab(buildBarcodeScaleTab(), QString());
@@ -497,10 +499,12 @@ void DeviceSettingsView::retranslate()
     m_btSave->setText(tr("Save"));
 }
 
-void DeviceSettingsView::resizeEvent(QResizeEvent* event)
+bool DeviceSettingsView::eventFilter(QObject* watched, QEvent* event)
 {
-    SettingsPage::resizeEvent(event);
-    fitTabs();
+    // The tab widget's own width, once its layout has set it.
+    if (watched == m_tabs && event->type() == QEvent::Resize)
+        fitTabs();
+    return SettingsPage::eventFilter(watched, event);
 }
 
 void DeviceSettingsView::fitTabs()

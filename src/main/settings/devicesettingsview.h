@@ -53,7 +53,7 @@ public slots:
 
 protected:
     void retranslate() override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QComboBox* addModel(QFormLayout* form, const char* objectName, int role, QLabel** label);
