@@ -346,6 +346,189 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceSettingsView</name>
+    <message>
+        <source>Devices</source>
+        <translation>Cihazlar</translation>
+    </message>
+    <message>
+        <source>Bu terminale bağlı aygıtların modelini ve portunu seçin; kaydetmeden önce Test ile deneyebilirsiniz.</source>
+        <translation>Bu terminala qoşulan cihazların modelini və portunu seçin; yadda saxlamadan əvvəl Test ilə yoxlaya bilərsiniz.</translation>
+    </message>
+    <message>
+        <source>Keyboard / VFD</source>
+        <translation>Klaviatura / Displey</translation>
+    </message>
+    <message>
+        <source>Barcode / Scale</source>
+        <translation>Barkod / Tərəzi</translation>
+    </message>
+    <message>
+        <source>CallerID / CashDrawer</source>
+        <translation>Zəng edən / Kassa qutusu</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Printerlər</translation>
+    </message>
+    <message>
+        <source>Fiscal Memory Unit</source>
+        <translation>Fiskal yaddaş bloku</translation>
+    </message>
+    <message>
+        <source>Brand / Model</source>
+        <translation>Marka / Model</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Port ayarları</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>(PC klavyesi)</source>
+        <translation>(PC klaviaturası)</translation>
+    </message>
+    <message>
+        <source>(Yok)</source>
+        <translation>(Yoxdur)</translation>
+    </message>
+    <message>
+        <source>POS Klavyesi</source>
+        <translation>POS klaviaturası</translation>
+    </message>
+    <message>
+        <source>Seach customer card value in Code field</source>
+        <translation>Müştəri kartını Kod sahəsində də axtar</translation>
+    </message>
+    <message>
+        <source>Müşteri Göstergesi (VFD)</source>
+        <translation>Müştəri displeyi (VFD)</translation>
+    </message>
+    <message>
+        <source>Donanımsal akış denetimi (RTS/CTS)</source>
+        <translation>Aparat axın nəzarəti (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Barkod Okuyucu</source>
+        <translation>Barkod oxuyucu</translation>
+    </message>
+    <message>
+        <source>Terazi</source>
+        <translation>Tərəzi</translation>
+    </message>
+    <message>
+        <source>Continous Read</source>
+        <translation>Davamlı oxuma</translation>
+    </message>
+    <message>
+        <source>Arayan Numara (CallerID)</source>
+        <translation>Zəng edən nömrə (CallerID)</translation>
+    </message>
+    <message>
+        <source>Para Çekmecesi</source>
+        <translation>Pul qutusu</translation>
+    </message>
+    <message>
+        <source>Yazıcıya bağlı çekmece Yazıcılar sekmesindeki fiş yazıcısıyla (yoksa adisyon yazıcısıyla), göstergeye bağlı çekmece göstergenin portuyla açılır.</source>
+        <translation>Printerə qoşulan qutu Printerlər bölməsindəki çek printeri ilə (yoxdursa hesab printeri ilə), displeyə qoşulan qutu displeyin portu ilə açılır.</translation>
+    </message>
+    <message>
+        <source>Bill Printer</source>
+        <translation>Hesab printeri</translation>
+    </message>
+    <message>
+        <source>Slip Printer</source>
+        <translation>Çek printeri</translation>
+    </message>
+    <message>
+        <source>User Id</source>
+        <translation>İstifadəçi ID</translation>
+    </message>
+    <message>
+        <source>User Password</source>
+        <translation>İstifadəçi şifrəsi</translation>
+    </message>
+    <message>
+        <source>Admin Password</source>
+        <translation>Admin şifrəsi</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriya nömrəsi</translation>
+    </message>
+    <message>
+        <source>Timeout (sec)</source>
+        <translation>Gözləmə müddəti (san)</translation>
+    </message>
+    <message>
+        <source>Batch Min Items</source>
+        <translation>Toplu göndərmə ən az məhsul</translation>
+    </message>
+    <message>
+        <source>Batch Item Mod</source>
+        <translation>Toplu göndərmə məhsul modu</translation>
+    </message>
+    <message>
+        <source>Print Item Barcodes</source>
+        <translation>Məhsul barkodlarını çap et</translation>
+    </message>
+    <message>
+        <source>Print VAT info unless Fiscal Mode</source>
+        <translation>Fiskal rejimdə deyilsə ƏDV məlumatını çap et</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Cütləşdir</translation>
+    </message>
+    <message>
+        <source>Migrate...</source>
+        <translation>Köçür...</translation>
+    </message>
+    <message>
+        <source>Bu sürümde mali hafıza birimi sürücüsü yok: eşleştirme ve taşıma, sürücüsü geldiğinde açılacak. Ayarlar şimdiden kaydedilir.</source>
+        <translation>Bu versiyada fiskal yaddaş bloku sürücüsü yoxdur: cütləşdirmə və köçürmə sürücü gələndə açılacaq. Ayarlar indidən yadda saxlanılır.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Yenilə</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Yadda saxla</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Xəta</translation>
+    </message>
+    <message>
+        <source>%1 already used</source>
+        <translation>%1 artıq istifadə olunur</translation>
+    </message>
+    <message>
+        <source>Başarılı</source>
+        <translation>Uğurlu</translation>
+    </message>
+    <message>
+        <source>Test komutları gönderildi</source>
+        <translation>Test əmrləri göndərildi</translation>
+    </message>
+    <message>
+        <source>Cihaz modeli tanımlanmamış</source>
+        <translation>Cihaz modeli təyin edilməyib</translation>
+    </message>
+    <message>
+        <source>Bağlantı Hatası</source>
+        <translation>Bağlantı xətası</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Naməlum xəta</translation>
+    </message>
+</context>
+<context>
     <name>Devices</name>
     <message>
         <source>Default / Defined</source>
@@ -2022,6 +2205,13 @@ Emin misiniz?</source>
     <message>
         <source>Port açılamadı %1</source>
         <translation>%1 portu açıla bilmədi</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>%1 başka bir aygıt tarafından kullanılıyor</source>
+        <translation>%1 başqa cihaz tərəfindən istifadə olunur</translation>
     </message>
 </context>
 <context>

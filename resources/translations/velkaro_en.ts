@@ -346,6 +346,189 @@ Try again?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceSettingsView</name>
+    <message>
+        <source>Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Bu terminale bağlı aygıtların modelini ve portunu seçin; kaydetmeden önce Test ile deneyebilirsiniz.</source>
+        <translation>Choose the model and port of each device at this terminal; Test tries a choice before it is saved.</translation>
+    </message>
+    <message>
+        <source>Keyboard / VFD</source>
+        <translation>Keyboard / VFD</translation>
+    </message>
+    <message>
+        <source>Barcode / Scale</source>
+        <translation>Barcode / Scale</translation>
+    </message>
+    <message>
+        <source>CallerID / CashDrawer</source>
+        <translation>CallerID / CashDrawer</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Printers</translation>
+    </message>
+    <message>
+        <source>Fiscal Memory Unit</source>
+        <translation>Fiscal Memory Unit</translation>
+    </message>
+    <message>
+        <source>Brand / Model</source>
+        <translation>Brand / Model</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Port Settings</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>(PC klavyesi)</source>
+        <translation>(PC keyboard)</translation>
+    </message>
+    <message>
+        <source>(Yok)</source>
+        <translation>(None)</translation>
+    </message>
+    <message>
+        <source>POS Klavyesi</source>
+        <translation>POS Keyboard</translation>
+    </message>
+    <message>
+        <source>Seach customer card value in Code field</source>
+        <translation>Search customer card value in Code field</translation>
+    </message>
+    <message>
+        <source>Müşteri Göstergesi (VFD)</source>
+        <translation>Customer Display (VFD)</translation>
+    </message>
+    <message>
+        <source>Donanımsal akış denetimi (RTS/CTS)</source>
+        <translation>Hardware flow control (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Barkod Okuyucu</source>
+        <translation>Barcode Scanner</translation>
+    </message>
+    <message>
+        <source>Terazi</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Continous Read</source>
+        <translation>Continuous Read</translation>
+    </message>
+    <message>
+        <source>Arayan Numara (CallerID)</source>
+        <translation>Caller ID</translation>
+    </message>
+    <message>
+        <source>Para Çekmecesi</source>
+        <translation>Cash Drawer</translation>
+    </message>
+    <message>
+        <source>Yazıcıya bağlı çekmece Yazıcılar sekmesindeki fiş yazıcısıyla (yoksa adisyon yazıcısıyla), göstergeye bağlı çekmece göstergenin portuyla açılır.</source>
+        <translation>A drawer on a printer opens through the slip printer of the Printers tab (else the bill printer); a drawer on the display opens through the display's port.</translation>
+    </message>
+    <message>
+        <source>Bill Printer</source>
+        <translation>Bill Printer</translation>
+    </message>
+    <message>
+        <source>Slip Printer</source>
+        <translation>Slip Printer</translation>
+    </message>
+    <message>
+        <source>User Id</source>
+        <translation>User Id</translation>
+    </message>
+    <message>
+        <source>User Password</source>
+        <translation>User Password</translation>
+    </message>
+    <message>
+        <source>Admin Password</source>
+        <translation>Admin Password</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Timeout (sec)</source>
+        <translation>Timeout (sec)</translation>
+    </message>
+    <message>
+        <source>Batch Min Items</source>
+        <translation>Batch Min Items</translation>
+    </message>
+    <message>
+        <source>Batch Item Mod</source>
+        <translation>Batch Item Mod</translation>
+    </message>
+    <message>
+        <source>Print Item Barcodes</source>
+        <translation>Print Item Barcodes</translation>
+    </message>
+    <message>
+        <source>Print VAT info unless Fiscal Mode</source>
+        <translation>Print VAT info unless Fiscal Mode</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>Migrate...</source>
+        <translation>Migrate...</translation>
+    </message>
+    <message>
+        <source>Bu sürümde mali hafıza birimi sürücüsü yok: eşleştirme ve taşıma, sürücüsü geldiğinde açılacak. Ayarlar şimdiden kaydedilir.</source>
+        <translation>This version has no fiscal memory unit driver: pairing and migration open when it comes. The settings are saved already.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1 already used</source>
+        <translation>%1 already used</translation>
+    </message>
+    <message>
+        <source>Başarılı</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Test komutları gönderildi</source>
+        <translation>Command sent</translation>
+    </message>
+    <message>
+        <source>Cihaz modeli tanımlanmamış</source>
+        <translation>No device model chosen</translation>
+    </message>
+    <message>
+        <source>Bağlantı Hatası</source>
+        <translation>Connection Error</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Unknown Error</translation>
+    </message>
+</context>
+<context>
     <name>Devices</name>
     <message>
         <source>Default / Defined</source>
@@ -2022,6 +2205,13 @@ Are you sure?</translation>
     <message>
         <source>Port açılamadı %1</source>
         <translation>The port %1 could not be opened</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>%1 başka bir aygıt tarafından kullanılıyor</source>
+        <translation>%1 is in use by another device</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,189 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceSettingsView</name>
+    <message>
+        <source>Devices</source>
+        <translation>Aygıtlar</translation>
+    </message>
+    <message>
+        <source>Bu terminale bağlı aygıtların modelini ve portunu seçin; kaydetmeden önce Test ile deneyebilirsiniz.</source>
+        <translation>Bu terminale bağlı aygıtların modelini ve portunu seçin; kaydetmeden önce Test ile deneyebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Keyboard / VFD</source>
+        <translation>Klavye / Gösterge</translation>
+    </message>
+    <message>
+        <source>Barcode / Scale</source>
+        <translation>Barkod / Terazi</translation>
+    </message>
+    <message>
+        <source>CallerID / CashDrawer</source>
+        <translation>Arayan No / Çekmece</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Yazıcılar</translation>
+    </message>
+    <message>
+        <source>Fiscal Memory Unit</source>
+        <translation>Mali Hafıza Birimi</translation>
+    </message>
+    <message>
+        <source>Brand / Model</source>
+        <translation>Marka / Model</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Port Ayarları</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>(PC klavyesi)</source>
+        <translation>(PC klavyesi)</translation>
+    </message>
+    <message>
+        <source>(Yok)</source>
+        <translation>(Yok)</translation>
+    </message>
+    <message>
+        <source>POS Klavyesi</source>
+        <translation>POS Klavyesi</translation>
+    </message>
+    <message>
+        <source>Seach customer card value in Code field</source>
+        <translation>Müşteri kartını Kod alanında da ara</translation>
+    </message>
+    <message>
+        <source>Müşteri Göstergesi (VFD)</source>
+        <translation>Müşteri Göstergesi (VFD)</translation>
+    </message>
+    <message>
+        <source>Donanımsal akış denetimi (RTS/CTS)</source>
+        <translation>Donanımsal akış denetimi (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Barkod Okuyucu</source>
+        <translation>Barkod Okuyucu</translation>
+    </message>
+    <message>
+        <source>Terazi</source>
+        <translation>Terazi</translation>
+    </message>
+    <message>
+        <source>Continous Read</source>
+        <translation>Sürekli Okuma</translation>
+    </message>
+    <message>
+        <source>Arayan Numara (CallerID)</source>
+        <translation>Arayan Numara (CallerID)</translation>
+    </message>
+    <message>
+        <source>Para Çekmecesi</source>
+        <translation>Para Çekmecesi</translation>
+    </message>
+    <message>
+        <source>Yazıcıya bağlı çekmece Yazıcılar sekmesindeki fiş yazıcısıyla (yoksa adisyon yazıcısıyla), göstergeye bağlı çekmece göstergenin portuyla açılır.</source>
+        <translation>Yazıcıya bağlı çekmece Yazıcılar sekmesindeki fiş yazıcısıyla (yoksa adisyon yazıcısıyla), göstergeye bağlı çekmece göstergenin portuyla açılır.</translation>
+    </message>
+    <message>
+        <source>Bill Printer</source>
+        <translation>Adisyon Yazıcısı</translation>
+    </message>
+    <message>
+        <source>Slip Printer</source>
+        <translation>Fiş Yazıcısı</translation>
+    </message>
+    <message>
+        <source>User Id</source>
+        <translation>Kullanıcı No</translation>
+    </message>
+    <message>
+        <source>User Password</source>
+        <translation>Kullanıcı Şifresi</translation>
+    </message>
+    <message>
+        <source>Admin Password</source>
+        <translation>Yönetici Şifresi</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seri Numarası</translation>
+    </message>
+    <message>
+        <source>Timeout (sec)</source>
+        <translation>Zaman Aşımı (sn)</translation>
+    </message>
+    <message>
+        <source>Batch Min Items</source>
+        <translation>Toplu Gönderim En Az Ürün</translation>
+    </message>
+    <message>
+        <source>Batch Item Mod</source>
+        <translation>Toplu Gönderim Ürün Katı</translation>
+    </message>
+    <message>
+        <source>Print Item Barcodes</source>
+        <translation>Ürün Barkodlarını Yazdır</translation>
+    </message>
+    <message>
+        <source>Print VAT info unless Fiscal Mode</source>
+        <translation>Mali modda değilken KDV bilgisini yazdır</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Eşleştir</translation>
+    </message>
+    <message>
+        <source>Migrate...</source>
+        <translation>Taşı...</translation>
+    </message>
+    <message>
+        <source>Bu sürümde mali hafıza birimi sürücüsü yok: eşleştirme ve taşıma, sürücüsü geldiğinde açılacak. Ayarlar şimdiden kaydedilir.</source>
+        <translation>Bu sürümde mali hafıza birimi sürücüsü yok: eşleştirme ve taşıma, sürücüsü geldiğinde açılacak. Ayarlar şimdiden kaydedilir.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Yenile</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>%1 already used</source>
+        <translation>%1 zaten kullanılıyor</translation>
+    </message>
+    <message>
+        <source>Başarılı</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <source>Test komutları gönderildi</source>
+        <translation>Test komutları gönderildi</translation>
+    </message>
+    <message>
+        <source>Cihaz modeli tanımlanmamış</source>
+        <translation>Cihaz modeli tanımlanmamış</translation>
+    </message>
+    <message>
+        <source>Bağlantı Hatası</source>
+        <translation>Bağlantı Hatası</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Bilinmeyen Hata</translation>
+    </message>
+</context>
+<context>
     <name>Devices</name>
     <message>
         <source>Default / Defined</source>
@@ -2022,6 +2205,13 @@ Emin misiniz?</translation>
     <message>
         <source>Port açılamadı %1</source>
         <translation>Port açılamadı %1</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>%1 başka bir aygıt tarafından kullanılıyor</source>
+        <translation>%1 başka bir aygıt tarafından kullanılıyor</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "data/session.h"
 
 #include "main/settings/backofficesettingsview.h"
+#include "main/settings/devicesettingsview.h"
 #include "main/settings/preferencesview.h"
 #include "main/settings/repositorysettingsview.h"
 #include "ui_vkmainwindow.h"
@@ -505,7 +506,16 @@ QWidget* VkMainWindow::createSettingsContent(int contentId)
     case Content::Preferences:
         page = new PreferencesView;
         break;
-    default: // the device page (802) is not built yet
+    case Content::DeviceSettings: {
+        auto* view = new DeviceSettingsView;
+        // The scanner that feeds the sale was dropped with the others; the new one must be heard.
+        connect(
+            view, &DeviceSettingsView::devicesReleased, this, [this] { connectBarcode(); },
+            Qt::QueuedConnection);
+        page = view;
+        break;
+    }
+    default:
         return nullptr;
     }
     // Queued: the page is still inside its own button handler when it reports.
@@ -553,12 +563,13 @@ bool VkMainWindow::hasContent(int contentId) const
     case Content::None:
     case Content::RepositorySettings:
     case Content::BackOfficeSettings:
+    case Content::DeviceSettings:
     case Content::Preferences:
     case Content::SlipActions:
     case Content::ItemActions:
     case Content::CashierReport:
         return true;
-    default: // the device page is not built yet
+    default:
         return false;
     }
 }

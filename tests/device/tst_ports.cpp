@@ -9,6 +9,12 @@
 
 #include <QElapsedTimer>
 #include <QtTest>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pty.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace
 {
@@ -48,6 +54,10 @@ private slots:
     void interruptedWaitEndsAtOnce();
     void tcpPeerClosesAndComesBack();
     void tcpRefusedFailsWithinTimeout();
+    void tcpPeerThatNeverAcceptsFailsWithinTimeout();
+    void serialFrames_data();
+    void serialFrames();
+    void serialPortHasOneOwner();
     void parallelWritesToDeviceNode();
     void parallelRefusesWhatIsNoDevice_data();
     void parallelRefusesWhatIsNoDevice();
@@ -359,6 +369,131 @@ void TstPorts::tcpRefusedFailsWithinTimeout()
     QVERIFY(!device.openPort(QStringLiteral("T127.0.0.1:%1").arg(port), 1000, false));
     QVERIFY(!device.ensurePortOpen());
     QVERIFY(t.elapsed() < 2500);
+}
+
+// A listener whose queue is full drops the handshake without an answer, as a host behind a dead
+// route does: the open must give up at the port's own timeout, not at the socket's 30 s.
+void TstPorts::tcpPeerThatNeverAcceptsFailsWithinTimeout()
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(listener >= 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&a), len) == 0);
+    QVERIFY(::listen(listener, 0) == 0);
+    QVERIFY(::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len) == 0);
+    // Fill the queue that nobody empties.
+    QList<int> fillers;
+    for (int i = 0; i < 3; ++i) {
+        const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        fillers << c;
+    }
+    QTest::qWait(100);
+
+    RecordingDevice device;
+    std::unique_ptr<QSignalSpy> errors;
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!device.openPort(QStringLiteral("T127.0.0.1:%1").arg(ntohs(a.sin_port)), 700, false));
+    const qint64 openMs = t.elapsed();
+    errors.reset(errorSpy(device));
+    QVERIFY(!device.ensurePortOpen());
+    const qint64 bothMs = t.elapsed();
+    for (int c : fillers)
+        ::close(c);
+    ::close(listener);
+    // Not refused at once: the peer really held the handshake.
+    QVERIFY2(openMs >= 650, qPrintable(QString::number(openMs)));
+    QVERIFY2(openMs < 1500, qPrintable(QString::number(openMs)));
+    QVERIFY2(bothMs < 3000, qPrintable(QString::number(bothMs)));
+    QCOMPARE(errors->count(), 1);
+}
+
+void TstPorts::serialFrames_data()
+{
+    QTest::addColumn<QString>("address"); // after the kind letter; "PTY" stands for a real pty
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<QString>("frame");
+
+    QTest::newRow("name only") << "PTY" << true << 9600 << "8N1";
+    QTest::newRow("old form") << "PTY|19200" << true << 19200 << "8N1";
+    QTest::newRow("8N1") << "PTY|9600|8N1" << true << 9600 << "8N1";
+    QTest::newRow("7E2") << "PTY|4800|7E2" << true << 4800 << "7E2";
+    QTest::newRow("7O1") << "PTY|2400|7O1" << true << 2400 << "7O1";
+    QTest::newRow("7O2 lower case") << "PTY|9600|7o2" << true << 9600 << "7O2";
+    QTest::newRow("empty frame") << "PTY|9600|" << true << 9600 << "8N1";
+    QTest::newRow("nine data bits") << "PTY|9600|9N1" << false << 0 << "";
+    QTest::newRow("four data bits") << "PTY|9600|4N1" << false << 0 << "";
+    QTest::newRow("unknown parity") << "PTY|9600|7X1" << false << 0 << "";
+    QTest::newRow("three stop bits") << "PTY|9600|7E3" << false << 0 << "";
+    QTest::newRow("short frame") << "PTY|9600|7E" << false << 0 << "";
+    QTest::newRow("long frame") << "PTY|9600|7E21" << false << 0 << "";
+    QTest::newRow("empty baud with frame") << "PTY||7E2" << false << 0 << "";
+    QTest::newRow("fourth part") << "PTY|9600|7E2|x" << false << 0 << "";
+}
+
+void TstPorts::serialFrames()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, ok);
+    QFETCH(int, baud);
+    QFETCH(QString, frame);
+    int master = -1, slave = -1;
+    char name[128] = {};
+    QVERIFY(::openpty(&master, &slave, name, nullptr, nullptr) == 0);
+    RecordingDevice device;
+    const bool parsed = device.openPort(
+        QLatin1Char('S') + address.replace(QLatin1String("PTY"), QLatin1String(name)), 3000, false);
+    QCOMPARE(parsed, ok);
+    if (ok) {
+        auto* serial = static_cast<SerialPort*>(device.port());
+        QCOMPARE(serial->baudRate(), baud);
+        QCOMPARE(SerialPort::frameText(serial->dataBits(), serial->parity(), serial->stopBits()), frame);
+        QVERIFY(device.ensurePortOpen());
+        // A pseudo-terminal keeps only the stop bits of a frame (Linux forces it to 8 bits without
+        // parity), so that is what the line can show.
+        termios tio{};
+        QVERIFY(::tcgetattr(slave, &tio) == 0);
+        QCOMPARE((tio.c_cflag & CSTOPB) ? 2 : 1, frame.endsWith(QLatin1Char('2')) ? 2 : 1);
+    }
+    device.releasePort();
+    ::close(slave);
+    ::close(master);
+}
+
+// Two devices on one serial line would interleave their bytes: the second is refused while the
+// first holds it, whichever spelling of the name it uses, and gets it once the first lets go.
+void TstPorts::serialPortHasOneOwner()
+{
+    int master = -1, slave = -1;
+    char name[128] = {};
+    QVERIFY(::openpty(&master, &slave, name, nullptr, nullptr) == 0);
+    const QString path = QString::fromLatin1(name);
+    RecordingDevice display, scale;
+    QVERIFY(display.openPort(QStringLiteral("S%1|9600").arg(path), 300, false));
+    QVERIFY(scale.openPort(QStringLiteral("S%1|4800|7E2").arg(path.mid(5)), 300, false)); // "pts/N"
+    QVERIFY(display.ensurePortOpen());
+    std::unique_ptr<QSignalSpy> errors(errorSpy(scale));
+    QVERIFY(!scale.ensurePortOpen());
+    QCOMPARE(errors->count(), 1);
+    QVERIFY2(errors->at(0).at(0).toString().contains(QStringLiteral("başka bir aygıt")),
+             qPrintable(errors->at(0).at(0).toString()));
+    QVERIFY(!scale.send("x", QStringLiteral("W")));
+    // The holder's own reopen is no conflict.
+    QVERIFY(display.ensurePortOpen());
+    display.releasePort();
+    QVERIFY(scale.ensurePortOpen());
+    QVERIFY(scale.send("W", QStringLiteral("W")));
+    char got = 0;
+    QCOMPARE(::read(master, &got, 1), ssize_t(1));
+    QCOMPARE(got, 'W');
+    scale.releasePort();
+    ::close(slave);
+    ::close(master);
 }
 
 void TstPorts::parallelWritesToDeviceNode()

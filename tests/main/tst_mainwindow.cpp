@@ -621,7 +621,7 @@ private slots:
             {"btStokKartlari", ""},
             {"btVeritabani", "RepositorySettingsView"},
             {"btArkaOfis", "BackOfficeSettingsView"},
-            {"btBagliAygitlar", ""},
+            {"btBagliAygitlar", "DeviceSettingsView"},
             {"btCariKartlari", ""},
             {"btPreferences", "PreferencesView"},
             {"btLogoff", "logoff"},

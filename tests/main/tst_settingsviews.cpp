@@ -9,6 +9,7 @@
 #include "guitest.h"
 #include "main/settings/backofficedataimport.h"
 #include "main/settings/backofficesettingsview.h"
+#include "main/settings/devicesettingsview.h"
 #include "main/settings/preferencesview.h"
 #include "main/settings/repositorysettingsview.h"
 #include "main/settings/setupwizard.h"
@@ -288,6 +289,7 @@ private slots:
         prompt = ScriptedPrompt::install();
         logPath = env.startLog(0);
         GuiTest::applyTheme();
+        DeviceSettingsView::setBluetoothDiscoveryEnabled(false);
         Db::setDataDirectory(env.path(QStringLiteral("data/new"))); // not there yet, as on a new terminal
         AppSettings::setValue(SettingKey::demoContentUrl, QStringLiteral("qrc:"));
         HttpTestServer::trustTls();
@@ -706,11 +708,18 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("choice");
-        const char* rows[][3] = {
-            {"repository", "rbSingle", "single"},     {"repository", "rbMain", "main"},
-            {"backoffice", "rbDemo", "demo"},         {"backoffice", "rbNimbora", "nimbora"},
-            {"backoffice", "rbTerminal", "terminal"}, {"preferences", "0", "general"},
-            {"preferences", "1", "main_screen"}};
+        const char* rows[][3] = {{"repository", "rbSingle", "single"},
+                                 {"repository", "rbMain", "main"},
+                                 {"backoffice", "rbDemo", "demo"},
+                                 {"backoffice", "rbNimbora", "nimbora"},
+                                 {"backoffice", "rbTerminal", "terminal"},
+                                 {"preferences", "0", "general"},
+                                 {"preferences", "1", "main_screen"},
+                                 {"devices", "0", "keyboard_vfd"},
+                                 {"devices", "1", "barcode_scale"},
+                                 {"devices", "2", "callerid_drawer"},
+                                 {"devices", "3", "printers"},
+                                 {"devices", "4", "fiscal"}};
         for (const QSize& size : {QSize(660, 768), QSize(900, 800)})
             for (const auto& r : rows)
                 QTest::newRow(qPrintable(QStringLiteral("page_%1x%2_%3_%4")
@@ -730,6 +739,8 @@ private slots:
             view = std::make_unique<RepositorySettingsView>();
         else if (page == QLatin1String("backoffice"))
             view = std::make_unique<BackOfficeSettingsView>();
+        else if (page == QLatin1String("devices"))
+            view = std::make_unique<DeviceSettingsView>();
         else
             view = std::make_unique<PreferencesView>();
         view->resize(size);
