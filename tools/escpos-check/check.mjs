@@ -3,6 +3,8 @@
 //   node check.mjs DUMP.json
 import { readFileSync } from 'node:fs';
 import EscPosEncoder from 'esc-pos-encoder';
+// esc-pos-encoder's own code-page tables (pinned with it in package-lock.json), for the displays.
+import CodepageEncoder from '@point-of-sale/codepage-encoder';
 
 const dump = JSON.parse(readFileSync(process.argv[2], 'utf8'));
 const hex = (bytes) => Buffer.from(bytes).toString('hex');
@@ -54,6 +56,24 @@ check('drawer B pulse (pin 5)', dump['epson.drawerB'] === encode((e) => e.pulse(
 // QR: the Epson model leaves it out; the generic thermal printer prints it as the encoder does.
 check('no QR on the Epson', !dump['epson.qr'].includes('1d286b'), '');
 contains('QR (model 2, module 6, level M)', dump['thermal.qr'], encode((e) => e.qrcode(qr, 2, 6, 'm')));
+
+// Customer displays: two 20-column lines, centred (half the missing width in front, rounded down).
+const centre = (t) => {
+  const pad = 20 - t.length;
+  return ' '.repeat(Math.floor(pad / 2)) + t + ' '.repeat(pad - Math.floor(pad / 2));
+};
+const cp857 = (t) => hex(CodepageEncoder.encode(centre(t), 'cp857'));
+const ascii = (t) => hex(Buffer.from(centre(t), 'latin1'));
+const line1 = 'ğışİĞŞ', line2 = 'üöçÜÖÇ';
+// The CD7220 family has no Turkish letters: they become their plain Latin letters.
+const plain1 = 'gisIGS', plain2 = 'uocUOC';
+contains('IBM SurePOS 500 display, line 1 (10 00, cp857)', dump['vfd.ibm.text'], '1000' + cp857(line1));
+contains('IBM SurePOS 500 display, line 2 (10 14, cp857)', dump['vfd.ibm.text'], '1014' + cp857(line2));
+contains('PL100F display, line 1 (US $ 1 1, cp857)', dump['vfd.pl100f.text'], '1f240101' + cp857(line1));
+contains('PL100F display, line 2 (US $ 1 2, cp857)', dump['vfd.pl100f.text'], '1f240102' + cp857(line2));
+contains('PL100F display selects table 8 (cp857)', dump['vfd.pl100f.text'], '1b7408');
+contains('CD7220 display, line A', dump['vfd.cd7220.text'], '1b5141' + ascii(plain1) + '0d');
+contains('CD7220 display, line B', dump['vfd.cd7220.text'], '1b5142' + ascii(plain2) + '0d');
 
 if (failures) {
   console.error(`${failures} command(s) differ from the encoder`);
