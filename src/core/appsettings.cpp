@@ -81,7 +81,7 @@ const QVector<SettingDef>& table()
         {K::hwFlowVFD, T::Bool, QStringLiteral("false")},
         {K::keyboardModel, T::String, QVariant()},
         {K::customerCardNoPrefix, T::Int, QVariant()},
-        {K::lookInCodeForCustomerCards, T::Bool, QVariant()},
+        {K::lookInCodeForCustomerCards, T::Bool, QStringLiteral("true")},
         {K::barcodeModel, T::String, QVariant()},
         {K::barcodePort, T::String, QVariant()},
         {K::scaleModel, T::String, QVariant()},
