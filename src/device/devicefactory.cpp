@@ -2,6 +2,8 @@
 
 #include "core/appsettings.h"
 #include "core/qslog.h"
+#include "device/callerid/callerid_hugin.h"
+#include "device/callerid/callerid_modem_generic.h"
 #include "device/callerid/icalleriddevice.h"
 #include "device/display/ivfddevice.h"
 #include "device/drawer/cashdrawer_fmu.h"
@@ -16,6 +18,10 @@
 #include "device/printer/printer_kozen_d0.h"
 #include "device/printer/printer_star_sp298.h"
 #include "device/scale/iscaledevice.h"
+#include "device/scale/scale_cas_erjr.h"
+#include "device/scale/scale_dlm_toledo8300.h"
+#include "device/scale/scale_inter_ecolcd.h"
+#include "device/scanner/barcode_perkon.h"
 #include "device/scanner/ibarcodedevice.h"
 
 #include <QCoreApplication>
@@ -92,9 +98,15 @@ void registerBuiltIns()
     addDriver<PrinterGenericThermal>(R::Printer);
     addDriver<PrinterKozenD0>(R::Printer);
     addDriver<PrinterStarSp298>(R::Printer);
+    addDriver<ScaleInterEcoLcd>(R::Scale);
+    addDriver<ScaleCasERJr>(R::Scale);
+    addDriver<ScaleDLMToledo8300>(R::Scale);
+    addDriver<BarcodePerkon>(R::Barcode);
     addDriver<CashDrawerFMU>(R::CashDrawer);
     addDriver<CashDrawerPrinter>(R::CashDrawer);
     addDriver<CashDrawerIbmSurePos500>(R::CashDrawer);
+    addDriver<CallerIDModemGeneric>(R::CallerId);
+    addDriver<CallerIDHugin>(R::CallerId);
 }
 
 bool keyboardCarriesDisplay(const char* family)

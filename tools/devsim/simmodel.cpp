@@ -1,5 +1,6 @@
 #include "devsim/simmodel.h"
 
+#include "devsim/inputmodels.h"
 #include "devsim/printermodels.h"
 
 #include <QRegularExpression>
@@ -72,8 +73,9 @@ void GenericModel::addReply(const QByteArray& request, const QByteArray& reply)
 
 QStringList simModelNames()
 {
-    return {QStringLiteral("generic"), QStringLiteral("thermal"), QStringLiteral("epson"),
-            QStringLiteral("ibm"), QStringLiteral("star")};
+    return QStringList{QStringLiteral("generic"), QStringLiteral("thermal"), QStringLiteral("epson"),
+                       QStringLiteral("ibm"), QStringLiteral("star")} +
+           inputModelNames();
 }
 
 std::unique_ptr<SimModel> createSimModel(const QString& name)
@@ -88,6 +90,8 @@ std::unique_ptr<SimModel> createSimModel(const QString& name)
         return std::make_unique<PrinterModel>(PrinterModel::Ibm);
     if (name == QLatin1String("star"))
         return std::make_unique<PrinterModel>(PrinterModel::Star);
+    if (auto model = createInputModel(name))
+        return model;
     return nullptr;
 }
 
