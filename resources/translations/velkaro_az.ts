@@ -156,6 +156,17 @@ Mağaza Adı : %1</translation>
     </message>
 </context>
 <context>
+    <name>BarcodePerkon</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Porta keçid edilə bilmədi </translation>
+    </message>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>Port açıla bilmədi </translation>
+    </message>
+</context>
+<context>
     <name>BcBase</name>
     <message>
         <source>No repository is open</source>
@@ -225,6 +236,17 @@ Mövqe %2</translation>
     </message>
 </context>
 <context>
+    <name>CallerId</name>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>Port açıla bilmədi </translation>
+    </message>
+    <message>
+        <source>Cihaz başlatılamadı</source>
+        <translation>Cihaz başladıla bilmədi</translation>
+    </message>
+</context>
+<context>
     <name>CashDrawerIbmSurePos500</name>
     <message>
         <source>Port açılamadı</source>
@@ -233,17 +255,6 @@ Mövqe %2</translation>
     <message>
         <source>Porta yazılamadı</source>
         <translation>Porta yazıla bilmədi</translation>
-    </message>
-</context>
-<context>
-    <name>CashDrawerPrinter</name>
-    <message>
-        <source>No active printer</source>
-        <translation>Aktiv printer yoxdur</translation>
-    </message>
-    <message>
-        <source>Cant open cash drawer</source>
-        <translation>Pul qutusu açıla bilmədi</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1512,10 @@ və ya müştəri seçin!</translation>
         <source>Bu satış kapatılmış; artık değiştirilemez.</source>
         <translation>Bu satış bağlanıb; artıq dəyişdirilə bilməz.</translation>
     </message>
+    <message>
+        <source>Geçersiz arayan numarası: %1</source>
+        <translation>Yanlış zəng edən nömrəsi: %1</translation>
+    </message>
 </context>
 <context>
     <name>RPTerminal</name>
@@ -1884,6 +1899,25 @@ Emin misiniz?</source>
     </message>
 </context>
 <context>
+    <name>Scale</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Porta keçid edilə bilmədi </translation>
+    </message>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>Port açıla bilmədi </translation>
+    </message>
+    <message>
+        <source>Zaman Aşımı</source>
+        <translation>Vaxt bitdi</translation>
+    </message>
+    <message>
+        <source>Değer Okunamadı</source>
+        <translation>Dəyər oxuna bilmədi</translation>
+    </message>
+</context>
+<context>
     <name>SelfCheck</name>
     <message>
         <source>Ayarlar dosyası yok: %1 (kurulum sihirbazı henüz çalışmadı)</source>
@@ -2213,6 +2247,17 @@ Cari versiya %2</translation>
     </message>
 </context>
 <context>
+    <name>VkCallerBar</name>
+    <message>
+        <source>Kapat</source>
+        <translation>Bağla</translation>
+    </message>
+    <message>
+        <source>Arayan: %1 (Hat %2) - Paket satış başlat</source>
+        <translation>Zəng edən: %1 (xətt %2) - paket satışı başlat</translation>
+    </message>
+</context>
+<context>
     <name>VkChoiceDialog</name>
     <message>
         <source>Vazgeç</source>
@@ -2375,6 +2420,18 @@ Zəhmət olmasa ayarları yoxlayın.</translation>
     <message>
         <source>%1 kişi</source>
         <translation>%1 nəfər</translation>
+    </message>
+    <message>
+        <source>Açık bir satış var. Telefon siparişi için önce bu satışı bekletin ya da kapatın.</source>
+        <translation>Açıq satış var. Telefon sifarişi üçün əvvəlcə bu satışı gözlədin və ya bağlayın.</translation>
+    </message>
+    <message>
+        <source>Terazi boş ya da yalnız dara gösteriyor.</source>
+        <translation>Tərəzi boşdur və ya yalnız dara göstərir.</translation>
+    </message>
+    <message>
+        <source>Teraziden ağırlık okunamadı (zaman aşımı ya da bağlantı yok).</source>
+        <translation>Tərəzidən çəki oxunmadı (vaxt bitdi və ya bağlantı yoxdur).</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,17 @@ Mağaza Adı : %1</translation>
     </message>
 </context>
 <context>
+    <name>BarcodePerkon</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Port geçişi yapılamadı </translation>
+    </message>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>Port açılamadı </translation>
+    </message>
+</context>
+<context>
     <name>BcBase</name>
     <message>
         <source>No repository is open</source>
@@ -225,6 +236,17 @@ Konum %2</translation>
     </message>
 </context>
 <context>
+    <name>CallerId</name>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>Port açılamadı </translation>
+    </message>
+    <message>
+        <source>Cihaz başlatılamadı</source>
+        <translation>Cihaz başlatılamadı</translation>
+    </message>
+</context>
+<context>
     <name>CashDrawerIbmSurePos500</name>
     <message>
         <source>Port açılamadı</source>
@@ -233,17 +255,6 @@ Konum %2</translation>
     <message>
         <source>Porta yazılamadı</source>
         <translation>Porta yazılamadı</translation>
-    </message>
-</context>
-<context>
-    <name>CashDrawerPrinter</name>
-    <message>
-        <source>No active printer</source>
-        <translation>Etkin yazıcı yok</translation>
-    </message>
-    <message>
-        <source>Cant open cash drawer</source>
-        <translation>Para çekmecesi açılamadı</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1512,10 @@ veya Müşteri Seçiniz!</translation>
         <source>Bu satış kapatılmış; artık değiştirilemez.</source>
         <translation>Bu satış kapatılmış; artık değiştirilemez.</translation>
     </message>
+    <message>
+        <source>Geçersiz arayan numarası: %1</source>
+        <translation>Geçersiz arayan numarası: %1</translation>
+    </message>
 </context>
 <context>
     <name>RPTerminal</name>
@@ -1884,6 +1899,25 @@ Emin misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>Scale</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Port geçişi yapılamadı </translation>
+    </message>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>Port açılamadı </translation>
+    </message>
+    <message>
+        <source>Zaman Aşımı</source>
+        <translation>Zaman Aşımı</translation>
+    </message>
+    <message>
+        <source>Değer Okunamadı</source>
+        <translation>Değer Okunamadı</translation>
+    </message>
+</context>
+<context>
     <name>SelfCheck</name>
     <message>
         <source>Ayarlar dosyası yok: %1 (kurulum sihirbazı henüz çalışmadı)</source>
@@ -2213,6 +2247,17 @@ Mevcut Sürüm %2</translation>
     </message>
 </context>
 <context>
+    <name>VkCallerBar</name>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Arayan: %1 (Hat %2) - Paket satış başlat</source>
+        <translation>Arayan: %1 (Hat %2) - Paket satış başlat</translation>
+    </message>
+</context>
+<context>
     <name>VkChoiceDialog</name>
     <message>
         <source>Vazgeç</source>
@@ -2375,6 +2420,18 @@ Lütfen ayarları kontrol ediniz.</translation>
     <message>
         <source>%1 kişi</source>
         <translation>%1 kişi</translation>
+    </message>
+    <message>
+        <source>Açık bir satış var. Telefon siparişi için önce bu satışı bekletin ya da kapatın.</source>
+        <translation>Açık bir satış var. Telefon siparişi için önce bu satışı bekletin ya da kapatın.</translation>
+    </message>
+    <message>
+        <source>Terazi boş ya da yalnız dara gösteriyor.</source>
+        <translation>Terazi boş ya da yalnız dara gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Teraziden ağırlık okunamadı (zaman aşımı ya da bağlantı yok).</source>
+        <translation>Teraziden ağırlık okunamadı (zaman aşımı ya da bağlantı yok).</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,8 @@ private slots:
         QTest::addColumn<QByteArray>("left");
         using B = QByteArray;
         QTest::newRow("ecolcd bare") << "ecolcd" << B("  1.250") << 1250 << 0 << B();
+        QTest::newRow("ecolcd two bare readings") << "ecolcd" << B("  1.250  1.300") << 1300 << 0 << B();
+        QTest::newRow("ecolcd bare and a half") << "ecolcd" << B("  1.250  1.3") << 1250 << 0 << B("1.3");
         QTest::newRow("ecolcd bare too short waits") << "ecolcd" << B("1.25") << -1 << -1 << B("1.25");
         QTest::newRow("ecolcd framed")
             << "ecolcd" << B("ST,NET: 0.250kg\nST,TAR: 0.040kg\0", 33) << 250 << 40 << B();

@@ -5,6 +5,7 @@
 #include "core/appsettings.h"
 #include "core/db.h"
 #include "core/vkcodes.h"
+#include "data/codewpqdao.h"
 #include "data/productdao.h"
 #include "device/devicefactory.h"
 #include "devsim/devicesimulator.h"
@@ -19,6 +20,7 @@
 #include "support/vktestenv.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -131,7 +133,14 @@ private slots:
         demo.importUsers();
         demo.importMenu();
         repo()->commit(true);
-        addProduct(QStringLiteral("8690000000001"), QStringLiteral("Çay Şekeri"), 2500, QStringLiteral("H"));
+        addProduct(QStringLiteral("8690000000005"), QStringLiteral("Çay Şekeri"), 2500, QStringLiteral("H"));
+        // Weighed products carry the in-store prefix 27; touched in the menu they have no weight yet.
+        CodeWPQEntity rule;
+        rule.code = QStringLiteral("27");
+        rule.type = QStringLiteral("G");
+        rule.barcode_length = 2;
+        rule.value_length = 5;
+        CodeWPQDao(QStringLiteral("main")).insert(rule);
         addProduct(QStringLiteral("2713"), QStringLiteral("Beyaz Peynir"), 30000, QStringLiteral("E"));
 
         window = std::make_unique<VkMainWindow>();
@@ -151,6 +160,14 @@ private slots:
         Repository::closeRepository();
     }
 
+    // A simulator's pseudo-terminal may be handed to the next one: no device outlives its test.
+    void cleanup()
+    {
+        for (SettingName key : {SettingKey::barcodeModel, SettingKey::scaleModel, SettingKey::callerIDModel})
+            AppSettings::remove(key);
+        releaseDevices();
+    }
+
     void scannedCodeBecomesALine()
     {
         auto sim = simulator(QStringLiteral("scanner-perkon"));
@@ -158,20 +175,20 @@ private slots:
         AppSettings::setValue(SettingKey::barcodePort, sim->portAddress());
         restart();
         auto* list = window->findChild<VkSaledItemListView*>(QStringLiteral("listSaledItems"));
-        QCOMPARE(sim->command(QStringLiteral("scan 8690000000001")), QString());
+        QCOMPARE(sim->command(QStringLiteral("scan 8690000000005")), QString());
         QTRY_VERIFY(window->sale() && window->sale()->items.size() == 1);
-        QCOMPARE(window->sale()->items.first()->product_barcode, QStringLiteral("8690000000001"));
+        QCOMPARE(window->sale()->items.first()->product_barcode, QStringLiteral("8690000000005"));
         QCOMPARE(list->model()->rowCount(), 1);
         // The scanner is woken once the code is in.
         QTRY_VERIFY(sim->received().contains('\x14'));
 
         // Two codes in one burst are two lines; half a code waits for its end.
-        sim->command(QStringLiteral("scans 8690000000001 8690000000001"));
+        sim->command(QStringLiteral("scans 8690000000005 8690000000005"));
         QTRY_COMPARE(window->sale()->items.size(), 3);
         sim->command(QStringLiteral("half 86900"));
         QTest::qWait(150);
         QCOMPARE(window->sale()->items.size(), 3);
-        sim->command(QStringLiteral("scan 00000001"));
+        sim->command(QStringLiteral("scan 00000005"));
         QTRY_COMPARE(window->sale()->items.size(), 4);
         QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
 
@@ -181,7 +198,7 @@ private slots:
         modal.setModal(true);
         modal.show();
         QTRY_VERIFY(QApplication::activeModalWidget());
-        sim->command(QStringLiteral("scan 8690000000001"));
+        sim->command(QStringLiteral("scan 8690000000005"));
         QTRY_VERIFY(readFile(log).contains(QStringLiteral("Barcode dropped while a dialog is open")));
         modal.close();
         QCOMPARE(window->sale()->items.size(), 4);
@@ -223,7 +240,9 @@ private slots:
         AppSettings::setValue(SettingKey::scalePort, s->portAddress());
         restart();
         // Only a tare on the pan: the read times out and the keypad asks.
-        QTimer::singleShot(200, [&] { s->command(QStringLiteral("tare 120")); });
+        QObject timerScope;
+        DeviceSimulator* scale = s.get();
+        QTimer::singleShot(200, &timerScope, [scale] { scale->command(QStringLiteral("tare 120")); });
         auto product = repo()->findProduct(QStringLiteral("2713"), false);
         KeypadAnswerer typed(
             {QStringLiteral("bt5"), QStringLiteral("bt0"), QStringLiteral("bt0"), QStringLiteral("btOK")});
@@ -244,7 +263,6 @@ private slots:
         QCOMPARE(again.shown, 1);
         QVERIFY(!window->sale());
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-        AppSettings::remove(SettingKey::scaleModel);
     }
 
     void callStartsAPackageSale_data()
@@ -294,7 +312,7 @@ private slots:
         QVERIFY(!callerButton()->isVisible());
         QVERIFY(window->sale());
         QCOMPARE(window->sale()->phone_call_id, callId);
-        window->barcodeRead(QStringLiteral("8690000000001"));
+        window->barcodeRead(QStringLiteral("8690000000005"));
         QVERIFY2(prompt->asked.isEmpty(), qPrintable(prompt->asked.join('\n')));
         QVERIFY(window->sale()->id >= 0);
         QCOMPARE(window->sale()->phone_call_id, callId);
@@ -306,7 +324,6 @@ private slots:
         QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("btCallerIdDismiss")),
                           Qt::LeftButton);
         QVERIFY(!callerButton()->isVisible());
-        AppSettings::remove(SettingKey::callerIDModel);
     }
 
     void deadPhoneLineDoesNotHoldTheTill()
@@ -314,11 +331,10 @@ private slots:
         const QString log = env.startLog(2);
         AppSettings::setValue(SettingKey::callerIDModel, QStringLiteral("CALLERID_HUGIN"));
         AppSettings::setValue(SettingKey::callerIDPort,
-                              QStringLiteral("S") + env.path(QStringLiteral("no-tty")));
+                              QString(QStringLiteral("S") + env.path(QStringLiteral("no-tty"))));
         restart();
         QVERIFY(prompt->asked.isEmpty());
         QVERIFY(readFile(log).contains(QStringLiteral("Caller ID not started")));
-        AppSettings::remove(SettingKey::callerIDModel);
     }
 };
 

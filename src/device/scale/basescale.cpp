@@ -19,6 +19,8 @@ bool BaseScale::begin()
 {
     if (!ensurePortOpen())
         return false;
+    // What the scale sent before it was asked is an old reading: let it arrive, then forget it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_buffer.clear();
     m_asking = false;
     m_net = -1;

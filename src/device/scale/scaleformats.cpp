@@ -61,12 +61,17 @@ Reading parseEcoLcd(QByteArray& buffer)
         return r;
     const bool framed = buffer.contains('\0') || buffer.contains('\n') || buffer.contains('\r');
     if (!framed) {
-        // The bare form; until it reads as a number it may still be the start of a framed record.
+        // The bare form has no delimiter, so readings sent back to back run together ("  1.250  1.250").
+        // They have one width: a last reading narrower than the one before is still arriving.
+        const QList<QByteArray> tokens = buffer.simplified().split(' ');
         int grams = 0;
-        if (gramsOf(cleaned(buffer), &grams) && grams >= 0) {
+        int take = tokens.size() - 1;
+        if (take > 0 && tokens.at(take).size() < tokens.at(take - 1).size())
+            --take;
+        if (gramsOf(cleaned(tokens.at(take)), &grams) && grams >= 0) {
             r.net = grams;
             r.tare = 0;
-            buffer.clear();
+            buffer = take == tokens.size() - 1 ? QByteArray() : tokens.last();
         }
         dropWhenTooLong(buffer);
         return r;
