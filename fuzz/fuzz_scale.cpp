@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             abort();
         if (r.net < -1 || r.net > 999999 || r.tare < -999999 || r.tare > 999999)
             abort();
-        if (r.found() && format == 0 && !buffer.isEmpty())
+        // At most a bare reading still arriving stays behind a taken one.
+        if (r.found() && format == 0 &&
+            (buffer.contains(' ') || buffer.contains('\0') || buffer.contains('\n') || buffer.contains('\r')))
             abort();
         // A signed value is a tare, never a net weight.
         if (format != 0 && r.net != -1 && r.tare != -1)

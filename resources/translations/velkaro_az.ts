@@ -2253,8 +2253,12 @@ Cari versiya %2</translation>
         <translation>Bağla</translation>
     </message>
     <message>
-        <source>Arayan: %1 (Hat %2) - Paket satış başlat</source>
-        <translation>Zəng edən: %1 (xətt %2) - paket satışı başlat</translation>
+        <source>Arayan: %1 (Hat %2)</source>
+        <translation>Zəng edən: %1 (xətt %2)</translation>
+    </message>
+    <message>
+        <source>Paket satış başlatmak için dokunun</source>
+        <translation>Paket satışı başlatmaq üçün toxunun</translation>
     </message>
 </context>
 <context>

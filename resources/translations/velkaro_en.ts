@@ -2253,8 +2253,12 @@ Current version %2</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Arayan: %1 (Hat %2) - Paket satış başlat</source>
-        <translation>Caller: %1 (line %2) - start a delivery sale</translation>
+        <source>Arayan: %1 (Hat %2)</source>
+        <translation>Caller: %1 (line %2)</translation>
+    </message>
+    <message>
+        <source>Paket satış başlatmak için dokunun</source>
+        <translation>Touch to start a delivery sale</translation>
     </message>
 </context>
 <context>

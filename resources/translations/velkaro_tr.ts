@@ -2253,8 +2253,12 @@ Mevcut Sürüm %2</translation>
         <translation>Kapat</translation>
     </message>
     <message>
-        <source>Arayan: %1 (Hat %2) - Paket satış başlat</source>
-        <translation>Arayan: %1 (Hat %2) - Paket satış başlat</translation>
+        <source>Arayan: %1 (Hat %2)</source>
+        <translation>Arayan: %1 (Hat %2)</translation>
+    </message>
+    <message>
+        <source>Paket satış başlatmak için dokunun</source>
+        <translation>Paket satış başlatmak için dokunun</translation>
     </message>
 </context>
 <context>

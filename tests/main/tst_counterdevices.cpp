@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -53,6 +54,13 @@ protected:
                     if (dialog)
                         if (auto* bt = dialog->findChild<QAbstractButton*>(name))
                             QTest::mouseClick(bt, Qt::LeftButton);
+            });
+            // A keypad the buttons did not close fails the test instead of hanging it.
+            QTimer::singleShot(5000, qApp, [dialog] {
+                if (auto* d = qobject_cast<QDialog*>(dialog.data()); d && d->isVisible()) {
+                    qWarning("keypad still open: rejected");
+                    d->reject();
+                }
             });
         }
         return false;
@@ -246,8 +254,11 @@ private slots:
         auto product = repo()->findProduct(QStringLiteral("2713"), false);
         KeypadAnswerer typed(
             {QStringLiteral("bt5"), QStringLiteral("bt0"), QStringLiteral("bt0"), QStringLiteral("btOK")});
+        QElapsedTimer waited;
+        waited.start();
         weigh(*product);
         QCOMPARE(typed.shown, 1);
+        QVERIFY2(waited.elapsed() >= 2400, qPrintable(QString::number(waited.elapsed())));
         QVERIFY2(typed.title.contains(QStringLiteral("Teraziden ağırlık okunamadı")),
                  qPrintable(typed.title));
         QVERIFY(window->sale());
@@ -296,6 +307,12 @@ private slots:
                  qPrintable(callerButton()->text()));
         QVERIFY(callerButton()->text().contains(QStringLiteral("Hat %1").arg(line)));
         QVERIFY(callerButton()->height() >= 40);
+        auto* dismiss = window->findChild<QAbstractButton*>(QStringLiteral("btCallerIdDismiss"));
+        QVERIFY(dismiss->width() >= 40 && dismiss->height() >= 40);
+        for (const QString& text : callerButton()->text().split(QLatin1Char('\n')))
+            QVERIFY2(callerButton()->fontMetrics().horizontalAdvance(text) <
+                         callerButton()->contentsRect().width(),
+                     qPrintable(text));
         GuiTest::saveShot(window.get(), QStringLiteral("counter-caller-") + sim);
 
         QSqlQuery q(QSqlDatabase::database(QStringLiteral("main")));

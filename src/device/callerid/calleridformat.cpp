@@ -1,7 +1,5 @@
 #include "device/callerid/calleridformat.h"
 
-#include <QRegularExpression>
-
 namespace CallerIdFormat
 {
 
@@ -24,8 +22,18 @@ QByteArray takeComplete(QByteArray& buffer, char end)
 
 bool isPhoneNumber(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9+*#()\\- ]{1,20}$|^[PO]$"));
-    return pattern.match(text).hasMatch() && text.contains(QRegularExpression(QStringLiteral("[0-9PO]")));
+    if (text == QLatin1String("P") || text == QLatin1String("O"))
+        return true;
+    if (text.isEmpty() || text.size() > 20)
+        return false;
+    bool anyDigit = false;
+    for (const QChar c : text) {
+        const bool isDigit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        anyDigit = anyDigit || isDigit;
+        if (!isDigit && !QStringLiteral("+*#()- ").contains(c))
+            return false;
+    }
+    return anyDigit;
 }
 
 QList<Call> takeModemCalls(QByteArray& buffer)

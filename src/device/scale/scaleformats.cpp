@@ -1,7 +1,6 @@
 #include "device/scale/scaleformats.h"
 
 #include <QList>
-#include <QRegularExpression>
 
 namespace ScaleFormats
 {
@@ -40,17 +39,41 @@ void dropWhenTooLong(QByteArray& buffer)
 
 bool gramsOf(const QString& text, int* grams)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*([-+]?)\\s*(\\d{1,6})(?:\\.(\\d{0,3}))?\\s*$"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
+    const QString t = text.trimmed();
+    const auto digit = [&t](int at) {
+        return at < t.size() && t.at(at) >= QLatin1Char('0') && t.at(at) <= QLatin1Char('9');
+    };
+    int at = 0;
+    bool negative = false;
+    if (at < t.size() && (t.at(at) == QLatin1Char('-') || t.at(at) == QLatin1Char('+'))) {
+        negative = t.at(at) == QLatin1Char('-');
+        ++at;
+        while (at < t.size() && t.at(at) == QLatin1Char(' '))
+            ++at;
+    }
+    int value = 0, digits = 0;
+    for (; digit(at); ++at) {
+        if (++digits > 6)
+            return false;
+        value = value * 10 + t.at(at).unicode() - '0';
+    }
+    if (digits == 0)
         return false;
-    int value = m.captured(2).toInt();
-    if (m.lastCapturedIndex() >= 3 && !m.captured(3).isNull())
-        value = value * 1000 + m.captured(3).leftJustified(3, QLatin1Char('0')).toInt();
-    if (value > 999999)
+    if (at < t.size() && t.at(at) == QLatin1Char('.')) {
+        ++at;
+        int fraction = 0, places = 0;
+        for (; digit(at); ++at) {
+            if (++places > 3)
+                return false;
+            fraction = fraction * 10 + t.at(at).unicode() - '0';
+        }
+        for (; places < 3; ++places)
+            fraction *= 10;
+        value = value * 1000 + fraction;
+    }
+    if (at != t.size() || value > 999999)
         return false;
-    *grams = m.captured(1) == QLatin1String("-") ? -value : value;
+    *grams = negative ? -value : value;
     return true;
 }
 
