@@ -162,6 +162,9 @@ private slots:
                                                        "1\r",
                                                        4)}
                                        << QStringList() << QByteArray();
+        QTest::newRow("not text") << L{QByteArray("\xc2\xa0\xf2\xb8\xbe\r")} << QStringList() << QByteArray();
+        QTest::newRow("turkish letters")
+            << L{QByteArray("ÇAY-1\r")} << QStringList{QStringLiteral("ÇAY-1")} << QByteArray();
     }
     void scannerBursts()
     {

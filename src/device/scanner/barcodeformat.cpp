@@ -18,14 +18,14 @@ QStringList takeCodes(QByteArray& buffer)
     buffer.remove(0, end + 1);
     complete.replace('\n', '\r');
     for (const QByteArray& record : complete.split('\r')) {
-        const QByteArray code = record.trimmed();
+        const QString code = QString::fromUtf8(record).trimmed();
         if (code.isEmpty())
             continue;
         bool printable = true;
-        for (const char c : code)
-            printable = printable && (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f);
+        for (const QChar c : code)
+            printable = printable && c.isPrint() && c != QChar::ReplacementCharacter;
         if (printable)
-            codes.append(QString::fromUtf8(code));
+            codes.append(code);
     }
     return codes;
 }

@@ -9,6 +9,7 @@ namespace BarcodeFormat
 constexpr int maxPending = 512;
 
 // Takes every code ended by CR or LF out of the buffer and leaves a code still arriving in it. A
-// record holding control characters is line noise, not a code, and is dropped.
+// record holding control characters or bytes that are not UTF-8 text is line noise, not a code,
+// and is dropped.
 QStringList takeCodes(QByteArray& buffer);
 } // namespace BarcodeFormat
