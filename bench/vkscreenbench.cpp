@@ -255,7 +255,6 @@ bool runCounterDeviceBench(VkMainWindow& window, int count)
 
     std::unique_ptr<RDtoProduct> weighed = Repository::current()->findProduct(barcodeOf(4000), false);
     weighed->sale_type = QStringLiteral("E");
-    weighed->unit_count = 0;
     std::vector<double> weights;
     for (int i = 0; i < count; ++i) {
         const int grams = 250 + i;
@@ -263,7 +262,10 @@ bool runCounterDeviceBench(VkMainWindow& window, int count)
         const int rows = list->model()->rowCount();
         QElapsedTimer t;
         t.start();
-        window.on_productNavigator_productAdded(QString(), QString(), weighed.get());
+        // A weighed product rung up without a weight, as from a menu key: the scale gives it.
+        QString code = weighed->barcode;
+        if (window.addItem(-1, 2, code, weighed.get(), 0, -1, 0, false, -1, QString(), QString()))
+            window.fireSaleChanged(false, true);
         QApplication::processEvents();
         list->viewport()->repaint();
         weights.push_back(elapsedMs(t));
