@@ -10,6 +10,9 @@
 #include "data/rdtoproduct.h"
 #include "data/sectiontabledao.h"
 #include "data/userdao.h"
+#include "device/devicefactory.h"
+#include "devsim/devicesimulator.h"
+#include "devsim/simmodel.h"
 #include "main/loginview.h"
 #include "main/tablesaleselection.h"
 #include "main/vkmainwindow.h"
@@ -214,6 +217,71 @@ int runTableSelectionBench(QWidget& window)
 
 } // namespace
 
+// The counter's devices over real pseudo-terminals: the scanner simulator's code to its line painted,
+// and a stable weight from the scale simulator to the weighed line's quantity painted.
+bool runCounterDeviceBench(VkMainWindow& window, int count)
+{
+    auto* list = window.findChild<VkSaledItemListView*>(QStringLiteral("listSaledItems"));
+    DeviceSimulator scanner(createSimModel(QStringLiteral("scanner-perkon")), DeviceSimulator::Options());
+    DeviceSimulator scale(createSimModel(QStringLiteral("scale-toledo")), DeviceSimulator::Options());
+    AppSettings::setValue(SettingKey::barcodeModel, QStringLiteral("PERKON_PS4200"));
+    AppSettings::setValue(SettingKey::barcodePort, scanner.portAddress());
+    AppSettings::setValue(SettingKey::scaleModel, QStringLiteral("DL_MTOLEDO8300"));
+    AppSettings::setValue(SettingKey::scalePort, scale.portAddress());
+    releaseDevices();
+    window.connectBarcode();
+
+    const auto waitForRows = [list](int rows) {
+        QElapsedTimer limit;
+        limit.start();
+        while (list->model()->rowCount() < rows && limit.elapsed() < 2000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        return list->model()->rowCount() >= rows;
+    };
+    std::vector<double> scans;
+    for (int i = 0; i < count; ++i) {
+        const int rows = list->model()->rowCount();
+        QElapsedTimer t;
+        t.start();
+        scanner.command(QStringLiteral("scan ") + barcodeOf(3000 + i));
+        if (!waitForRows(rows + 1)) {
+            std::fprintf(stderr, "scanned code %d did not add a line\n", i);
+            return false;
+        }
+        list->viewport()->repaint();
+        scans.push_back(elapsedMs(t));
+    }
+    report("scanner simulator code to line painted (median)", median(scans), 16);
+
+    std::unique_ptr<RDtoProduct> weighed = Repository::current()->findProduct(barcodeOf(4000), false);
+    weighed->sale_type = QStringLiteral("E");
+    std::vector<double> weights;
+    for (int i = 0; i < count; ++i) {
+        const int grams = 250 + i;
+        scale.command(QStringLiteral("weight %1").arg(grams));
+        const int rows = list->model()->rowCount();
+        QElapsedTimer t;
+        t.start();
+        // A weighed product rung up without a weight, as from a menu key: the scale gives it.
+        QString code = weighed->barcode;
+        if (window.addItem(-1, 2, code, weighed.get(), 0, -1, 0, false, -1, QString(), QString()))
+            window.fireSaleChanged(false, true);
+        QApplication::processEvents();
+        list->viewport()->repaint();
+        weights.push_back(elapsedMs(t));
+        if (list->model()->rowCount() != rows + 1 ||
+            window.sale()->items.first()->initial_quantity != grams) {
+            std::fprintf(stderr, "weight %d did not become the quantity\n", grams);
+            return false;
+        }
+    }
+    report("stable weight to the quantity shown (median)", median(weights), 50);
+    AppSettings::remove(SettingKey::barcodeModel);
+    AppSettings::remove(SettingKey::scaleModel);
+    releaseDevices();
+    return true;
+}
+
 int runScreenBench(bool quick)
 {
     applyTheme();
@@ -346,6 +414,8 @@ int runScreenBench(bool quick)
     report("scan to line painted, sale of 500+ lines (median)", median(scans), 16);
     report("scan to line painted, sale of 500+ lines (worst)", *std::max_element(scans.begin(), scans.end()),
            50);
+    if (!runCounterDeviceBench(window, quick ? 30 : 100))
+        return 2;
     const int tables = runTableSelectionBench(window);
     Repository::closeRepository();
     return tables;

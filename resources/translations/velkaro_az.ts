@@ -156,6 +156,17 @@ Mağaza Adı : %1</translation>
     </message>
 </context>
 <context>
+    <name>BarcodePerkon</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Porta keçid edilə bilmədi </translation>
+    </message>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>Port açıla bilmədi </translation>
+    </message>
+</context>
+<context>
     <name>BaseVfd</name>
     <message>
         <source>Tutar:</source>
@@ -237,6 +248,17 @@ Position %2</source>
         <translation>JSON oxuna bilmədi
 %1
 Mövqe %2</translation>
+    </message>
+</context>
+<context>
+    <name>CallerId</name>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>Port açıla bilmədi </translation>
+    </message>
+    <message>
+        <source>Cihaz başlatılamadı</source>
+        <translation>Cihaz başladıla bilmədi</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1721,10 @@ və ya müştəri seçin!</translation>
         <source>Bu satış kapatılmış; artık değiştirilemez.</source>
         <translation>Bu satış bağlanıb; artıq dəyişdirilə bilməz.</translation>
     </message>
+    <message>
+        <source>Geçersiz arayan numarası: %1</source>
+        <translation>Yanlış zəng edən nömrəsi: %1</translation>
+    </message>
 </context>
 <context>
     <name>RPTerminal</name>
@@ -2079,6 +2105,25 @@ Emin misiniz?</source>
     <message>
         <source>Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez.</source>
         <translation>Bu satışdan ödəniş alınıb; məbləği ödənilən məbləğdən aşağı düşə bilməz.</translation>
+    </message>
+</context>
+<context>
+    <name>Scale</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Porta keçid edilə bilmədi </translation>
+    </message>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>Port açıla bilmədi </translation>
+    </message>
+    <message>
+        <source>Zaman Aşımı</source>
+        <translation>Vaxt bitdi</translation>
+    </message>
+    <message>
+        <source>Değer Okunamadı</source>
+        <translation>Dəyər oxuna bilmədi</translation>
     </message>
 </context>
 <context>
@@ -2467,6 +2512,21 @@ Cari versiya %2</translation>
     </message>
 </context>
 <context>
+    <name>VkCallerBar</name>
+    <message>
+        <source>Kapat</source>
+        <translation>Bağla</translation>
+    </message>
+    <message>
+        <source>Arayan: %1 (Hat %2)</source>
+        <translation>Zəng edən: %1 (xətt %2)</translation>
+    </message>
+    <message>
+        <source>Paket satış başlatmak için dokunun</source>
+        <translation>Paket satışı başlatmaq üçün toxunun</translation>
+    </message>
+</context>
+<context>
     <name>VkChoiceDialog</name>
     <message>
         <source>Vazgeç</source>
@@ -2629,6 +2689,18 @@ Zəhmət olmasa ayarları yoxlayın.</translation>
     <message>
         <source>%1 kişi</source>
         <translation>%1 nəfər</translation>
+    </message>
+    <message>
+        <source>Açık bir satış var. Telefon siparişi için önce bu satışı bekletin ya da kapatın.</source>
+        <translation>Açıq satış var. Telefon sifarişi üçün əvvəlcə bu satışı gözlədin və ya bağlayın.</translation>
+    </message>
+    <message>
+        <source>Terazi boş ya da yalnız dara gösteriyor.</source>
+        <translation>Tərəzi boşdur və ya yalnız dara göstərir.</translation>
+    </message>
+    <message>
+        <source>Teraziden ağırlık okunamadı (zaman aşımı ya da bağlantı yok).</source>
+        <translation>Tərəzidən çəki oxunmadı (vaxt bitdi və ya bağlantı yoxdur).</translation>
     </message>
 </context>
 <context>

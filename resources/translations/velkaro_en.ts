@@ -156,6 +156,17 @@ Store Name : %1</translation>
     </message>
 </context>
 <context>
+    <name>BarcodePerkon</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Could not switch to port </translation>
+    </message>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>The port could not be opened </translation>
+    </message>
+</context>
+<context>
     <name>BaseVfd</name>
     <message>
         <source>Tutar:</source>
@@ -237,6 +248,17 @@ Position %2</source>
         <translation>Error parsing JSON
 %1
 Position %2</translation>
+    </message>
+</context>
+<context>
+    <name>CallerId</name>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>The port could not be opened </translation>
+    </message>
+    <message>
+        <source>Cihaz başlatılamadı</source>
+        <translation>The device could not be started</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1721,10 @@ or Select a Customer!</translation>
         <source>Bu satış kapatılmış; artık değiştirilemez.</source>
         <translation>This sale is closed; it can no longer be changed.</translation>
     </message>
+    <message>
+        <source>Geçersiz arayan numarası: %1</source>
+        <translation>Not a caller's number: %1</translation>
+    </message>
 </context>
 <context>
     <name>RPTerminal</name>
@@ -2079,6 +2105,25 @@ Are you sure?</translation>
     <message>
         <source>Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez.</source>
         <translation>This sale has taken payment; its amount cannot fall below what was paid.</translation>
+    </message>
+</context>
+<context>
+    <name>Scale</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Could not switch to port </translation>
+    </message>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>The port could not be opened </translation>
+    </message>
+    <message>
+        <source>Zaman Aşımı</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>Değer Okunamadı</source>
+        <translation>The value could not be read</translation>
     </message>
 </context>
 <context>
@@ -2467,6 +2512,21 @@ Current version %2</translation>
     </message>
 </context>
 <context>
+    <name>VkCallerBar</name>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Arayan: %1 (Hat %2)</source>
+        <translation>Caller: %1 (line %2)</translation>
+    </message>
+    <message>
+        <source>Paket satış başlatmak için dokunun</source>
+        <translation>Touch to start a delivery sale</translation>
+    </message>
+</context>
+<context>
     <name>VkChoiceDialog</name>
     <message>
         <source>Vazgeç</source>
@@ -2629,6 +2689,18 @@ Please check the settings.</translation>
     <message>
         <source>%1 kişi</source>
         <translation>%1 guests</translation>
+    </message>
+    <message>
+        <source>Açık bir satış var. Telefon siparişi için önce bu satışı bekletin ya da kapatın.</source>
+        <translation>A sale is open. Pause or close it before taking the phone order.</translation>
+    </message>
+    <message>
+        <source>Terazi boş ya da yalnız dara gösteriyor.</source>
+        <translation>The scale is empty or shows only a tare.</translation>
+    </message>
+    <message>
+        <source>Teraziden ağırlık okunamadı (zaman aşımı ya da bağlantı yok).</source>
+        <translation>No weight from the scale (timed out or not connected).</translation>
     </message>
 </context>
 <context>

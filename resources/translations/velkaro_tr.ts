@@ -156,6 +156,17 @@ Mağaza Adı : %1</translation>
     </message>
 </context>
 <context>
+    <name>BarcodePerkon</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Port geçişi yapılamadı </translation>
+    </message>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>Port açılamadı </translation>
+    </message>
+</context>
+<context>
     <name>BaseVfd</name>
     <message>
         <source>Tutar:</source>
@@ -237,6 +248,17 @@ Position %2</source>
         <translation>JSON okunamadı
 %1
 Konum %2</translation>
+    </message>
+</context>
+<context>
+    <name>CallerId</name>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>Port açılamadı </translation>
+    </message>
+    <message>
+        <source>Cihaz başlatılamadı</source>
+        <translation>Cihaz başlatılamadı</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1721,10 @@ veya Müşteri Seçiniz!</translation>
         <source>Bu satış kapatılmış; artık değiştirilemez.</source>
         <translation>Bu satış kapatılmış; artık değiştirilemez.</translation>
     </message>
+    <message>
+        <source>Geçersiz arayan numarası: %1</source>
+        <translation>Geçersiz arayan numarası: %1</translation>
+    </message>
 </context>
 <context>
     <name>RPTerminal</name>
@@ -2079,6 +2105,25 @@ Emin misiniz?</translation>
     <message>
         <source>Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez.</source>
         <translation>Bu satıştan ödeme alındı; tutarı alınan ödemenin altına inemez.</translation>
+    </message>
+</context>
+<context>
+    <name>Scale</name>
+    <message>
+        <source>Port geçişi yapılamadı </source>
+        <translation>Port geçişi yapılamadı </translation>
+    </message>
+    <message>
+        <source>Port açılamadı </source>
+        <translation>Port açılamadı </translation>
+    </message>
+    <message>
+        <source>Zaman Aşımı</source>
+        <translation>Zaman Aşımı</translation>
+    </message>
+    <message>
+        <source>Değer Okunamadı</source>
+        <translation>Değer Okunamadı</translation>
     </message>
 </context>
 <context>
@@ -2467,6 +2512,21 @@ Mevcut Sürüm %2</translation>
     </message>
 </context>
 <context>
+    <name>VkCallerBar</name>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Arayan: %1 (Hat %2)</source>
+        <translation>Arayan: %1 (Hat %2)</translation>
+    </message>
+    <message>
+        <source>Paket satış başlatmak için dokunun</source>
+        <translation>Paket satış başlatmak için dokunun</translation>
+    </message>
+</context>
+<context>
     <name>VkChoiceDialog</name>
     <message>
         <source>Vazgeç</source>
@@ -2629,6 +2689,18 @@ Lütfen ayarları kontrol ediniz.</translation>
     <message>
         <source>%1 kişi</source>
         <translation>%1 kişi</translation>
+    </message>
+    <message>
+        <source>Açık bir satış var. Telefon siparişi için önce bu satışı bekletin ya da kapatın.</source>
+        <translation>Açık bir satış var. Telefon siparişi için önce bu satışı bekletin ya da kapatın.</translation>
+    </message>
+    <message>
+        <source>Terazi boş ya da yalnız dara gösteriyor.</source>
+        <translation>Terazi boş ya da yalnız dara gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Teraziden ağırlık okunamadı (zaman aşımı ya da bağlantı yok).</source>
+        <translation>Teraziden ağırlık okunamadı (zaman aşımı ya da bağlantı yok).</translation>
     </message>
 </context>
 <context>

@@ -18,3 +18,17 @@ void PhoneCallDao::createTable()
     b.addColumn(QStringLiteral("issued_at"), Ts, 0, notNull().byDefault(now));
     b.execute();
 }
+
+qint64 PhoneCallDao::insertCall(int lineNumber, const QString& callerNumber, const QString& terminalId,
+                                const QString& userKey)
+{
+    DaoQuery q(connectionName);
+    q.prepare(QStringLiteral(
+        "insert into POS_PHONE_CALL (line_number,caller_number,terminal_id,user_key) values (:line_number,:caller_number,:terminal_id,:user_key)"));
+    q.bindValue(QStringLiteral(":line_number"), lineNumber);
+    q.bindValue(QStringLiteral(":caller_number"), callerNumber);
+    q.bindValue(QStringLiteral(":terminal_id"), terminalId);
+    q.bindValue(QStringLiteral(":user_key"), userKey);
+    q.exec();
+    return q.lastInsertId().toLongLong();
+}

@@ -2,6 +2,8 @@
 
 #include "core/appsettings.h"
 #include "core/qslog.h"
+#include "device/callerid/callerid_hugin.h"
+#include "device/callerid/callerid_modem_generic.h"
 #include "device/callerid/icalleriddevice.h"
 #include "device/display/ivfddevice.h"
 #include "device/display/vfd_cd7220.h"
@@ -21,6 +23,10 @@
 #include "device/printer/printer_kozen_d0.h"
 #include "device/printer/printer_star_sp298.h"
 #include "device/scale/iscaledevice.h"
+#include "device/scale/scale_cas_erjr.h"
+#include "device/scale/scale_dlm_toledo8300.h"
+#include "device/scale/scale_inter_ecolcd.h"
+#include "device/scanner/barcode_perkon.h"
 #include "device/scanner/ibarcodedevice.h"
 
 #include <QCoreApplication>
@@ -102,9 +108,15 @@ void registerBuiltIns()
     addDriver<VFDIPosWithKeyboard>(R::Vfd);
     addDriver<VFDIbmSurePos500>(R::Vfd);
     addDriver<VFDPossifyPL100F>(R::Vfd);
+    addDriver<ScaleInterEcoLcd>(R::Scale);
+    addDriver<ScaleCasERJr>(R::Scale);
+    addDriver<ScaleDLMToledo8300>(R::Scale);
+    addDriver<BarcodePerkon>(R::Barcode);
     addDriver<CashDrawerFMU>(R::CashDrawer);
     addDriver<CashDrawerPrinter>(R::CashDrawer);
     addDriver<CashDrawerIbmSurePos500>(R::CashDrawer);
+    addDriver<CallerIDModemGeneric>(R::CallerId);
+    addDriver<CallerIDHugin>(R::CallerId);
 }
 
 } // namespace

@@ -24,11 +24,14 @@
 #include "core/vkmoney.h"
 #include "core/vkprompt.h"
 #include "core/vkscreenmetrics.h"
+#include "core/vktext.h"
 #include "data/bundledproductdao.h"
 #include "data/customerdao.h"
+#include "device/callerid/icalleriddevice.h"
 #include "device/devicefactory.h"
 #include "device/display/ivfddevice.h"
 #include "device/drawer/icashdrawerdevice.h"
+#include "device/scale/iscaledevice.h"
 #include "device/scanner/ibarcodedevice.h"
 #include "main/actionrules.h"
 #include "main/cashierreportview.h"
@@ -38,6 +41,7 @@
 #include "main/settings/backofficedataimport.h"
 #include "main/slipactionsview.h"
 #include "main/tablesaleselection.h"
+#include "main/vkcallerbar.h"
 #include "repository/irepository.h"
 #include "repository/itementry.h"
 #include "repository/printjob.h"
@@ -216,6 +220,9 @@ VkMainWindow::VkMainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::Vk
     ui->lbCariSub->hide();
     ui->lbNotes->hide();
     setTouchTargets();
+    m_callerBar = new VkCallerBar(ui->page);
+    ui->pageLayout->insertWidget(0, m_callerBar);
+    connect(m_callerBar, &VkCallerBar::callTaken, this, &VkMainWindow::startPhoneSale);
     m_asker = std::make_unique<GuiSaleAsker>(*this, *ui->teAllSearch, *ui->productNavigator);
     m_printRunner = std::make_unique<DialogPrintJob>(this);
     m_entry = std::make_unique<ItemEntry>(*m_session, *m_asker);
@@ -378,8 +385,9 @@ void VkMainWindow::initialize()
         }
         m_initialized = true;
         menuCheck();
-        // Scanned codes reach the screen from now on.
+        // Scanned codes and callers reach the screen from now on.
         connectBarcode();
+        startCallerId();
 
         m_selectedItems.clear();
         if (Session::activeUser() && sale() && sale()->id != -2)
@@ -963,22 +971,40 @@ void VkMainWindow::connectBarcode()
     IBarcodeDevice* device = barcode();
     if (!device)
         return;
-    if (QObject* object = barcodeDevice())
+    QObject* object = barcodeDevice();
+    if (object && m_barcodePause == 0)
         connect(object, SIGNAL(barcode_read(QString)), this, SLOT(barcodeRead(QString)),
                 Qt::UniqueConnection);
     device->ensureOpen();
 }
 
+void VkMainWindow::pauseBarcode(bool pause)
+{
+    if (pause) {
+        if (m_barcodePause++ == 0)
+            disconnectBarcode(false);
+        return;
+    }
+    if (--m_barcodePause > 0)
+        return;
+    connectBarcode();
+    if (IBarcodeDevice* device = barcode())
+        device->wake();
+}
+
 void VkMainWindow::barcodeRead(QString read)
 {
-    if (QApplication::activeModalWidget())
+    if (QApplication::activeModalWidget()) {
+        QLOG_INFO() << "Barcode dropped while a dialog is open:" << VkPlatform::cleanText(read, 40);
         return;
+    }
     QString code = read.trimmed();
     if (code.isEmpty())
         return;
     IRepository* repository = Repository::current();
     if (!repository)
         return;
+    pauseBarcode(true);
     ui->productNavigator->setBusy(true);
     std::unique_ptr<RDtoProduct> product;
     try {
@@ -992,6 +1018,64 @@ void VkMainWindow::barcodeRead(QString read)
         warning(e.message);
     }
     ui->productNavigator->setBusy(false);
+    pauseBarcode(false);
+}
+
+// ---- caller ID ----
+
+void VkMainWindow::startCallerId()
+{
+    const QString model = AppSettings::getString(SettingKey::callerIDModel);
+    const QString port = AppSettings::getString(SettingKey::callerIDPort);
+    const QString setup = model + QLatin1Char('\n') + port;
+    if (m_callerId && setup == m_callerIdSetup)
+        return;
+    m_callerId.reset();
+    m_callerIdSetup = setup;
+    if (model.isEmpty())
+        return;
+    m_callerId.reset(createCallerId(model, port));
+    if (!m_callerId)
+        return;
+    connect(dynamic_cast<QObject*>(m_callerId.get()), SIGNAL(incoming_call(QDateTime, int, QString)), this,
+            SLOT(incomingCall(QDateTime, int, QString)));
+    // A phone line that does not answer must not hold the till: the sale screen works without it.
+    try {
+        m_callerId->start();
+    } catch (const VkException& e) {
+        QLOG_WARN() << "Caller ID not started:" << e.message;
+    }
+}
+
+void VkMainWindow::incomingCall(QDateTime when, int lineNo, QString phone)
+{
+    Q_UNUSED(when)
+    IRepository* repository = Repository::current();
+    if (!repository) {
+        QLOG_WARN() << "Call on line" << lineNo << "not stored: no repository";
+        return;
+    }
+    try {
+        const qint64 id = repository->recordPhoneCall(
+            lineNo, phone, AppSettings::getString(SettingKey::terminalId), Session::activeUserKey());
+        m_callerBar->showCall(id, lineNo, phone);
+    } catch (const VkException& e) {
+        QLOG_WARN() << "Call on line" << lineNo << "not stored:" << e.message;
+    }
+}
+
+void VkMainWindow::startPhoneSale(qint64 phoneCallId)
+{
+    if (sale() && sale()->id >= 0) {
+        warning(tr("Açık bir satış var. Telefon siparişi için önce bu satışı bekletin ya da kapatın."));
+        return;
+    }
+    // The call's sale begins with its first line; until then the screen holds an empty order.
+    auto order = std::make_unique<RDtoSale>();
+    order->type = SaleType::CounterSale;
+    order->phone_call_id = phoneCallId;
+    m_session->replaceSale(std::move(order));
+    m_callerBar->clear();
 }
 
 void VkMainWindow::on_productNavigator_productAdded(QString categoryId, QString groupId, RDtoProduct* product)
@@ -1172,13 +1256,26 @@ qint64 VkMainWindow::askQuantity(const QString& text)
 {
     if (hasVfd())
         vfd()->showText(text, tr("Miktar?"));
-    // A weight is read from the scale when one is connected; it must exist before the entry opens.
-    scale();
+    QString problem;
+    if (IScaleDevice* weigher = scale()) {
+        weigher->setEnabled(AppSettings::getBool(SettingKey::scaleContinousRead));
+        int net = -1, tare = -1;
+        // The read waits for the pan while events flow; a scan meanwhile would ring up half-way.
+        pauseBarcode(true);
+        const bool read = weigher->readWeight(&net, &tare);
+        pauseBarcode(false);
+        if (read && net > 0)
+            return net;
+        problem = read ? tr("Terazi boş ya da yalnız dara gösteriyor.")
+                       : tr("Teraziden ağırlık okunamadı (zaman aşımı ya da bağlantı yok).");
+        QLOG_WARN() << "No weight from the scale, asking by hand:" << problem;
+    }
     VkNumericEntry entry(this);
     entry.addMode(VkNumericEntry::Weight);
     entry.setMode(VkNumericEntry::Weight);
     // After the mode, which brings a title of its own.
-    entry.setTitle(tr("%1 Weigth(gr)").arg(text));
+    entry.setTitle(problem.isEmpty() ? tr("%1 Weigth(gr)").arg(text)
+                                     : tr("%1 Weigth(gr)").arg(text) + QLatin1Char('\n') + problem);
     if (entry.exec() != QDialog::Accepted)
         return 0;
     return VkNumericEntry::numberOf(VkNumericEntry::Weight, entry.value());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -16,6 +17,8 @@ class RDtoProductCategory;
 class RDtoSale;
 class RDtoSaleItem;
 class VkSidebar;
+class VkCallerBar;
+class ICallerIDDevice;
 class ItemEntry;
 class SaleActions;
 class IPrintJobRunner;
@@ -95,6 +98,8 @@ public slots:
     void disconnectBarcode(bool shutDown);
     void connectBarcode();
     void barcodeRead(QString read);
+    // A call the caller-ID unit reported: stored, then offered on the sale screen.
+    void incomingCall(QDateTime when, int lineNo, QString phone);
     void logoff();
     void on_btSlipActions_clicked(bool checked);
     void on_slipActions_click(QString& action, bool longPress);
@@ -129,6 +134,10 @@ private:
     bool question(const QString& text, bool keyGuide);
     void warning(const QString& text);
     void information(const QString& title, const QString& text);
+    // Scans wait while a code or a weight is being rung up; nested pauses resume once, at the end.
+    void pauseBarcode(bool pause);
+    void startCallerId();
+    void startPhoneSale(qint64 phoneCallId);
 
     Ui::VkMainWindow* ui;
     QFont m_iconFont;
@@ -152,4 +161,9 @@ private:
     std::unique_ptr<CustomerEntity> m_chosenCustomer;
     // Table labels, read once per table for the header of its sales.
     QHash<qint64, QString> m_tableLabels;
+    int m_barcodePause = 0;
+    VkCallerBar* m_callerBar = nullptr;
+    // Not one of the cached devices: only the sale screen listens to the phone line.
+    std::unique_ptr<ICallerIDDevice> m_callerId;
+    QString m_callerIdSetup; // the model and port it was built from
 };

@@ -277,6 +277,10 @@ public:
     // accounts are never touched. True when they were stored.
     virtual bool importCreditAccounts(const std::vector<CreditAccountEntity>& accounts,
                                       const QString& terminalId) = 0;
+    // Stores an incoming call reported by the caller-ID unit and commits it; its id for the sale it
+    // may start. Throws VkException on a number that is not one or a failed store.
+    virtual qint64 recordPhoneCall(int lineNumber, const QString& callerNumber, const QString& terminalId,
+                                   const QString& userKey) = 0;
     virtual void rollback() = 0;
     virtual bool commit(bool throwOnError) = 0;
 };

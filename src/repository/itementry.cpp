@@ -221,7 +221,8 @@ ItemEntryResult ItemEntry::add(const ItemEntryRequest& request)
     values.priceNumber = priceNumber;
     values.instalmentCount = extraValue;
     values.salesclerk = request.salesclerkKey;
-    values.deliveryType = request.deliveryType;
+    // A sale that a phone call started is an order to be delivered.
+    values.deliveryType = sale && sale->phone_call_id >= 0 ? DeliveryType::Package : request.deliveryType;
     values.sectionTableId = table && table->tableId >= 0 ? table->tableId : -1;
     values.chair = table ? table->chair : -1;
 
@@ -255,7 +256,7 @@ ItemEntryResult ItemEntry::add(const ItemEntryRequest& request)
     const int type =
         sale ? sale->type : (values.sectionTableId >= 0 ? SaleType::Sale : SaleType::CounterSale);
     std::unique_ptr<RDtoSale> started =
-        repository->startSale(type, terminalId, customer, *product, values, -1);
+        repository->startSale(type, terminalId, customer, *product, values, sale ? sale->phone_call_id : -1);
     if (!started)
         return result;
     result.added = true;

@@ -115,6 +115,8 @@ public:
     PaymentOutcome takePayment(const PaymentRequest& request) override;
     bool importCreditAccounts(const std::vector<CreditAccountEntity>& accounts,
                               const QString& terminalId) override;
+    qint64 recordPhoneCall(int lineNumber, const QString& callerNumber, const QString& terminalId,
+                           const QString& userKey) override;
     void rollback() override;
     bool commit(bool throwOnError) override;
 

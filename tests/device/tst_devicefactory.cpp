@@ -181,7 +181,10 @@ private slots:
             createCallerId(QStringLiteral("CALLERID_HUGIN"), QStringLiteral("SttyS2")));
         QVERIFY(c && d && c != d);
         QCOMPARE(static_cast<FakeCallerId*>(d.get())->port, QStringLiteral("SttyS2"));
-        QVERIFY(!createCallerId(QStringLiteral("CALLERID_MODEM_GENERIC"), QString()));
+        // A driver of the library itself: built even without a port to listen on.
+        std::unique_ptr<ICallerIDDevice> modem(
+            createCallerId(QStringLiteral("CALLERID_MODEM_GENERIC"), QString()));
+        QVERIFY(modem);
     }
 
     void keyboardDisplayIsSharedAndDeletedOnce_data()

@@ -1,6 +1,7 @@
 #include "devsim/simmodel.h"
 
 #include "devsim/displaymodels.h"
+#include "devsim/inputmodels.h"
 #include "devsim/keyboardmodels.h"
 #include "devsim/printermodels.h"
 
@@ -88,6 +89,7 @@ QStringList simModelNames()
                       QStringLiteral("ibm"), QStringLiteral("star")};
     names << displayModelNames();
     names << QStringLiteral("kbd-hengyu") << QStringLiteral("kbd-escort");
+    names << inputModelNames();
     return names;
 }
 
@@ -107,6 +109,8 @@ std::unique_ptr<SimModel> createSimModel(const QString& name)
         return display;
     if (name.startsWith(QLatin1String("kbd-")))
         return KeyboardSimModel::create(name);
+    if (auto model = createInputModel(name))
+        return model;
     return nullptr;
 }
 
