@@ -62,11 +62,9 @@ KeyboardBase::Gate KeyboardBase::gate(QKeyEvent* event)
     return m_routing ? Gate::Route : Gate::Ignore;
 }
 
-bool KeyboardBase::routeToPlainTextEdit(QPlainTextEdit* edit, QKeyEvent* event)
+// Esc erases, R and S move: the same in both kinds of edit.
+bool KeyboardBase::routeEditKeys(QObject* edit, QKeyEvent* event)
 {
-    const Gate g = edit ? gate(event) : Gate::Ignore;
-    if (g != Gate::Route)
-        return g == Gate::Consumed;
     if (isEscapeKey(event))
         post(edit, Qt::Key_Backspace);
     else if (isShiftRKey(event) || (isRKey(event) && shifted(event)))
@@ -77,7 +75,19 @@ bool KeyboardBase::routeToPlainTextEdit(QPlainTextEdit* edit, QKeyEvent* event)
         post(edit, Qt::Key_Left);
     else if (isSKey(event))
         post(edit, Qt::Key_Backtab, Qt::ShiftModifier);
-    else if (isTripleZeroKey(event))
+    else
+        return false;
+    return true;
+}
+
+bool KeyboardBase::routeToPlainTextEdit(QPlainTextEdit* edit, QKeyEvent* event)
+{
+    const Gate g = edit ? gate(event) : Gate::Ignore;
+    if (g != Gate::Route)
+        return g == Gate::Consumed;
+    if (routeEditKeys(edit, event))
+        return true;
+    if (isTripleZeroKey(event))
         edit->insertPlainText(QStringLiteral("000"));
     else if (isZeroKey(event))
         edit->insertPlainText(QStringLiteral("0"));
@@ -93,17 +103,9 @@ bool KeyboardBase::routeToLineEdit(QLineEdit* edit, QKeyEvent* event, bool numer
     const Gate g = edit ? gate(event) : Gate::Ignore;
     if (g != Gate::Route)
         return g == Gate::Consumed;
-    if (isEscapeKey(event))
-        post(edit, Qt::Key_Backspace);
-    else if (isShiftRKey(event) || (isRKey(event) && shifted(event)))
-        post(edit, Qt::Key_Right);
-    else if (isRKey(event))
-        post(edit, Qt::Key_Tab);
-    else if (isSKey(event) && shifted(event))
-        post(edit, Qt::Key_Left);
-    else if (isSKey(event))
-        post(edit, Qt::Key_Backtab, Qt::ShiftModifier);
-    else if (isTripleZeroKey(event))
+    if (routeEditKeys(edit, event))
+        return true;
+    if (isTripleZeroKey(event))
         edit->insert(QStringLiteral("000"));
     else if (const int c = translate(event, numeric))
         edit->insert(QString(QChar(c)));

@@ -133,6 +133,7 @@ public:
 private:
     enum class Gate { Ignore, Consumed, Route };
     Gate gate(QKeyEvent* event);
+    bool routeEditKeys(QObject* edit, QKeyEvent* event);
     bool shifted(const QKeyEvent* event) const;
 
     KeyboardLayout m_layout;

@@ -1,5 +1,7 @@
 #include "device/keyboard/serialkeyboard.h"
 
+#include "device/display/vfdlayout.h"
+
 #include "core/appsettings.h"
 #include "core/qslog.h"
 #include "core/vkexception.h"
@@ -54,15 +56,7 @@ void SerialKeyboard::readData(QByteArray& data)
 
 QByteArray SerialKeyboard::centred(const QString& text)
 {
-    const QByteArray plain = VkPlatform::toDisplayText(text, false).left(lineWidth).toLatin1();
-    const int missing = lineWidth - plain.size();
-    return QByteArray(missing / 2, ' ') + plain + QByteArray(missing - missing / 2, ' ');
-}
-
-QString SerialKeyboard::itemLine2(const QString& quantity, const QString& unit, const QString& amount)
-{
-    return QStringLiteral("%1 %2 %3 TL")
-        .arg(quantity.leftJustified(5), unit.leftJustified(4), amount.rightJustified(6));
+    return VfdLayout::centred(text, VfdLayout::Width, VfdLayout::Encoding::Plain);
 }
 
 QString SerialKeyboard::totalLine2(const QString& rate, const QString& sixth, const QString& seventh)
@@ -99,7 +93,8 @@ void SerialKeyboard::showClosed()
 void SerialKeyboard::showItem(int, QString name, QString quantity, QString unit, QString, QString amount,
                               QString)
 {
-    showText(name.leftJustified(lineWidth, QLatin1Char(' '), true), itemLine2(quantity, unit, amount));
+    const VfdLayout::Lines lines = VfdLayout::item(name, quantity, unit, amount);
+    showText(lines.line1, lines.line2);
 }
 
 void SerialKeyboard::showTotal(int, QString title, QString rate, QString, QString, QString sixth,

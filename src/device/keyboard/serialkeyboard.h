@@ -37,8 +37,7 @@ public:
 
     // Centred in 20 columns after the Turkish letters are made plain, as the display's Latin-1.
     static QByteArray centred(const QString& text);
-    // The two lines of an item and of a total, as these displays lay them out.
-    static QString itemLine2(const QString& quantity, const QString& unit, const QString& amount);
+    // The second line of a total: these displays show the rate and two further figures.
     static QString totalLine2(const QString& rate, const QString& sixth, const QString& seventh);
 
 signals:
