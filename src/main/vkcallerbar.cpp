@@ -21,10 +21,9 @@ VkCallerBar::VkCallerBar(QWidget* parent) : QFrame(parent)
     m_dismiss->setFont(VkIconPainter::instance().font(VkPlatform::fontSize(QStringLiteral("fsBigger"))));
     m_dismiss->setToolTip(tr("Kapat"));
     const int target = VkScreen::touchSize();
-    // Two lines of text with room for the marks above İ and below ş and ç.
-    m_call->setMinimumHeight(qMax(target, 2 * m_call->fontMetrics().lineSpacing() + 16));
+    m_call->setMinimumHeight(target);
     m_dismiss->setMinimumSize(target, target);
-    m_call->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_call->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     layout->addWidget(m_call, 1);
     layout->addWidget(m_dismiss);
     connect(m_call, &QPushButton::clicked, this, [this] { emit callTaken(m_phoneCallId); });
@@ -37,6 +36,10 @@ void VkCallerBar::showCall(qint64 phoneCallId, int lineNumber, const QString& nu
     m_phoneCallId = phoneCallId;
     m_call->setText(tr("Arayan: %1 (Hat %2)").arg(number).arg(lineNumber) + QLatin1Char('\n') +
                     tr("Paket satış başlatmak için dokunun"));
+    // Two lines in the font the style sheet gives the button, known only once it is polished, with
+    // room for the marks above İ and below ş and ç.
+    m_call->ensurePolished();
+    m_call->setMinimumHeight(qMax(VkScreen::touchSize(), 2 * m_call->fontMetrics().lineSpacing() + 20));
     show();
 }
 

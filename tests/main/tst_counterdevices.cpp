@@ -171,6 +171,7 @@ private slots:
     // A simulator's pseudo-terminal may be handed to the next one: no device outlives its test.
     void cleanup()
     {
+        GuiTest::applyTheme();
         for (SettingName key : {SettingKey::barcodeModel, SettingKey::scaleModel, SettingKey::callerIDModel})
             AppSettings::remove(key);
         releaseDevices();
@@ -298,6 +299,8 @@ private slots:
         auto s = simulator(sim);
         AppSettings::setValue(SettingKey::callerIDModel, model);
         AppSettings::setValue(SettingKey::callerIDPort, s->portAddress());
+        // The large type of a till whose screen asks for it: the bar must grow with its font.
+        GuiTest::applyTheme(15);
         restart();
         QVERIFY(!callerButton()->isVisible());
         s->receivedWhenQuiet(150);
@@ -307,6 +310,10 @@ private slots:
                  qPrintable(callerButton()->text()));
         QVERIFY(callerButton()->text().contains(QStringLiteral("Hat %1").arg(line)));
         QVERIFY(callerButton()->height() >= 40);
+        // Both lines in the styled font, marks above and below included: a bar sized before the
+        // style sheet applied cut the top line and the cedillas.
+        QVERIFY2(callerButton()->height() >= 2 * callerButton()->fontMetrics().lineSpacing() + 8,
+                 qPrintable(QString::number(callerButton()->height())));
         auto* dismiss = window->findChild<QAbstractButton*>(QStringLiteral("btCallerIdDismiss"));
         QVERIFY(dismiss->width() >= 40 && dismiss->height() >= 40);
         for (const QString& text : callerButton()->text().split(QLatin1Char('\n')))
