@@ -240,6 +240,10 @@ int run(int& argc, char** argv, std::unique_ptr<VkPrompt> prompt)
         app.reset();
         return updateExitCode;
     }
+    // The main window gets a keyboard of its own, not one that answered the update question with
+    // its routing state and port as the question left them.
+    releaseDevices();
+    keyboard();
 
     const double fontBase = AppSettings::fontBase();
     const QString styleSheet = Theme::load(AppSettings::getString(SettingKey::theme));
