@@ -53,11 +53,10 @@ QString BcNimbora::clean(QString text) const
     return text;
 }
 
-void BcNimbora::takeSession(QNetworkReply* reply)
+void BcNimbora::takeSession(const Rest::Answer& answer)
 {
     m_sessionHeader.clear();
-    const auto cookies = reply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
-    for (const QNetworkCookie& c : cookies) {
+    for (const QNetworkCookie& c : answer.cookies) {
         if (c.name() == sessionCookie) {
             m_sessionHeader = QLatin1String(sessionCookie) + QLatin1Char('=') + QString::fromUtf8(c.value());
             break;
@@ -65,14 +64,14 @@ void BcNimbora::takeSession(QNetworkReply* reply)
     }
 }
 
-QByteArray BcNimbora::answerBody(QNetworkReply* reply, const QString& noAnswerText)
+QByteArray BcNimbora::answerBody(const Rest::Answer& answer, const QString& noAnswerText)
 {
-    if (!reply)
+    if (!answer)
         throw VkException(noAnswerText);
-    if (reply->error() != QNetworkReply::NoError)
-        throw VkException(clean(reply->errorString()));
-    takeSession(reply);
-    QByteArray body = reply->readAll();
+    if (answer.error != QNetworkReply::NoError)
+        throw VkException(clean(answer.errorString));
+    takeSession(answer);
+    const QByteArray& body = answer.body;
     if (body.isEmpty())
         throw VkException(t(QT_TRANSLATE_NOOP("BcNimbora", "Nimbora den boş cevap alındı")));
     return body;

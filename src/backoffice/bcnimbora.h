@@ -1,11 +1,10 @@
 #pragma once
 
 #include "backoffice/bcbase.h"
+#include "core/rest.h"
 
 #include <QDateTime>
 #include <QString>
-
-class QNetworkReply;
 
 // Client of the Nimbora cloud back office: logs in with an e-mail address and an API key, keeps the
 // tenant and the session the login hands out, and imports the store's menu. Users stay as they are.
@@ -34,9 +33,9 @@ public:
     static inline constexpr const char sessionCookie[] = "X-DEZ-SESS";
 
 private:
-    void takeSession(QNetworkReply* reply);
+    void takeSession(const Rest::Answer& answer);
     // The body of a finished reply; a missing, failed or empty answer throws.
-    QByteArray answerBody(QNetworkReply* reply, const QString& noAnswerText);
+    QByteArray answerBody(const Rest::Answer& answer, const QString& noAnswerText);
     QString clean(QString text) const;
 
     QString m_apiBaseUrl;

@@ -195,14 +195,14 @@ static Line backOfficeLine()
     if (type == BackOfficeType::Cloud) {
         // Any answer of the server counts: the login needs the e-mail and key, not this check.
         const QString url = AppSettings::getString(nmbApiUrl);
-        QNetworkReply* reply = Rest::get(url, QString(), nullptr, 10000);
-        if (!reply)
+        const Rest::Answer answer = Rest::get(url, QString(), nullptr, 10000);
+        if (!answer)
             return {
                 false,
                 QCoreApplication::translate("SelfCheck", "Arka ofise erişilemiyor: %1 (cevap yok)").arg(url)};
-        if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        if (answer.status == 0)
             return {false, QCoreApplication::translate("SelfCheck", "Arka ofise erişilemiyor: %1 (%2)")
-                               .arg(url, reply->errorString())};
+                               .arg(url, answer.errorString)};
         return {true, QCoreApplication::translate("SelfCheck", "Arka ofis erişilebilir: %1").arg(url)};
     }
     return {false, QCoreApplication::translate("SelfCheck", "Arka ofis ayarlanmamış (backofficeType)")};

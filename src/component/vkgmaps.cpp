@@ -82,17 +82,17 @@ bool VkGMaps::reload()
     }
     m_label->setText(tr("Loading..."));
     QApplication::processEvents();
-    QNetworkReply* reply = Rest::get(url, QString(), nullptr, 5000);
-    if (!reply) {
+    const Rest::Answer answer = Rest::get(url, QString(), nullptr, 5000);
+    if (!answer) {
         m_label->setText(tr("Harita alınamadı: zaman aşımı"));
         return false;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        m_label->setText(reply->errorString());
+    if (answer.error != QNetworkReply::NoError) {
+        m_label->setText(answer.errorString);
         return false;
     }
     QPixmap map;
-    if (!map.loadFromData(reply->readAll())) {
+    if (!map.loadFromData(answer.body)) {
         m_label->setText(tr("Harita alınamadı: resim okunamadı"));
         return false;
     }

@@ -53,11 +53,53 @@ static bool waitFor(QNetworkReply* reply, int timeoutMs)
     return true;
 }
 
-QNetworkReply* request(bool isPost, const QString& baseUrl, const QString& path, const RestAuth* auth,
-                       const QJsonDocument& jsonBody, int timeoutMs)
+// Reads the reply into `sink` while it arrives, through a small buffer: memory stays bounded
+// whatever the server sends, and Qt's network thread never runs ahead of us. Unbounded, it goes on
+// draining an endless body after the abort and holds up the requests behind it. A reply that
+// announces or sends more than maxBytes is stopped with `failure` set. Answers false on time-out;
+// the connection is then dropped, since aborting a reply to a silent peer leaves it open.
+static bool receive(QNetworkReply* reply, QIODevice& sink, qint64 maxBytes, int timeoutMs, QString& failure)
 {
-    if (isPost && jsonBody.isNull())
-        return nullptr;
+    static const qint64 chunk = 64 * 1024;
+    reply->setReadBufferSize(chunk);
+    qint64 received = 0;
+    auto drain = [&] {
+        if (!failure.isEmpty())
+            return;
+        bool announced = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+        if (announced && length > maxBytes)
+            failure =
+                QStringLiteral("announced %1 bytes, more than the limit of %2").arg(length).arg(maxBytes);
+        while (failure.isEmpty() && reply->bytesAvailable() > 0) {
+            const QByteArray part = reply->read(chunk);
+            received += part.size();
+            if (received > maxBytes)
+                failure = QStringLiteral("more than the limit of %1 bytes").arg(maxBytes);
+            else if (sink.write(part) != part.size())
+                failure = sink.errorString();
+        }
+        if (!failure.isEmpty())
+            reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, drain);
+    QObject::connect(reply, &QNetworkReply::readyRead, drain);
+    const bool finished = waitFor(reply, timeoutMs);
+    if (finished)
+        drain();
+    reply->disconnect();
+    if (!finished) {
+        reply->abort();
+        manager().clearAccessCache();
+    }
+    return finished;
+}
+
+Answer request(bool isPost, const QString& baseUrl, const QString& path, const RestAuth* auth,
+               const QJsonDocument& jsonBody, int timeoutMs)
+{
+    if ((isPost && jsonBody.isNull()) || timeoutMs <= 0)
+        return {};
     QNetworkRequest req(QUrl(baseUrl + path));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     // Sessions travel only where the caller puts them: the manager's cookie jar would hand one
@@ -81,35 +123,40 @@ QNetworkReply* request(bool isPost, const QString& baseUrl, const QString& path,
         }
     }
     applyTlsPolicy(req);
-    QNetworkReply* reply = isPost ? manager().post(req, jsonBody.toJson()) : manager().get(req);
-    // The answer is held whole for the caller, so an endless one is cut off.
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > maxAnswerBytes || total > maxAnswerBytes)
-            reply->abort();
-    });
-    if (timeoutMs > 0 && waitFor(reply, timeoutMs)) {
-        reply->deleteLater();
-        return reply;
+    std::unique_ptr<QNetworkReply> reply(isPost ? manager().post(req, jsonBody.toJson())
+                                                : manager().get(req));
+    Answer answer;
+    QBuffer buffer(&answer.body);
+    buffer.open(QIODevice::WriteOnly);
+    QString failure;
+    if (!receive(reply.get(), buffer, maxAnswerBytes, timeoutMs, failure))
+        return {};
+    answer.answered = true;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.cookies = reply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
+    if (failure.isEmpty()) {
+        answer.error = reply->error();
+        answer.errorString = reply->errorString();
+    } else {
+        answer.error = QNetworkReply::OperationCanceledError;
+        answer.errorString = failure;
+        answer.body.clear();
     }
-    reply->abort();
-    delete reply;
-    manager().clearAccessCache();
-    return nullptr;
+    return answer;
 }
 
-QNetworkReply* get(const QString& baseUrl, const QString& path, const RestAuth* auth, int timeoutMs)
+Answer get(const QString& baseUrl, const QString& path, const RestAuth* auth, int timeoutMs)
 {
     return request(false, baseUrl, path, auth, QJsonDocument(), timeoutMs);
 }
 
-QNetworkReply* post(const QString& baseUrl, const QString& path, const RestAuth* auth,
-                    const QJsonDocument& jsonBody, int timeoutMs)
+Answer post(const QString& baseUrl, const QString& path, const RestAuth* auth, const QJsonDocument& jsonBody,
+            int timeoutMs)
 {
     return request(true, baseUrl, path, auth, jsonBody, timeoutMs);
 }
 
-// Reads the reply into `sink` while it arrives. The reply's own buffer is kept small, so memory
-// stays bounded whatever the server sends.
+// Whole-body transfers share the streaming receiver with a limit of their own.
 static bool transfer(const QString& url, const QString& user, const QString& password, QIODevice& sink,
                      const Limits& limits, QString* error)
 {
@@ -121,41 +168,12 @@ static bool transfer(const QString& url, const QString& user, const QString& pas
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     applyTlsPolicy(req);
     std::unique_ptr<QNetworkReply> reply(manager().get(req));
-    static const qint64 chunk = 64 * 1024;
-    reply->setReadBufferSize(chunk);
-    qint64 received = 0;
     QString failure;
-    auto drain = [&] {
-        if (!failure.isEmpty())
-            return;
-        bool announced = false;
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
-        if (announced && length > limits.maxBytes)
-            failure = QStringLiteral("announced %1 bytes, more than the limit of %2")
-                          .arg(length)
-                          .arg(limits.maxBytes);
-        while (failure.isEmpty() && reply->bytesAvailable() > 0) {
-            const QByteArray part = reply->read(chunk);
-            received += part.size();
-            if (received > limits.maxBytes)
-                failure = QStringLiteral("more than the limit of %1 bytes").arg(limits.maxBytes);
-            else if (sink.write(part) != part.size())
-                failure = sink.errorString();
-        }
-        if (!failure.isEmpty())
-            reply->abort();
-    };
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, drain);
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, drain);
-    if (!waitFor(reply.get(), limits.timeoutMs)) {
-        reply->disconnect();
-        reply->abort();
+    if (!receive(reply.get(), sink, limits.maxBytes, limits.timeoutMs, failure)) {
         if (error)
             *error = QStringLiteral("no complete answer within %1 ms").arg(limits.timeoutMs);
         return false;
     }
-    drain();
-    reply->disconnect();
     if (!failure.isEmpty()) {
         if (error)
             *error = failure;

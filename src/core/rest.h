@@ -2,11 +2,14 @@
 
 #include "vkversion.h"
 
+#include <QByteArray>
 #include <QJsonDocument>
+#include <QList>
+#include <QNetworkCookie>
+#include <QNetworkReply>
 #include <QString>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 class QNetworkRequest;
 
 namespace Rest
@@ -25,15 +28,25 @@ QNetworkAccessManager& manager();
 // Applies the TLS peer policy of the settings to a request.
 void applyTlsPolicy(QNetworkRequest& request);
 
-// Blocking request: processes events while it waits in 50 ms steps. Answers the finished reply,
-// already scheduled for deletion (read it before returning to the event loop), or null on time-out.
-// An answer longer than maxAnswerBytes is aborted (the reply then carries OperationCanceledError).
+// What a blocking request brought back.
+struct Answer {
+    bool answered = false; // false: nothing complete came back in time, or nothing was sent
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QString errorString;
+    int status = 0; // HTTP status, 0 without one
+    QByteArray body;
+    QList<QNetworkCookie> cookies; // the answer's Set-Cookie
+    explicit operator bool() const { return answered; }
+};
+
+// Blocking request: processes events while it waits in 50 ms steps, and answers nothing on
+// time-out. An answer longer than maxAnswerBytes is stopped (OperationCanceledError, no body).
 inline constexpr qint64 maxAnswerBytes = 16 * 1024 * 1024;
-QNetworkReply* request(bool post, const QString& baseUrl, const QString& path, const RestAuth* auth,
-                       const QJsonDocument& jsonBody, int timeoutMs);
-QNetworkReply* get(const QString& baseUrl, const QString& path, const RestAuth* auth, int timeoutMs);
-QNetworkReply* post(const QString& baseUrl, const QString& path, const RestAuth* auth,
-                    const QJsonDocument& jsonBody, int timeoutMs);
+Answer request(bool post, const QString& baseUrl, const QString& path, const RestAuth* auth,
+               const QJsonDocument& jsonBody, int timeoutMs);
+Answer get(const QString& baseUrl, const QString& path, const RestAuth* auth, int timeoutMs);
+Answer post(const QString& baseUrl, const QString& path, const RestAuth* auth, const QJsonDocument& jsonBody,
+            int timeoutMs);
 
 // Whole-body transfers. They wait as long as data keeps arriving and give up after
 // transferTimeoutMs without any, or after timeoutMs in all when that is not negative. The body is

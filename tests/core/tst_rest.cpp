@@ -29,16 +29,21 @@ private slots:
 
     void getAndPost()
     {
-        QNetworkReply* reply = Rest::get(server.baseUrl(), QStringLiteral("api/items"), nullptr, 5000);
-        QVERIFY(reply);
-        QCOMPARE(reply->readAll(), QByteArray(R"({"ok":true})"));
-        reply = Rest::post(server.baseUrl(), QStringLiteral("api/items"), nullptr,
-                           QJsonDocument(QJsonObject{{"name", "Çay"}}), 5000);
-        QVERIFY(reply);
+        Rest::Answer answer = Rest::get(server.baseUrl(), QStringLiteral("api/items"), nullptr, 5000);
+        QVERIFY(answer);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.body, QByteArray(R"({"ok":true})"));
+        answer = Rest::post(server.baseUrl(), QStringLiteral("api/items"), nullptr,
+                            QJsonDocument(QJsonObject{{"name", "Çay"}}), 5000);
+        QVERIFY(answer);
         const auto last = server.requests().last();
         QCOMPARE(last.method, QByteArray("POST"));
         QCOMPARE(QJsonDocument::fromJson(last.body).object().value("name").toString(), QStringLiteral("Çay"));
         QCOMPARE(last.headers.value("content-type"), QByteArray("application/json"));
+        answer = Rest::get(server.baseUrl(), QStringLiteral("missing"), nullptr, 5000);
+        QVERIFY(answer);
+        QCOMPARE(answer.status, 404);
+        QCOMPARE(answer.error, QNetworkReply::ContentNotFoundError);
     }
 
     void nullBodyIsNotSent()
@@ -114,12 +119,18 @@ private slots:
         QVERIFY(data.contains("badgeTextColor"));
     }
 
+    // The answer is cut off at the limit, and its connection is closed: left open, Qt's network
+    // thread goes on reading the endless body and, on a loaded machine, the next requests wait
+    // behind it.
     void endlessAnswerAborted()
     {
-        QNetworkReply* reply = Rest::get(server.baseUrl(), QStringLiteral("endless"), nullptr, 20000);
-        QVERIFY(reply);
-        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
-        QVERIFY(reply->bytesAvailable() <= Rest::maxAnswerBytes + 1024 * 1024);
+        const Rest::Answer answer = Rest::get(server.baseUrl(), QStringLiteral("endless"), nullptr, 20000);
+        QVERIFY(answer);
+        QCOMPARE(answer.error, QNetworkReply::OperationCanceledError);
+        QCOMPARE(answer.errorString, QStringLiteral("more than the limit of 16777216 bytes"));
+        QVERIFY(answer.body.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 3000);
+        QVERIFY(Rest::get(server.baseUrl(), QStringLiteral("api/items"), nullptr, 5000));
     }
 
     // Bodies are read while they arrive and stopped at the limit, whether announced or not.
@@ -157,6 +168,7 @@ private slots:
         QCOMPARE(got, error);
         QCOMPARE(QFile::exists(file), error.isEmpty()); // a stopped download leaves no file behind
         QFile::remove(file);
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 3000);
     }
 };
 

@@ -62,8 +62,13 @@ private:
     {
         while (QTcpSocket* s = m_server->nextPendingConnection()) {
             s->setParent(this);
+            m_owner->countConnection(1);
             connect(s, &QTcpSocket::readyRead, this, [this, s] { readFrom(s); });
-            connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            connect(s, &QTcpSocket::disconnected, this, [this, s] {
+                m_owner->countConnection(-1);
+                m_buffers.remove(s); // a later socket may get the same address
+                s->deleteLater();
+            });
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAtomicInt>
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -41,10 +42,13 @@ public:
     void setRoute(const QByteArray& path, const Response& response);
     void setRoute(const QByteArray& path, const QByteArray& body, int status = 200);
     QList<Request> requests() const;
+    // Client connections the server still holds; a client that left closes its connection.
+    int openConnections() const { return m_open.loadAcquire(); }
 
     // Called from the server thread.
     Response responseFor(const QByteArray& path);
     void record(const Request& request);
+    void countConnection(int delta) { m_open.fetchAndAddOrdered(delta); }
 
 private:
     QThread* m_thread;
@@ -54,4 +58,5 @@ private:
     mutable QMutex m_mutex;
     QHash<QByteArray, Response> m_routes;
     QList<Request> m_requests;
+    QAtomicInt m_open;
 };
