@@ -2,11 +2,14 @@
 
 #include "core/vkprompt.h"
 
+#include <QMutex>
 #include <QQueue>
 #include <QStringList>
 #include <functional>
 
-// Answers questions from a queue (then "no") and records everything it was shown.
+// Answers questions from a queue (then "no") and records everything it was shown. Safe to call from
+// several threads (tests that race terminals open their connections in threads); read the records
+// once those threads are joined.
 class ScriptedPrompt : public VkPrompt
 {
 public:
@@ -25,4 +28,7 @@ public:
     void progressStart(const QString& label, const QString& cancelText, int maximum) override;
     void progressSet(int value) override;
     int count(const QString& kind) const;
+
+private:
+    QMutex m_mutex;
 };
