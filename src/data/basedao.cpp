@@ -154,6 +154,93 @@ SqliteStatement& BaseDao::preparedSqlite(const QString& sql)
     return *s;
 }
 
+Statement BaseDao::statement(const QString& sql)
+{
+    if (sqliteDb())
+        return Statement(preparedSqlite(sql));
+    return Statement(prepared(sql));
+}
+
+void Statement::bind(const char* name, qint64 value)
+{
+    if (m_s)
+        m_s->bind(name, value);
+    else
+        m_q->bindValue(QLatin1String(name), value);
+}
+
+void Statement::bind(const char* name, const QString& value)
+{
+    if (m_s)
+        m_s->bind(name, value);
+    else
+        m_q->bindValue(QLatin1String(name), value);
+}
+
+void Statement::bindNull(const char* name)
+{
+    if (m_s)
+        m_s->bindNull(name);
+    else
+        m_q->bindValue(QLatin1String(name), QVariant(QVariant::LongLong));
+}
+
+void Statement::bindTextOrNull(const char* name, const QString& text)
+{
+    if (m_s)
+        m_s->bindTextOrNull(name, text);
+    else
+        m_q->bindTextOrNull(QLatin1String(name), text);
+}
+
+bool Statement::next()
+{
+    if (m_s)
+        return m_s->next();
+    if (!m_ran) {
+        m_q->exec();
+        m_ran = true;
+    }
+    m_row.reset();
+    if (!m_q->next())
+        return false;
+    m_row.emplace(*m_q);
+    return true;
+}
+
+void Statement::exec()
+{
+    if (m_s)
+        m_s->exec();
+    else
+        m_q->exec();
+}
+
+void Statement::finish()
+{
+    if (m_s) {
+        m_s->finish();
+        return;
+    }
+    m_row.reset();
+    m_q->finish();
+}
+
+qint64 Statement::lastInsertId() const
+{
+    return m_s ? m_s->lastInsertId() : m_q->lastInsertId().toLongLong();
+}
+
+QString Statement::text(const char* column)
+{
+    return m_s ? m_s->text(column) : m_row->text(column);
+}
+
+qint64 Statement::number(const char* column, qint64 ifNull)
+{
+    return m_s ? m_s->number(column, ifNull) : m_row->number(column, ifNull);
+}
+
 QVariant RowReader::value(const char* column)
 {
     auto& known = m_q.m_columns;

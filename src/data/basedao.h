@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,40 @@ private:
     bool m_haveRecord = false;
 };
 
+// One statement for both dialects, for the paths a cashier waits on at every line: SQLite's own
+// handle on a SQLite file, the Qt driver on a server. Bound and read by name either way, so the DAO
+// writes each statement once. A select runs on the first next().
+class Statement
+{
+public:
+    explicit Statement(SqliteStatement& s) : m_s(&s) {}
+    explicit Statement(DaoQuery& q) : m_q(&q) {}
+
+    void bind(const char* name, qint64 value);
+    void bind(const char* name, const QString& value);
+    void bindNull(const char* name);
+    // Binds an empty text as NULL.
+    void bindTextOrNull(const char* name, const QString& text);
+
+    bool next();
+    // A statement without rows.
+    void exec();
+    // Ends the read, so no snapshot outlives the operation.
+    void finish();
+    qint64 lastInsertId() const;
+
+    QString text(const char* column);
+    qint64 number(const char* column, qint64 ifNull = 0);
+    int integer(const char* column, int ifNull = 0) { return int(number(column, ifNull)); }
+    bool flag(const char* column) { return number(column) == 1; }
+
+private:
+    SqliteStatement* m_s = nullptr;
+    DaoQuery* m_q = nullptr;
+    bool m_ran = false;
+    std::optional<RowReader> m_row;
+};
+
 // A savepoint inside the connection's open transaction: rolled back to unless released, so a
 // multi-statement change either happens whole or leaves the transaction as it was.
 class Savepoint
@@ -111,6 +146,8 @@ protected:
     sqlite3* sqliteDb();
     // The same, run on that handle: only where sqliteDb() answered.
     SqliteStatement& preparedSqlite(const QString& sql);
+    // A kept statement on whichever of the two this connection has.
+    Statement statement(const QString& sql);
 
 private:
     QHash<QString, std::shared_ptr<DaoQuery>> m_prepared;

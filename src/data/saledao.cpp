@@ -317,12 +317,12 @@ void SaleDao::addToTotals(qint64 saleId, qint64 amount, qint64 vat)
 {
     if (amount == 0 && vat == 0)
         return;
-    DaoQuery& up = prepared(QStringLiteral(
+    Statement up = statement(QStringLiteral(
         "update POS_SALE set items_amount=items_amount+:items_delta,vat_total=vat_total+:vat_delta,amount=amount+:amount_delta where id=:id"));
-    up.bindValue(QStringLiteral(":items_delta"), amount);
-    up.bindValue(QStringLiteral(":vat_delta"), vat);
-    up.bindValue(QStringLiteral(":amount_delta"), amount);
-    up.bindValue(QStringLiteral(":id"), saleId);
+    up.bind(":items_delta", amount);
+    up.bind(":vat_delta", vat);
+    up.bind(":amount_delta", amount);
+    up.bind(":id", saleId);
     up.exec();
     if (amount < 0)
         refuseBelowPaid(saleId);

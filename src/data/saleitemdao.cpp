@@ -214,63 +214,63 @@ qint64 SaleItemDao::cancel(qint64 saleId, const RDtoSaleItem& line, qint64* matc
 
 qint64 SaleItemDao::insertRow(qint64 saleId, const RDtoSaleItem& line, qint64 amount, bool special)
 {
-    DaoQuery& q = prepared(QStringLiteral(
+    Statement q = statement(QStringLiteral(
         "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,medicine_last_date,medicine_special_code,issued_by) values (:sale_id,:product_barcode,:product_name,:product_plu,:entered_barcode,:department_code,:lane_number,:group_code,:special_code,:selection_type,:tax_rate,:unit,:initial_quantity,:quantity_multiplier,:summarized_quantity,:initial_unit_price,:variants_total_price,:unit_price,:total_price,:amount,:vat_total,:discount_rate,:discount_total,:price_number,:instalment_count,:was_promotion_applicable,:was_bonus_applicable,:was_smilecard_applicable,:serial_no,:sale_type,:edited_item,:extratip_item,:salesclerk,:parent_id,:delivery_type,:section_table_id,:section_table_chair,:kitchen_printed_at,:kitchen_printed_by,:medicine_order_number,:medicine_part_number,:medicine_last_date,:medicine_special_code,:issued_by)"));
-    q.bindValue(QStringLiteral(":sale_id"), saleId);
-    q.bindValue(QStringLiteral(":product_barcode"), line.product_barcode);
+    auto orNull = [&q](const char* name, qint64 value, bool isNull) {
+        if (isNull)
+            q.bindNull(name);
+        else
+            q.bind(name, value);
+    };
+    q.bind(":sale_id", saleId);
+    q.bind(":product_barcode", line.product_barcode);
     // Names are kept to their column so a long product name never stops a sale.
-    q.bindValue(QStringLiteral(":product_name"), line.product_name.left(20));
-    q.bindValue(QStringLiteral(":product_plu"), textOrNull(line.product_plu));
-    q.bindValue(QStringLiteral(":entered_barcode"), line.entered_barcode == line.product_barcode
-                                                        ? QVariant(QVariant::String)
-                                                        : textOrNull(line.entered_barcode));
-    q.bindValue(QStringLiteral(":department_code"), line.department_code);
-    q.bindValue(QStringLiteral(":lane_number"), textOrNull(line.lane_number));
-    q.bindValue(QStringLiteral(":group_code"), textOrNull(line.group_code));
-    q.bindValue(QStringLiteral(":special_code"), textOrNull(line.special_code));
-    q.bindValue(QStringLiteral(":selection_type"), line.selection_type);
-    q.bindValue(QStringLiteral(":tax_rate"), line.tax_rate);
-    q.bindValue(QStringLiteral(":unit"), line.unit.left(4));
-    q.bindValue(QStringLiteral(":initial_quantity"), line.initial_quantity);
-    q.bindValue(QStringLiteral(":quantity_multiplier"), special ? QVariant(1)
-                                                        : line.quantity_multiplier < 1
-                                                            ? QVariant(QVariant::LongLong)
-                                                            : QVariant(line.quantity_multiplier));
-    q.bindValue(QStringLiteral(":summarized_quantity"), qMax<qint64>(line.initial_quantity, 0));
-    q.bindValue(QStringLiteral(":initial_unit_price"), line.initial_unit_price);
-    q.bindValue(QStringLiteral(":variants_total_price"), line.variants_total_price);
-    q.bindValue(QStringLiteral(":unit_price"), special ? 0 : line.unit_price);
-    q.bindValue(QStringLiteral(":total_price"), special ? 0 : line.total_price);
-    q.bindValue(QStringLiteral(":amount"), amount);
-    q.bindValue(QStringLiteral(":vat_total"), special ? 0 : line.vat_total);
-    q.bindValue(QStringLiteral(":discount_rate"), line.discount_rate);
-    q.bindValue(QStringLiteral(":discount_total"), line.discount_total);
-    q.bindValue(QStringLiteral(":price_number"), line.price_number);
-    q.bindValue(QStringLiteral(":instalment_count"), line.instalment_count);
-    q.bindValue(QStringLiteral(":was_promotion_applicable"), line.was_promotion_applicable ? 1 : 0);
-    q.bindValue(QStringLiteral(":was_bonus_applicable"), line.was_bonus_applicable ? 1 : 0);
-    q.bindValue(QStringLiteral(":was_smilecard_applicable"), line.was_smilecard_applicable ? 1 : 0);
-    q.bindValue(QStringLiteral(":serial_no"), textOrNull(line.serial_no));
-    q.bindValue(QStringLiteral(":sale_type"),
-                line.sale_type.isEmpty() ? QStringLiteral("H") : line.sale_type);
-    q.bindValue(QStringLiteral(":edited_item"), line.edited_item ? 1 : 0);
-    q.bindValue(QStringLiteral(":extratip_item"), line.extratip_item ? 1 : 0);
-    q.bindValue(QStringLiteral(":salesclerk"), textOrNull(line.salesclerk));
-    q.bindValue(QStringLiteral(":parent_id"), idOrNull(line.parent_id));
-    q.bindValue(QStringLiteral(":delivery_type"),
-                line.delivery_type < 0 ? QVariant(QVariant::Int) : QVariant(line.delivery_type));
-    q.bindValue(QStringLiteral(":section_table_id"), idOrNull(line.section_table_id));
-    q.bindValue(QStringLiteral(":section_table_chair"),
-                line.section_table_chair < 0 ? QVariant(QVariant::Int) : QVariant(line.section_table_chair));
-    q.bindValue(QStringLiteral(":kitchen_printed_at"), textOrNull(line.kitchen_printed_at));
-    q.bindValue(QStringLiteral(":kitchen_printed_by"), textOrNull(line.kitchen_printed_by));
-    q.bindValue(QStringLiteral(":medicine_order_number"), textOrNull(line.medicine_order_number));
-    q.bindValue(QStringLiteral(":medicine_part_number"), textOrNull(line.medicine_part_number));
-    q.bindValue(QStringLiteral(":medicine_last_date"), textOrNull(line.medicine_last_date));
-    q.bindValue(QStringLiteral(":medicine_special_code"), textOrNull(line.medicine_special_code));
-    q.bindValue(QStringLiteral(":issued_by"), Session::activeUserKey());
+    q.bind(":product_name", line.product_name.left(20));
+    q.bindTextOrNull(":product_plu", line.product_plu);
+    q.bindTextOrNull(":entered_barcode",
+                     line.entered_barcode == line.product_barcode ? QString() : line.entered_barcode);
+    q.bind(":department_code", line.department_code);
+    q.bindTextOrNull(":lane_number", line.lane_number);
+    q.bindTextOrNull(":group_code", line.group_code);
+    q.bindTextOrNull(":special_code", line.special_code);
+    q.bind(":selection_type", line.selection_type);
+    q.bind(":tax_rate", line.tax_rate);
+    q.bind(":unit", line.unit.left(4));
+    q.bind(":initial_quantity", line.initial_quantity);
+    orNull(":quantity_multiplier", special ? 1 : line.quantity_multiplier,
+           !special && line.quantity_multiplier < 1);
+    q.bind(":summarized_quantity", qMax<qint64>(line.initial_quantity, 0));
+    q.bind(":initial_unit_price", line.initial_unit_price);
+    q.bind(":variants_total_price", line.variants_total_price);
+    q.bind(":unit_price", special ? 0 : line.unit_price);
+    q.bind(":total_price", special ? 0 : line.total_price);
+    q.bind(":amount", amount);
+    q.bind(":vat_total", special ? 0 : line.vat_total);
+    q.bind(":discount_rate", line.discount_rate);
+    q.bind(":discount_total", line.discount_total);
+    q.bind(":price_number", line.price_number);
+    q.bind(":instalment_count", line.instalment_count);
+    q.bind(":was_promotion_applicable", line.was_promotion_applicable ? 1 : 0);
+    q.bind(":was_bonus_applicable", line.was_bonus_applicable ? 1 : 0);
+    q.bind(":was_smilecard_applicable", line.was_smilecard_applicable ? 1 : 0);
+    q.bindTextOrNull(":serial_no", line.serial_no);
+    q.bind(":sale_type", line.sale_type.isEmpty() ? QStringLiteral("H") : line.sale_type);
+    q.bind(":edited_item", line.edited_item ? 1 : 0);
+    q.bind(":extratip_item", line.extratip_item ? 1 : 0);
+    q.bindTextOrNull(":salesclerk", line.salesclerk);
+    orNull(":parent_id", line.parent_id, line.parent_id < 0);
+    orNull(":delivery_type", line.delivery_type, line.delivery_type < 0);
+    orNull(":section_table_id", line.section_table_id, line.section_table_id < 0);
+    orNull(":section_table_chair", line.section_table_chair, line.section_table_chair < 0);
+    q.bindTextOrNull(":kitchen_printed_at", line.kitchen_printed_at);
+    q.bindTextOrNull(":kitchen_printed_by", line.kitchen_printed_by);
+    q.bindTextOrNull(":medicine_order_number", line.medicine_order_number);
+    q.bindTextOrNull(":medicine_part_number", line.medicine_part_number);
+    q.bindTextOrNull(":medicine_last_date", line.medicine_last_date);
+    q.bindTextOrNull(":medicine_special_code", line.medicine_special_code);
+    q.bind(":issued_by", Session::activeUserKey());
     q.exec();
-    return q.lastInsertId().toLongLong();
+    return q.lastInsertId();
 }
 
 qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& line, TotalsDelta* added)
@@ -330,34 +330,31 @@ qint64 SaleItemDao::insertItem(qint64 saleId, int saleType, const RDtoSaleItem& 
 
 qint64 SaleItemDao::findMergeCandidate(qint64 saleId, const QString& barcode, qint64 multiplier)
 {
-    QString sql = QStringLiteral(
-        "select coalesce(max(id),-1) as id from POS_SALE_ITEM where sale_id=:sale_id and parent_id is null and product_barcode=:product_barcode and coalesce(quantity_multiplier,1000)=:quantity_multiplier and edited_item=0 and summarized_quantity>0 and treated_item=0 and notes is null and bill_printed_at is null and kitchen_printed_at is null and payment_performed_at is null");
-    for (const char* letter : {"E", "B", "P", "T"})
-        sql += QStringLiteral(" and sale_type!='") + QLatin1String(letter) + QLatin1Char('\'');
-    DaoQuery& q = prepared(sql);
-    q.bindValue(QStringLiteral(":sale_id"), saleId);
-    q.bindValue(QStringLiteral(":product_barcode"), barcode);
-    q.bindValue(QStringLiteral(":quantity_multiplier"), multiplier <= 0 ? 1000.0 : double(multiplier));
-    q.exec();
+    static const QString sql = QStringLiteral(
+        "select coalesce(max(id),-1) as id from POS_SALE_ITEM where sale_id=:sale_id and parent_id is null and product_barcode=:product_barcode and coalesce(quantity_multiplier,1000)=:quantity_multiplier and edited_item=0 and summarized_quantity>0 and treated_item=0 and notes is null and bill_printed_at is null and kitchen_printed_at is null and payment_performed_at is null and sale_type!='E' and sale_type!='B' and sale_type!='P' and sale_type!='T'");
+    Statement q = statement(sql);
+    q.bind(":sale_id", saleId);
+    q.bind(":product_barcode", barcode);
+    q.bind(":quantity_multiplier", multiplier <= 0 ? 1000 : multiplier);
     qint64 id = -1;
     if (q.next())
-        id = RowReader(q).number("id", -1);
+        id = q.number("id", -1);
     q.finish();
     return id;
 }
 
 void SaleItemDao::writeQuantities(const RDtoSaleItem& i)
 {
-    DaoQuery& up = prepared(QStringLiteral(
+    Statement up = statement(QStringLiteral(
         "update POS_SALE_ITEM set initial_quantity=:initial_quantity,summarized_quantity=:summarized_quantity,total_price=:total_price,discount_rate=:discount_rate,discount_total=:discount_total,amount=:amount,vat_total=:vat_total where id=:id"));
-    up.bindValue(QStringLiteral(":initial_quantity"), i.initial_quantity);
-    up.bindValue(QStringLiteral(":summarized_quantity"), i.summarized_quantity);
-    up.bindValue(QStringLiteral(":total_price"), i.total_price);
-    up.bindValue(QStringLiteral(":discount_rate"), i.discount_rate);
-    up.bindValue(QStringLiteral(":discount_total"), i.discount_total);
-    up.bindValue(QStringLiteral(":amount"), i.amount);
-    up.bindValue(QStringLiteral(":vat_total"), i.vat_total);
-    up.bindValue(QStringLiteral(":id"), i.id);
+    up.bind(":initial_quantity", i.initial_quantity);
+    up.bind(":summarized_quantity", i.summarized_quantity);
+    up.bind(":total_price", i.total_price);
+    up.bind(":discount_rate", i.discount_rate);
+    up.bind(":discount_total", i.discount_total);
+    up.bind(":amount", i.amount);
+    up.bind(":vat_total", i.vat_total);
+    up.bind(":id", i.id);
     up.exec();
 }
 
@@ -381,13 +378,11 @@ qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines, 
         // Sub-lines (menu parts) whose quantity still equals the parent's follow it, each by its own
         // per-parent quantity. Rounded and priced here so both dialects store whole kuruş and the
         // VAT keeps up with the amount.
-        DaoQuery& q = prepared(QStringLiteral(
+        Statement r = statement(QStringLiteral(
             "select id,initial_quantity,summarized_quantity,unit_price,tax_rate,amount,vat_total from POS_SALE_ITEM where parent_id=:parent_id and summarized_quantity=:summarized_quantity"));
-        q.bindValue(QStringLiteral(":parent_id"), itemId);
-        q.bindValue(QStringLiteral(":summarized_quantity"), line->summarized_quantity);
-        q.exec();
-        while (q.next()) {
-            RowReader r(q);
+        r.bind(":parent_id", itemId);
+        r.bind(":summarized_quantity", line->summarized_quantity);
+        while (r.next()) {
             Sub sub;
             sub.id = r.number("id");
             sub.initial = r.number("initial_quantity");
@@ -398,7 +393,7 @@ qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines, 
             sub.vat = r.number("vat_total");
             subs.push_back(sub);
         }
-        q.finish();
+        r.finish();
     }
     // Several rows change together only with sub-lines; PostgreSQL needs the savepoint anyway.
     std::optional<Savepoint> sp;
@@ -413,14 +408,14 @@ qint64 SaleItemDao::addQuantity(qint64 itemId, qint64 delta, bool skipSubLines, 
                 sub.summarized + VkPlatform::roundHalfAway(double(sub.initial) * factor);
             const qint64 total =
                 VkPlatform::roundHalfAway(double(sub.unitPrice) * double(summarized) / 1000.0);
-            DaoQuery& up = prepared(QStringLiteral(
+            Statement up = statement(QStringLiteral(
                 "update POS_SALE_ITEM set summarized_quantity=:summarized_quantity,total_price=:total_price,amount=:amount,vat_total=:vat_total where id=:id"));
             const qint64 vat = VkPlatform::includedTax(double(total), sub.taxRate, 2);
-            up.bindValue(QStringLiteral(":summarized_quantity"), summarized);
-            up.bindValue(QStringLiteral(":total_price"), total);
-            up.bindValue(QStringLiteral(":amount"), total);
-            up.bindValue(QStringLiteral(":vat_total"), vat);
-            up.bindValue(QStringLiteral(":id"), sub.id);
+            up.bind(":summarized_quantity", summarized);
+            up.bind(":total_price", total);
+            up.bind(":amount", total);
+            up.bind(":vat_total", vat);
+            up.bind(":id", sub.id);
             up.exec();
             change.amount += total - sub.amount;
             change.vat += vat - sub.vat;
@@ -456,14 +451,12 @@ qint64 SaleItemDao::changeQuantity(qint64 itemId, qint64 delta, bool skipSubLine
 std::unique_ptr<RDtoSaleItem> SaleItemDao::readForQuantity(qint64 itemId)
 {
     // Only what the arithmetic needs: merging runs on every scan and this is most of its reading.
-    DaoQuery& q = prepared(QStringLiteral(
+    Statement r = statement(QStringLiteral(
         "select id,sale_id,initial_quantity,summarized_quantity,quantity_multiplier,initial_unit_price,variants_total_price,discount_rate,discount_total,promotion_total,treated_item,tax_rate,unit_price,amount,vat_total from POS_SALE_ITEM where id=:id"));
-    q.bindValue(QStringLiteral(":id"), itemId);
-    q.exec();
+    r.bind(":id", itemId);
     std::unique_ptr<RDtoSaleItem> item;
-    if (q.next()) {
+    if (r.next()) {
         item = std::make_unique<RDtoSaleItem>();
-        RowReader r(q);
         item->id = r.number("id");
         item->sale_id = r.number("sale_id");
         item->initial_quantity = r.number("initial_quantity");
@@ -480,7 +473,7 @@ std::unique_ptr<RDtoSaleItem> SaleItemDao::readForQuantity(qint64 itemId)
         item->amount = r.number("amount");
         item->vat_total = r.number("vat_total");
     }
-    q.finish();
+    r.finish();
     return item;
 }
 

@@ -2,16 +2,15 @@
 
 namespace
 {
-SaleSyncDao::State stateOf(DaoQuery& q, qint64* saleId)
+SaleSyncDao::State stateOf(Statement& q, qint64* saleId)
 {
     const bool found = q.next();
     qint64 id = -1;
     bool locked = false, closed = false;
     if (found) {
-        RowReader r(q);
-        id = r.number("id");
-        locked = r.flag("items_locked");
-        closed = r.flag("closed");
+        id = q.number("id");
+        locked = q.flag("items_locked");
+        closed = q.flag("closed");
     }
     q.finish();
     if (saleId)
@@ -26,23 +25,22 @@ SaleSyncDao::State stateOf(DaoQuery& q, qint64* saleId)
 
 SaleSyncDao::State SaleSyncDao::lockSale(qint64 saleId)
 {
-    DaoQuery& q = prepared(
-        QStringLiteral(
-            "select id,items_locked,case when finished_at is null and canceled_at is null then 0 else 1 end as closed from POS_SALE where id=:id") +
-        (isSqlite() ? QString() : QStringLiteral(" for update")));
-    q.bindValue(QStringLiteral(":id"), saleId);
-    q.exec();
+    // Every line entry asks this first: a kept text, not one composed per call.
+    static const QString sqlite = QStringLiteral(
+        "select id,items_locked,case when finished_at is null and canceled_at is null then 0 else 1 end as closed from POS_SALE where id=:id");
+    static const QString server = sqlite + QStringLiteral(" for update");
+    Statement q = statement(isSqlite() ? sqlite : server);
+    q.bind(":id", saleId);
     return stateOf(q, nullptr);
 }
 
 SaleSyncDao::State SaleSyncDao::lockSaleOfItem(qint64 itemId, qint64* saleId)
 {
-    DaoQuery& q = prepared(
-        QStringLiteral(
-            "select s.id,s.items_locked,case when s.finished_at is null and s.canceled_at is null then 0 else 1 end as closed from POS_SALE s where s.id=(select i.sale_id from POS_SALE_ITEM i where i.id=:item)") +
-        (isSqlite() ? QString() : QStringLiteral(" for update of s")));
-    q.bindValue(QStringLiteral(":item"), itemId);
-    q.exec();
+    static const QString sqlite = QStringLiteral(
+        "select s.id,s.items_locked,case when s.finished_at is null and s.canceled_at is null then 0 else 1 end as closed from POS_SALE s where s.id=(select i.sale_id from POS_SALE_ITEM i where i.id=:item)");
+    static const QString server = sqlite + QStringLiteral(" for update of s");
+    Statement q = statement(isSqlite() ? sqlite : server);
+    q.bind(":item", itemId);
     return stateOf(q, saleId);
 }
 
