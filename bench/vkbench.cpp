@@ -389,11 +389,26 @@ void benchItemEntry(int lines)
     sqlite3_stmt* ins = prepare(
         db,
         "insert into POS_SALE_ITEM (sale_id, product_barcode, product_name, product_plu, entered_barcode, department_code, lane_number, group_code, special_code,selection_type, tax_rate, unit, initial_quantity,quantity_multiplier, summarized_quantity, initial_unit_price, variants_total_price,unit_price, total_price, amount, vat_total, discount_rate, discount_total, price_number, instalment_count, was_promotion_applicable,was_bonus_applicable,was_smilecard_applicable,serial_no,sale_type,edited_item,extratip_item,salesclerk,parent_id,delivery_type,section_table_id,section_table_chair,kitchen_printed_at,kitchen_printed_by,medicine_order_number,medicine_part_number,medicine_last_date,medicine_special_code,issued_by) values (?,?,?,NULL,NULL,?,NULL,NULL,NULL,9,?,'Adet',1000,NULL,1000,?,0,?,?,?,?,0,0,0,0,1,1,0,NULL,'H',0,0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'0.')");
+    // The same work as ours: a line adds its money to the sale, and a merge finds its line by barcode.
+    sqlite3_stmt* totals = prepare(
+        db,
+        "update POS_SALE set items_amount=items_amount+?,vat_total=vat_total+?,amount=amount+? where id=?");
+    sqlite3_stmt* find = prepare(
+        db,
+        "select coalesce(max(id),-1) from POS_SALE_ITEM where sale_id=? and parent_id is null and product_barcode=? and coalesce(quantity_multiplier,1000)=1000 and edited_item=0 and summarized_quantity>0 and treated_item=0 and notes is null and bill_printed_at is null and kitchen_printed_at is null and payment_performed_at is null and sale_type!='E' and sale_type!='B' and sale_type!='P' and sale_type!='T'");
+    auto addTotals = [&](qint64 sale, qint64 amount, qint64 vat) {
+        sqlite3_bind_int64(totals, 1, amount);
+        sqlite3_bind_int64(totals, 2, vat);
+        sqlite3_bind_int64(totals, 3, amount);
+        sqlite3_bind_int64(totals, 4, sale);
+        check(sqlite3_step(totals), db);
+        sqlite3_reset(totals);
+    };
     sqlite3_stmt* upd = prepare(
         db,
         "update POS_SALE_ITEM set initial_quantity=initial_quantity+1000,summarized_quantity=summarized_quantity+1000,total_price=total_price+unit_price,amount=amount+unit_price where id=?");
     sqlite3_stmt* sel = prepare(db, "select * from POS_SALE_ITEM where sale_id=? order by id desc");
-    qint64 rawSale = 0, rawFirstLine = 0;
+    qint64 rawSale = 0;
 
     // Each round commits a thousand times: the disk's own pace varies, so five rounds.
     const int rounds = 5;
@@ -426,8 +441,7 @@ void benchItemEntry(int lines)
                         sqlite3_bind_int(ins, k, p.price);
                     check(sqlite3_step(ins), db);
                     sqlite3_reset(ins);
-                    if (i == 0)
-                        rawFirstLine = sqlite3_last_insert_rowid(db);
+                    addTotals(rawSale, p.price, 0);
                     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
                 }
             });
@@ -443,10 +457,17 @@ void benchItemEntry(int lines)
         [&] {
             return ms([&] {
                 for (int i = 0; i < lines; ++i) {
+                    const RDtoProduct& p = *products[size_t(i % 50)];
                     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-                    sqlite3_bind_int64(upd, 1, rawFirstLine + i % 50);
+                    sqlite3_bind_int64(find, 1, rawSale);
+                    bindText(find, 2, p.barcode);
+                    check(sqlite3_step(find), db);
+                    const qint64 line = sqlite3_column_int64(find, 0);
+                    sqlite3_reset(find);
+                    sqlite3_bind_int64(upd, 1, line);
                     check(sqlite3_step(upd), db);
                     sqlite3_reset(upd);
+                    addTotals(rawSale, p.price, 0);
                     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
                 }
             });
@@ -465,6 +486,8 @@ void benchItemEntry(int lines)
     sqlite3_finalize(head);
     sqlite3_finalize(ins);
     sqlite3_finalize(upd);
+    sqlite3_finalize(totals);
+    sqlite3_finalize(find);
     sqlite3_finalize(sel);
     sqlite3_close(db);
     row(qPrintable(QStringLiteral("startSale + %1 addSaleItem (each commits)").arg(lines - 1)), add.ours,
@@ -744,6 +767,8 @@ int main(int argc, char** argv)
         screen ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication& app = *application;
     QTemporaryDir dir;
+    // Kept for a look at the files afterwards (a query plan, the sqlite3 shell).
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("VK_BENCH_KEEP"));
     g_dir = dir.path();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings settings(QStringLiteral("58kodlama"), QStringLiteral("velkaro"));
