@@ -584,10 +584,7 @@ namespace
 // The menu statement's columns, in the order it selects them.
 enum MenuColumn {
     mGroupCode,
-    mGroupName,
-    mGroupPath,
-    mGroupOrder,
-    mGroupActive,
+    mItemOrder,
     mBarcode,
     mName,
     mPlu,
@@ -612,10 +609,7 @@ enum MenuColumn {
 };
 
 const char* const menuColumnNames[mColumnCount] = {"menu_group_code",
-                                                   "menu_group_name",
-                                                   "group_path",
-                                                   "menu_group_order_no",
-                                                   "menu_group_active",
+                                                   "item_order_no",
                                                    "barcode",
                                                    "name",
                                                    "plu",
@@ -734,9 +728,8 @@ public:
 private:
     static bool shared(MenuColumn c)
     {
-        return c == mGroupCode || c == mGroupName || c == mGroupPath || c == mUnit || c == mSaleType ||
-               c == mDepartment || c == mProductGroup || c == mNoSaleReason || c == mSpecialCode ||
-               c == mLane;
+        return c == mGroupCode || c == mUnit || c == mSaleType || c == mDepartment || c == mProductGroup ||
+               c == mNoSaleReason || c == mSpecialCode || c == mLane;
     }
     struct Last {
         QByteArray bytes;
@@ -752,10 +745,86 @@ private:
 
 std::unique_ptr<RDtoProductCategory> RPBaseSql::readMenu()
 {
+    // The tree first, from the few group rows in path order: a category's path comes before its
+    // groups'. The products then come unsorted and are put in order here: sorting a hundred
+    // thousand joined rows was most of the statement's time.
+    DaoQuery gq(m_connection);
+    gq.setForwardOnly(true);
+    gq.prepare(QStringLiteral(
+        "select group_code,name,group_path,order_no,active from POS_MENU_GROUP order by group_path"));
+    gq.exec();
+    auto root = std::make_unique<RDtoProductCategory>();
+    QHash<QString, RDtoProductCategory*> categories;
+    QHash<QString, RDtoProductGroup*> groups;
+    // The back office's order, which the paths do not keep once there are ten siblings.
+    QHash<const void*, int> order;
+    // Other programs on a shared database switch a category off and leave its groups on.
+    QSet<QString> switchedOff;
+    while (gq.next()) {
+        RowReader r(gq);
+        const QString code = r.text("group_code");
+        const QString name = r.text("name");
+        const QString path = r.text("group_path");
+        const int orderNo = r.integer("order_no");
+        const bool active = r.flag("active");
+        const int dots = path.count(QLatin1Char('.'));
+        if (!active) {
+            if (dots == 2)
+                switchedOff.insert(code);
+            continue;
+        }
+        if (dots <= 1) {
+            if (root->group_code.isEmpty()) {
+                root->group_code = code;
+                root->name = name;
+                root->group_path = path;
+            }
+            continue;
+        }
+        if (dots == 2) {
+            RDtoProductCategory*& cat = categories[code];
+            if (!cat) {
+                cat = new RDtoProductCategory;
+                cat->group_code = code;
+                cat->name = name;
+                cat->group_path = path;
+                root->categories.append(cat);
+                order.insert(cat, orderNo);
+                // Products placed straight in a category go to a group of the category's own name,
+                // ahead of its other groups; it is dropped again if none come.
+                auto* own = new RDtoProductGroup;
+                own->group_code = code;
+                own->name = name;
+                cat->groups.append(own);
+                groups.insert(code, own);
+            }
+            continue;
+        }
+        const QString categoryCode = path.section(QLatin1Char('.'), 1, 1);
+        RDtoProductCategory* cat = categories.value(categoryCode);
+        if (!cat && switchedOff.contains(categoryCode)) {
+            QLOG_WARN().noquote() << QStringLiteral("Menu group %1 left out: its category %2 is switched off")
+                                         .arg(code, categoryCode);
+            continue;
+        }
+        if (!cat)
+            throw VkException(
+                QCoreApplication::translate("RPBaseSql", "Kategori %1 bulunamadı").arg(categoryCode));
+        RDtoProductGroup*& grp = groups[code];
+        if (!grp) {
+            grp = new RDtoProductGroup;
+            grp->group_code = code;
+            grp->name = name;
+            cat->groups.append(grp);
+            order.insert(grp, orderNo);
+        }
+    }
+    gq.finish();
+
     const QString d = Db::datetimeSql(m_connection, QStringLiteral("p.update_price_after"));
     const QString sql =
         QStringLiteral(
-            "select g.group_code as menu_group_code,g.name as menu_group_name,g.group_path,g.order_no as menu_group_order_no,g.active as menu_group_active,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when %1<=%2 then p.update_price_value else p.price end) as price,d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.has_images,p.uses_multiplier from POS_MENU_GROUP g left join POS_MENU_GROUP_ITEM i on (i.group_code=g.group_code and g.sub_group=1) left join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code) order by g.group_path,i.order_no,p.name")
+            "select i.group_code as menu_group_code,i.order_no as item_order_no,p.barcode,p.name,p.plu,p.unit,p.sale_type,p.department_code,(case when %1<=%2 then p.update_price_value else p.price end) as price,d.tax_rate,p.lane_number,p.group_code,p.no_sale_reason,p.special_code,p.promotion_applicable,p.bonus_applicable,p.smilecard_applicable,p.has_bundles,p.has_variants,p.has_prices,p.has_images,p.uses_multiplier from POS_MENU_GROUP_ITEM i join POS_MENU_GROUP g on (g.group_code=i.group_code and g.sub_group=1) join POS_PRODUCT p on (p.barcode=i.barcode and p.sale_type<>'B' and p.active=1) left join POS_DEPARTMENT d on (d.code=p.department_code)")
             .arg(d, Db::currentTimestampSql(m_connection));
     std::unique_ptr<MenuRows> rows;
     if (sqlite3* db = Db::sqliteHandle(m_connection))
@@ -763,119 +832,77 @@ std::unique_ptr<RDtoProductCategory> RPBaseSql::readMenu()
     else
         rows = std::make_unique<DriverMenuRows>(m_connection, sql);
     MenuRows& r = *rows;
-    auto root = std::make_unique<RDtoProductCategory>();
-    QHash<QString, RDtoProductCategory*> categories;
-    QHash<QString, RDtoProductGroup*> groups;
-    // The back office's order, which the paths do not keep once there are ten siblings.
-    QHash<const void*, int> order;
-    // Other programs on a shared database switch a category off and leave its groups on.
-    QSet<QString> switchedOff, leftOut;
-    // The rows come by group: the group found for the last row serves its following products.
+    // Each group's products with their place in it, ordered once all are read.
+    using Placed = std::vector<std::pair<int, RDtoProduct*>>;
+    QHash<RDtoProductGroup*, Placed> placed;
+    // Rows mostly come by group: the group found for the last row serves the following ones.
     QString lastCode;
-    RDtoProductGroup* lastTarget = nullptr;
-    while (r.next()) {
-        const QString code = r.text(mGroupCode);
-        const QString barcode = r.text(mBarcode);
-        RDtoProductGroup* target = lastTarget && code == lastCode ? lastTarget : nullptr;
-        if (!target) {
-            lastTarget = nullptr;
-            const QString name = r.text(mGroupName);
-            const QString path = r.text(mGroupPath);
-            const int orderNo = int(r.number(mGroupOrder));
-            const bool active = r.flag(mGroupActive);
-            const int dots = path.count(QLatin1Char('.'));
-            if (!active) {
-                if (dots == 2)
-                    switchedOff.insert(code);
-                continue;
-            }
-            if (dots <= 1) {
-                if (root->group_code.isEmpty()) {
-                    root->group_code = code;
-                    root->name = name;
-                    root->group_path = path;
-                }
-                continue;
-            }
-            if (dots == 2) {
-                RDtoProductCategory*& cat = categories[code];
-                if (!cat) {
-                    cat = new RDtoProductCategory;
-                    cat->group_code = code;
-                    cat->name = name;
-                    cat->group_path = path;
-                    root->categories.append(cat);
-                    order.insert(cat, orderNo);
-                }
-                if (barcode.isEmpty())
+    Placed* lastTarget = nullptr;
+    try {
+        while (r.next()) {
+            const QString code = r.text(mGroupCode);
+            if (!lastTarget || code != lastCode) {
+                RDtoProductGroup* group = groups.value(code);
+                // A group switched off, or under a category that is.
+                if (!group)
                     continue;
-                // A product placed straight in a category goes to a group of the category's own name.
-                RDtoProductGroup*& own = groups[code];
-                if (!own) {
-                    own = new RDtoProductGroup;
-                    own->group_code = code;
-                    own->name = cat->name;
-                    cat->groups.append(own);
-                }
-                target = own;
-            } else {
-                const QString categoryCode = path.section(QLatin1Char('.'), 1, 1);
-                RDtoProductCategory* cat = categories.value(categoryCode);
-                if (!cat && switchedOff.contains(categoryCode)) {
-                    if (!leftOut.contains(code)) {
-                        leftOut.insert(code);
-                        QLOG_WARN().noquote()
-                            << QStringLiteral("Menu group %1 left out: its category %2 is switched off")
-                                   .arg(code, categoryCode);
-                    }
-                    continue;
-                }
-                if (!cat)
-                    throw VkException(
-                        QCoreApplication::translate("RPBaseSql", "Kategori %1 bulunamadı").arg(categoryCode));
-                RDtoProductGroup*& grp = groups[code];
-                if (!grp) {
-                    grp = new RDtoProductGroup;
-                    grp->group_code = code;
-                    grp->name = name;
-                    cat->groups.append(grp);
-                    order.insert(grp, orderNo);
-                }
-                target = grp;
+                lastCode = code;
+                lastTarget = &placed[group];
             }
-            if (barcode.isEmpty())
-                continue;
-            lastCode = code;
-            lastTarget = target;
+            const QString barcode = r.text(mBarcode);
+            auto* p = new RDtoProduct;
+            p->barcode = barcode;
+            p->name = r.text(mName);
+            p->plu = r.text(mPlu);
+            p->unit = r.text(mUnit);
+            p->sale_type = r.text(mSaleType);
+            p->department_code = r.text(mDepartment);
+            p->price = int(r.number(mPrice));
+            p->tax_rate = int(r.number(mTaxRate));
+            p->lane_number = r.text(mLane);
+            p->group_code = r.text(mProductGroup);
+            p->no_sale_reason = r.text(mNoSaleReason);
+            p->special_code = r.text(mSpecialCode);
+            p->promotion_applicable = r.flag(mPromotion);
+            p->bonus_applicable = r.flag(mBonus);
+            p->smilecard_applicable = r.flag(mSmilecard);
+            p->has_bundles = r.flag(mBundles);
+            p->has_variants = r.flag(mVariants);
+            p->has_prices = r.flag(mPrices);
+            p->uses_multiplier = r.flag(mMultiplier);
+            // Pictures are stored under the product's barcode and read when its group is first shown.
+            if (r.flag(mImages))
+                p->image = barcode;
+            lastTarget->emplace_back(int(r.number(mItemOrder)), p);
         }
-        if (barcode.isEmpty())
-            continue;
-        auto* p = new RDtoProduct;
-        p->barcode = barcode;
-        p->name = r.text(mName);
-        p->plu = r.text(mPlu);
-        p->unit = r.text(mUnit);
-        p->sale_type = r.text(mSaleType);
-        p->department_code = r.text(mDepartment);
-        p->price = int(r.number(mPrice));
-        p->tax_rate = int(r.number(mTaxRate));
-        p->lane_number = r.text(mLane);
-        p->group_code = r.text(mProductGroup);
-        p->no_sale_reason = r.text(mNoSaleReason);
-        p->special_code = r.text(mSpecialCode);
-        p->promotion_applicable = r.flag(mPromotion);
-        p->bonus_applicable = r.flag(mBonus);
-        p->smilecard_applicable = r.flag(mSmilecard);
-        p->has_bundles = r.flag(mBundles);
-        p->has_variants = r.flag(mVariants);
-        p->has_prices = r.flag(mPrices);
-        p->uses_multiplier = r.flag(mMultiplier);
-        // Pictures are stored under the product's barcode and read when its group is first shown.
-        if (r.flag(mImages))
-            p->image = barcode;
-        target->products.append(p);
+    } catch (...) {
+        // Nothing is in the tree yet: the products read so far go with it.
+        for (const Placed& list : qAsConst(placed))
+            for (const auto& entry : list)
+                delete entry.second;
+        throw;
     }
     rows.reset();
+    // The back office's place, then the name. The rows come mostly in place order already.
+    auto byPlace = [](const Placed::value_type& a, const Placed::value_type& b) {
+        return a.first != b.first ? a.first < b.first : a.second->name < b.second->name;
+    };
+    for (auto it = placed.begin(); it != placed.end(); ++it) {
+        Placed& list = it.value();
+        if (!std::is_sorted(list.begin(), list.end(), byPlace))
+            std::stable_sort(list.begin(), list.end(), byPlace);
+        QList<RDtoProduct*>& products = it.key()->products;
+        products.reserve(int(list.size()));
+        for (const auto& entry : list)
+            products.append(entry.second);
+    }
+    for (RDtoProductCategory* cat : qAsConst(root->categories)) {
+        RDtoProductGroup* own = cat->groups.value(0);
+        if (own && own->group_code == cat->group_code && own->products.isEmpty()) {
+            cat->groups.removeFirst();
+            delete own;
+        }
+    }
     auto byOrder = [&order](const void* a, const void* b) { return order.value(a) < order.value(b); };
     std::stable_sort(root->categories.begin(), root->categories.end(), byOrder);
     for (RDtoProductCategory* cat : qAsConst(root->categories))

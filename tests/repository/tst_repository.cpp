@@ -251,6 +251,38 @@ private slots:
         QCOMPARE(categories.join(QLatin1Char(',')), QStringLiteral("K0,K1,K2,K3,K4,K5,K6,K7,K8,K9,K10,K11"));
         QCOMPARE(groups.join(QLatin1Char(',')), QStringLiteral("G0,G1,G2,G3,G4,G5,G6,G7,G8,G9,G10,G11"));
         QCOMPARE(menu->productCount(), 23);
+
+        // Within a group: the back office's place first, the name between equal places, whatever
+        // order the rows were stored in.
+        ImportSource one;
+        one.code = QStringLiteral("BO");
+        ImportCategory c;
+        c.name = QStringLiteral("İçecek");
+        ImportGroup g;
+        g.name = QStringLiteral("Soğuk");
+        for (const char* name : {"Zeytin", "Şalgam", "Ayran", "Limonata"}) {
+            ImportProduct p;
+            p.product.barcode = QString::fromUtf8(name).toUpper();
+            p.product.name = QString::fromUtf8(name);
+            p.product.price = 100;
+            p.product.tax_rate = 10;
+            g.products.push_back(p);
+        }
+        c.groups.push_back(std::move(g));
+        one.categories.push_back(std::move(c));
+        repo.importMenu(one);
+        QSqlQuery q(QSqlDatabase::database(conn, false));
+        for (const auto& place : {std::make_pair("ZEYTIN", 2), std::make_pair("ŞALGAM", 1),
+                                  std::make_pair("AYRAN", 1), std::make_pair("LIMONATA", 0)})
+            QVERIFY(q.exec(QString::fromUtf8("update POS_MENU_GROUP_ITEM set order_no=%1 where barcode='%2'")
+                               .arg(place.second)
+                               .arg(QString::fromUtf8(place.first))));
+        repo.commit(true);
+        menu = repo.loadMenu();
+        QStringList products;
+        for (const RDtoProduct* p : qAsConst(menu->categories.at(0)->groups.at(0)->products))
+            products << p->name;
+        QCOMPARE(products.join(QLatin1Char(',')), QString::fromUtf8("Limonata,Ayran,Şalgam,Zeytin"));
     }
 
     // A menu of which no product can be stored would leave the till with nothing to sell: the import
