@@ -223,6 +223,14 @@ private slots:
         conn = DbFixture::openFresh(conn, env.dir());
         RPBaseSql repo(conn);
         repo.createSchema();
+        auto product = [](const QString& barcode, const QString& name) {
+            ImportProduct p;
+            p.product.barcode = barcode;
+            p.product.name = name;
+            p.product.price = 100;
+            p.product.tax_rate = 10;
+            return p;
+        };
         ImportSource s;
         s.code = QStringLiteral("BO");
         for (int i = 0; i < 12; ++i) {
@@ -231,12 +239,8 @@ private slots:
             for (int j = 0; j < (i == 0 ? 12 : 1); ++j) {
                 ImportGroup g;
                 g.name = QStringLiteral("G%1").arg(j);
-                ImportProduct p;
-                p.product.barcode = QStringLiteral("P%1-%2").arg(i).arg(j);
-                p.product.name = p.product.barcode;
-                p.product.price = 100;
-                p.product.tax_rate = 10;
-                g.products.push_back(p);
+                const QString code = QStringLiteral("P%1-%2").arg(i).arg(j);
+                g.products.push_back(product(code, code));
                 c.groups.push_back(std::move(g));
             }
             s.categories.push_back(std::move(c));
@@ -260,14 +264,8 @@ private slots:
         c.name = QStringLiteral("İçecek");
         ImportGroup g;
         g.name = QStringLiteral("Soğuk");
-        for (const char* name : {"Zeytin", "Şalgam", "Ayran", "Limonata"}) {
-            ImportProduct p;
-            p.product.barcode = QString::fromUtf8(name).toUpper();
-            p.product.name = QString::fromUtf8(name);
-            p.product.price = 100;
-            p.product.tax_rate = 10;
-            g.products.push_back(p);
-        }
+        for (const char* name : {"Zeytin", "Şalgam", "Ayran", "Limonata"})
+            g.products.push_back(product(QString::fromUtf8(name).toUpper(), QString::fromUtf8(name)));
         c.groups.push_back(std::move(g));
         one.categories.push_back(std::move(c));
         repo.importMenu(one);
