@@ -43,6 +43,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSqlQuery>
@@ -51,6 +52,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <thread>
 
@@ -781,8 +783,20 @@ int main(int argc, char** argv)
         RPBaseSql repo(conn);
         repo.createSchema();
         repo.importMenu(catalogue(n, 500));
+        // The peak resident size is reset first, with the import's freed memory handed back, so it
+        // shows what reading the menu needs.
+        malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        clear.close();
         const double t = ms([&] { std::printf("menu products: %d\n", repo.loadMenu()->productCount()); });
         std::printf("loadMenu: %.1f ms\n", t);
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmHWM") || line.startsWith("VmRSS"))
+                    std::printf("%s\n", line.simplified().constData());
         return 0;
     }
     if (args.contains(QStringLiteral("--terminals"))) {
