@@ -144,6 +144,26 @@ void touch(QAbstractItemView* view, int row)
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
 }
+
+// Touches tile `row` of the dialog's first section once it is laid out, and again while the dialog
+// is still the one waiting: on a slow machine (a sanitizer build beside other tests) a touch made
+// before the tiles were placed lands on nothing and the dialog would wait for ever.
+void touchTileUntilClosed(TableSaleSelection* dialog, int row, bool* touched = nullptr)
+{
+    auto* timer = new QTimer(dialog);
+    QObject::connect(timer, &QTimer::timeout, dialog, [dialog, row, touched] {
+        VkSectionTableListView* view = dialog->tableView(0);
+        if (!view || QApplication::activeModalWidget() != dialog || view->model()->rowCount() <= row)
+            return;
+        const QRect tile = view->visualRect(view->model()->index(row, 0));
+        if (!tile.isValid() || !view->viewport()->rect().contains(tile.center()))
+            return;
+        touch(view, row);
+        if (touched)
+            *touched = true;
+    });
+    timer->start(50);
+}
 } // namespace
 
 class TstMainWindow : public QObject
@@ -1071,12 +1091,8 @@ private slots:
         auto pick = [&](int row) {
             bool touched = false;
             ShowWatcher watcher("TableSaleSelection", [&](QWidget* shown) {
-                auto* dialog = qobject_cast<TableSaleSelection*>(shown);
-                VkSectionTableListView* view = dialog ? dialog->tableView(0) : nullptr;
-                if (!view)
-                    return;
-                touch(view, row);
-                touched = true;
+                if (auto* dialog = qobject_cast<TableSaleSelection*>(shown))
+                    touchTileUntilClosed(dialog, row, &touched);
             });
             auto* folder = window->findChild<QAbstractButton*>(QStringLiteral("btOpenPaused"));
             QVERIFY(folder->isVisible());
@@ -1196,8 +1212,8 @@ private slots:
         ShowWatcher watcher("TableSaleSelection", [&](QWidget* shown) {
             auto* dialog = qobject_cast<TableSaleSelection*>(shown);
             tableOnly = dialog && dialog->isTableOnly();
-            if (VkSectionTableListView* view = dialog ? dialog->tableView(0) : nullptr)
-                touch(view, 1);
+            if (dialog)
+                touchTileUntilClosed(dialog, 1);
         });
         QCOMPARE(window->chooseTable(QStringLiteral("Masa Değiştir"), tiles[0].id), qint64(tiles[1].id));
         QVERIFY(tableOnly);
