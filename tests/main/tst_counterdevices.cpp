@@ -16,6 +16,7 @@
 #include "main/vksaleditemlistview.h"
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
+#include "support/dbfixture.h"
 #include "support/scriptedprompt.h"
 #include "support/vktestenv.h"
 
@@ -88,21 +89,7 @@ class TstCounterDevices : public QObject
 
     void addProduct(const QString& barcode, const QString& name, int price, const QString& saleType)
     {
-        ProductDao dao(QStringLiteral("main"));
-        DaoQuery q(QStringLiteral("main"));
-        dao.prepareInsert(q);
-        ProductEntity p;
-        QSqlQuery dep(QSqlDatabase::database(QStringLiteral("main")));
-        QVERIFY(dep.exec(QStringLiteral("select min(code) from POS_DEPARTMENT")) && dep.next());
-        p.department_code = dep.value(0).toString();
-        p.barcode = barcode;
-        p.name = name;
-        p.price = price;
-        p.unit = QStringLiteral("Kg");
-        p.sale_type = saleType;
-        p.pos_inserted = true;
-        dao.insert(q, p);
-        Db::commit(QStringLiteral("main"));
+        QVERIFY(DbFixture::addProduct(QStringLiteral("main"), barcode, name, price, saleType));
     }
 
     // A fresh start on a new terminal, with the devices the settings name now.

@@ -32,6 +32,7 @@
 #include "main/vksectiontablelistview.h"
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
+#include "support/dbfixture.h"
 #include "support/scriptedprompt.h"
 #include "support/vktestenv.h"
 
@@ -179,22 +180,7 @@ class TstMainWindow : public QObject
 
     void addProduct(const QString& barcode, const QString& name, int price, const QString& saleType)
     {
-        ProductDao dao(QStringLiteral("main"));
-        DaoQuery q(QStringLiteral("main"));
-        dao.prepareInsert(q);
-        ProductEntity p;
-        // A department of the demo import, so the line carries a VAT rate.
-        QSqlQuery dep(QSqlDatabase::database(QStringLiteral("main")));
-        QVERIFY(dep.exec(QStringLiteral("select min(code) from POS_DEPARTMENT")) && dep.next());
-        p.department_code = dep.value(0).toString();
-        p.barcode = barcode;
-        p.name = name;
-        p.price = price;
-        p.unit = QStringLiteral("Kg");
-        p.sale_type = saleType;
-        p.pos_inserted = true;
-        dao.insert(q, p);
-        Db::commit(QStringLiteral("main"));
+        QVERIFY(DbFixture::addProduct(QStringLiteral("main"), barcode, name, price, saleType));
     }
 
     // A new terminal id and a fresh start: no open sale on screen.

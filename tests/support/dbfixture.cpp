@@ -1,6 +1,7 @@
 #include "support/dbfixture.h"
 
 #include "core/db.h"
+#include "data/productdao.h"
 #include "data/saledao.h"
 #include "data/session.h"
 
@@ -154,6 +155,28 @@ void dialectRows()
 
 namespace DbFixture
 {
+bool addProduct(const QString& conn, const QString& barcode, const QString& name, int price,
+                const QString& saleType)
+{
+    QSqlQuery dep(QSqlDatabase::database(conn));
+    if (!dep.exec(QStringLiteral("select min(code) from POS_DEPARTMENT")) || !dep.next() || dep.isNull(0))
+        return false;
+    ProductEntity p;
+    p.department_code = dep.value(0).toString();
+    p.barcode = barcode;
+    p.name = name;
+    p.price = price;
+    p.unit = QStringLiteral("Kg");
+    p.sale_type = saleType;
+    p.pos_inserted = true;
+    ProductDao dao(conn);
+    DaoQuery q(conn);
+    dao.prepareInsert(q);
+    dao.insert(q, p);
+    Db::commit(conn);
+    return true;
+}
+
 qint64 startSale(const QString& conn, int type, qint64 price, const QString& terminalId,
                  qint64 sectionTableId, const CustomerEntity* customer)
 {

@@ -36,6 +36,10 @@ void dialectRows();
 qint64 startSale(const QString& conn, int type, qint64 price = 0,
                  const QString& terminalId = QStringLiteral("T1"), qint64 sectionTableId = -1,
                  const CustomerEntity* customer = nullptr);
+// Stores a product as the import does, by the kilo, in the first department (so its lines carry a
+// VAT rate), and commits. False when there is no department to put it in.
+bool addProduct(const QString& conn, const QString& barcode, const QString& name, int price,
+                const QString& saleType);
 
 } // namespace DbFixture
 
